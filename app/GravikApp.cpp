@@ -1,0 +1,31 @@
+#include "app/GravikApp.h"
+
+#include "calc/Calculation.h"
+#include "calc/Weight.h"
+#include "ui/MainFrm.h"
+
+// The entry point lives in main.cpp so that the tests can run this application
+// class under a main of their own.
+wxIMPLEMENT_APP_NO_MAIN(GravikApp);
+
+GravikApp::~GravikApp() = default;
+
+bool GravikApp::OnInit()
+{
+    // Both objects must exist before the window: its constructor already drives the engine.
+    m_pWeight = new CWeight;
+    m_pCalculation = new CCalculation;
+
+    MainFrm* frame = new MainFrm(nullptr, 1, "TESK Gravik", wxDefaultPosition, wxDefaultSize,
+                                 wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX);
+    SetTopWindow(frame);
+    frame->Show(true);
+    return true;
+}
+
+int GravikApp::OnExit()
+{
+    delete m_pCalculation;
+    delete m_pWeight;
+    return 0;
+}

@@ -1,0 +1,3 @@
+#include "app/GravikApp.h"
+
+wxIMPLEMENT_WXWIN_MAIN;

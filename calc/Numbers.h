@@ -1,0 +1,25 @@
+#ifndef GRAVIK_CALC_NUMBERS_H
+#define GRAVIK_CALC_NUMBERS_H
+
+#include <wx/string.h>
+
+// A number typed into a field. `value` is always what the conversion delivered
+// (the longest numeric prefix, 0 when there is none); `ok` is true only when the
+// whole, non-empty text was a number within the range of a double.
+struct ParsedNumber
+{
+    double value;
+    bool ok;
+};
+
+// Reads a field's text: every "," becomes "." and the rest follows the C library's
+// strtod in the "C" locale, whatever locale the process runs in.
+ParsedNumber ReadNumber(const wxString& text);
+
+// "%f" in the "C" convention: fixed notation, six digits after a point.
+wxString FormatFixed(double value);
+
+// "%d" / "%ld".
+wxString FormatInt(long value);
+
+#endif

@@ -1,0 +1,94 @@
+#ifndef GRAVIK_TESTS_GUI_GUITEST_H
+#define GRAVIK_TESTS_GUI_GUITEST_H
+
+// Helpers for tests that drive real windows under Xvfb.
+//
+// Dialogs are answered through the toolkit's modal-dialog hook: wrap the code that
+// opens them in wxTEST_DIALOG(code, expectations...). A dialog that no expectation
+// claims fails the current test and is cancelled, so the run never hangs on it.
+
+#include <gtest/gtest.h>
+
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
+#include <wx/string.h>
+
+#include <functional>
+
+class GuiTestModalHook;
+#define wxTEST_DIALOG_HOOK_CLASS GuiTestModalHook
+#include <wx/testing.h>
+
+class MainFrm;
+class wxWindow;
+
+class GuiTestModalHook : public wxTestingModalHook
+{
+public:
+    GuiTestModalHook(const char* file, int line, const char* func)
+        : wxTestingModalHook(file, line, func)
+    {
+    }
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        const int answer = wxTestingModalHook::Enter(dialog);
+        return answer == wxID_NONE ? wxID_CANCEL : answer;
+    }
+
+    void ReportFailure(const wxString& message) override
+    {
+        ADD_FAILURE() << message.utf8_string();
+    }
+};
+
+// Expects a dialog of class T and lets `answer` act on it (fill fields, press a
+// button) and return the modal result.
+template <class T>
+class ExpectDialog : public wxExpectModalBase<T, ExpectDialog<T>>
+{
+public:
+    explicit ExpectDialog(std::function<int(T*)> answer) : m_answer(std::move(answer)) {}
+
+protected:
+    int OnInvoked(T* dialog) const override { return m_answer(dialog); }
+
+private:
+    std::function<int(T*)> m_answer;
+};
+
+// Expects a message box with exactly this text, caption and style, and answers it
+// with `answer` (wxID_OK, wxID_YES, wxID_NO, ...).
+ExpectDialog<wxMessageDialog> ExpectMessage(const wxString& message, const wxString& caption,
+                                            long style, int answer = wxID_OK);
+
+// Pumps events until `done` holds or `milliseconds` pass; returns whether it held.
+bool WaitFor(const std::function<bool()>& done, int milliseconds = 5000);
+
+// Sends a button click as the toolkit would: from the button, with it as the event object.
+void Click(wxWindow* button);
+
+// Gives a list row the focus, which is what a click on the row reports.
+void FocusRow(class wxListCtrl* list, long row);
+
+// The text of one cell of a report list.
+wxString CellText(const class wxListCtrl* list, long row, int column);
+
+// Fresh application objects, as at start-up.
+void ResetAppObjects();
+
+// Destroys a top-level window and lets the toolkit delete it.
+void DestroyTopLevel(wxWindow* window);
+
+// A main window built as the application builds it, shown, and destroyed after the test.
+class MainFrmTest : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    MainFrm* frame = nullptr;
+};
+
+#endif

@@ -1,0 +1,66 @@
+// Runs the GUI tests inside a real toolkit session (under Xvfb in the test scripts).
+
+#include "gui/GuiTest.h"
+
+#include "app/GravikApp.h"
+
+#include <wx/init.h>
+#include <wx/log.h>
+
+namespace
+{
+
+// Any dialog shown outside wxTEST_DIALOG fails the test and is cancelled.
+class UnexpectedDialogHook : public wxModalDialogHook
+{
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        ADD_FAILURE() << "unexpected dialog \"" << dialog->GetTitle().utf8_string() << "\"";
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
+                  const wxString& msg)
+{
+    ADD_FAILURE_AT(file.utf8_str(), line) << "wx assert in " << func.utf8_string() << ": "
+                                          << cond.utf8_string() << " " << msg.utf8_string();
+}
+
+// The application class under test, minus its window: each test builds its own.
+class GuiTestApp : public GravikApp
+{
+public:
+    bool OnInit() override
+    {
+        SetExitOnFrameDelete(false);
+        wxSetAssertHandler(FailOnAssert);
+        delete wxLog::SetActiveTarget(new wxLogStderr);
+        return true;
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    if (testing::GTEST_FLAG(list_tests))
+        return RUN_ALL_TESTS();
+
+    wxApp::SetInstance(new GuiTestApp);
+    if (!wxEntryStart(argc, argv))
+        return 1;
+    wxTheApp->CallOnInit();
+
+    UnexpectedDialogHook safetyNet;
+    safetyNet.Register();
+    const int result = RUN_ALL_TESTS();
+    safetyNet.Unregister();
+
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    return result;
+}
