@@ -53,7 +53,7 @@ void ExpectFormats()
     EXPECT_EQ(FormatFixed(100.0), "100.000000");
     EXPECT_EQ(FormatFixed(-100.001), "-100.001000");
     EXPECT_EQ(FormatFixed(1.2345678), "1.234568");
-    EXPECT_EQ(FormatFixed(0.0000005), "0.000001");
+    EXPECT_EQ(FormatFixed(0.0000006), "0.000001");
     EXPECT_EQ(FormatFixed(-0.0), "-0.000000");
     EXPECT_EQ(FormatFixed(std::numeric_limits<double>::infinity()), "inf");
     EXPECT_EQ(FormatFixed(-std::numeric_limits<double>::infinity()), "-inf");

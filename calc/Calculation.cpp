@@ -1,0 +1,271 @@
+#include "calc/Calculation.h"
+
+#include <cmath>
+#include <cstddef>
+
+namespace
+{
+
+// Readings of a scale share most of their leading digits (10000000.1, 10000000.3, ...), so a
+// plain running sum drops the digits that carry the information, and the mean and its standard
+// deviation drift by up to thousands of ulps over a few thousand readings. Every sum here
+// therefore carries the running rounding error with it (Neumaier's compensated summation). The
+// error of each addition comes from the branch-free two-sum, which is exact whichever operand is
+// larger, so the loop has no data-dependent branch. Reassociating compilers (-ffast-math) would
+// fold the correction away: this file must be built with IEEE semantics.
+struct CompensatedSum
+{
+    double sum = 0.0;
+    double correction = 0.0;
+
+    void Add(double x)
+    {
+        const double total = sum + x;
+        const double xPart = total - sum;
+        correction += (sum - (total - xPart)) + (x - xPart);
+        sum = total;
+    }
+
+    // Once an infinity has gone in, the correction is inf - inf = NaN while the plain sum already
+    // is the IEEE answer (infinite, or NaN for opposite infinities).
+    double Total() const
+    {
+        return std::isfinite(sum) ? sum + correction : sum;
+    }
+};
+
+// The same sum kept in independent lanes, lane k taking every kLanes-th term. The lanes have no
+// dependency on one another, so the compiler can run them in SIMD registers and the compensation
+// costs little more than a plain loop; the result is the same whether it does or not, since the
+// order of every operation is fixed here.
+constexpr std::size_t kLanes = 4;
+
+struct CompensatedLanes
+{
+    double sum[kLanes] = {};
+    double correction[kLanes] = {};
+
+    void Add(const double (&x)[kLanes])
+    {
+        for (std::size_t k = 0; k < kLanes; ++k)
+        {
+            const double total = sum[k] + x[k];
+            const double xPart = total - sum[k];
+            correction[k] += (sum[k] - (total - xPart)) + (x[k] - xPart);
+            sum[k] = total;
+        }
+    }
+
+    CompensatedSum Merge() const
+    {
+        CompensatedSum merged;
+        for (std::size_t k = 0; k < kLanes; ++k)
+        {
+            merged.Add(sum[k]);
+        }
+        for (std::size_t k = 0; k < kLanes; ++k)
+        {
+            merged.correction += correction[k];
+        }
+        return merged;
+    }
+};
+
+// Sum of term(v) over the values; the last, partial group of lanes is padded with zeros, which
+// add nothing, not even rounding error.
+template <typename Term>
+CompensatedSum SumOver(const ArrayOfDoubles& values, Term term)
+{
+    CompensatedLanes lanes;
+    const std::size_t n = values.size();
+    const std::size_t whole = n - n % kLanes;
+    double x[kLanes];
+    for (std::size_t i = 0; i < whole; i += kLanes)
+    {
+        for (std::size_t k = 0; k < kLanes; ++k)
+        {
+            x[k] = term(values[i + k]);
+        }
+        lanes.Add(x);
+    }
+    for (std::size_t k = 0; k < kLanes; ++k)
+    {
+        x[k] = whole + k < n ? term(values[whole + k]) : 0.0;
+    }
+    lanes.Add(x);
+    return lanes.Merge();
+}
+
+// The double nearest to the square root of 3: the reading is rectangular over one division.
+constexpr double kSqrt3 = 1.7320508075688772;
+
+} // namespace
+
+CCalculation::CCalculation()
+    : scaleReadingUnit(0.0),
+      scaleStdUncertainity(0.0),
+      scaleMinLoad(0.0),
+      scaleMaxLoad(0.0),
+      weightNominalMassSum(0.0),
+      weightErrorSum(0.0),
+      resultAverage(0.0),
+      resultAverStdDev(0.0),
+      resultCount(0),
+      verCurrentLoad(0.0),
+      verResultError(0.0),
+      verExtUncertainity(0.0),
+      verExtCoefficient(0.0)
+{
+    Initialize();
+}
+
+CCalculation::~CCalculation()
+{
+}
+
+// Deliberately no recalculation: the scale's uncertainty and the two sums keep the previous
+// point's values until the caller's next mutator recomputes them.
+void CCalculation::Initialize()
+{
+    resultCount = 0;
+    resultAverage = 0.0;
+    resultAverStdDev = 0.0;
+    verCurrentLoad = 0.0;
+    verResultError = 0.0;
+    verExtUncertainity = 0.0;
+    verExtCoefficient = 0.0;
+    results.clear();
+    weights.clear();
+}
+
+void CCalculation::Recalculate()
+{
+    scaleStdUncertainity = (0.5 * scaleReadingUnit) / kSqrt3;
+
+    CompensatedSum nominalSum;
+    CompensatedSum errorSum;
+    CompensatedSum varianceSum;
+    for (SWeight& weight : weights)
+    {
+        // No guard: a coverage factor of 0 is meant to show up as an infinite uncertainty.
+        weight.stdUncertainity = weight.extUncertainity / weight.extCoefficient;
+        nominalSum.Add(weight.nominalMass);
+        errorSum.Add(weight.error);
+        varianceSum.Add(weight.stdUncertainity * weight.stdUncertainity);
+    }
+    weightNominalMassSum = nominalSum.Total();
+    weightErrorSum = errorSum.Total();
+    const double weightsVariance = varianceSum.Total();
+
+    resultAverage = 0.0;
+    resultAverStdDev = 0.0;
+    resultCount = static_cast<int>(results.size());
+
+    const std::size_t n = results.size();
+    if (n >= 1)
+    {
+        const CompensatedSum readingSum = SumOver(results, [](double r) { return r; });
+        const double count = static_cast<double>(n);
+        // Dividing the rounded sum would round twice; the remainder of the first quotient
+        // (exact through the fma) and the correction make the second rounding the only one
+        // that counts, so the mean is the exact one rounded, all but always.
+        double mean = readingSum.sum / count;
+        if (std::isfinite(mean))
+        {
+            mean += (std::fma(-mean, count, readingSum.sum) + readingSum.correction) / count;
+        }
+        resultAverage = mean;
+
+        if (n >= 2)
+        {
+            // The rounded mean can be off the true one by half an ulp, which for readings that
+            // differ only in their last bits is as large as the deviations themselves (1 and the
+            // next double up have the double mean 1, and the variance would come out doubled).
+            // Deviations are therefore taken from the mean's double-double value.
+            const double meanLow =
+                (std::fma(-count, mean, readingSum.sum) + readingSum.correction) / count;
+            const CompensatedSum squares = SumOver(results, [mean, meanLow](double r)
+            {
+                const double deviation = (r - mean) - meanLow;
+                return deviation * deviation;
+            });
+            resultAverStdDev = std::sqrt(squares.Total() / (count * (count - 1.0)));
+        }
+    }
+
+    verResultError = resultAverage - (weightNominalMassSum + weightErrorSum);
+    verExtUncertainity =
+        verExtCoefficient * std::sqrt(scaleStdUncertainity * scaleStdUncertainity +
+                                      (resultAverStdDev * resultAverStdDev + weightsVariance));
+}
+
+void CCalculation::AddResult(double result)
+{
+    results.push_back(result);
+    Recalculate();
+}
+
+void CCalculation::EditResult(unsigned long index, double result)
+{
+    if (index >= results.size())
+    {
+        return;
+    }
+    results[index] = result;
+    Recalculate();
+}
+
+void CCalculation::DeleteResult(unsigned long index)
+{
+    if (index >= results.size())
+    {
+        return;
+    }
+    results.erase(results.begin() + static_cast<std::ptrdiff_t>(index));
+    Recalculate();
+}
+
+void CCalculation::AddWeight(double nominalMass, double error, double extCoefficient,
+                             double extUncertainity)
+{
+    weights.push_back(SWeight{nominalMass, error, extCoefficient, extUncertainity,
+                              extUncertainity / extCoefficient});
+    Recalculate();
+}
+
+void CCalculation::EditWeight(unsigned long index, double nominalMass, double error,
+                              double extCoefficient, double extUncertainity)
+{
+    if (index >= weights.size())
+    {
+        return;
+    }
+    weights[index] = SWeight{nominalMass, error, extCoefficient, extUncertainity,
+                             extUncertainity / extCoefficient};
+    Recalculate();
+}
+
+void CCalculation::DeleteWeight(unsigned long index)
+{
+    if (index >= weights.size())
+    {
+        return;
+    }
+    weights.erase(weights.begin() + static_cast<std::ptrdiff_t>(index));
+    Recalculate();
+}
+
+void CCalculation::SetScaleParams(double readingUnit, double minLoad, double maxLoad)
+{
+    scaleReadingUnit = readingUnit;
+    scaleMinLoad = minLoad;
+    scaleMaxLoad = maxLoad;
+    Recalculate();
+}
+
+void CCalculation::SetVerParams(double currentLoad, double extCoefficient)
+{
+    verCurrentLoad = currentLoad;
+    verExtCoefficient = extCoefficient;
+    Recalculate();
+}
