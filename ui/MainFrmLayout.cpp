@@ -51,21 +51,30 @@ wxFont HeadingFont()
     return wxFont(14, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, "");
 }
 
+// GTK applies a window's font to its widget lazily, so a label measured while the
+// window is being built still has the size of the toolkit's default font. The text
+// extent in the label's own font is measured directly instead; GTK rounds a label's
+// width up where the extent rounds to nearest, hence the extra pixel.
+void FitLabel(wxStaticText* label)
+{
+    label->SetSize(label->GetTextExtent(label->GetLabel()) + wxSize(1, 0));
+}
+
 wxStaticText* NewLabel(wxWindow* parent, wxWindowID id, const wxString& text, const wxPoint& pos,
                        const wxString& name)
 {
-    return new wxStaticText(parent, id, text, pos, wxDefaultSize, 0, name);
+    wxStaticText* label = new wxStaticText(parent, id, text, pos, wxDefaultSize, 0, name);
+    FitLabel(label);
+    return label;
 }
 
-// A label in a font of its own. GTK applies a new font to a label lazily, so the
-// label's best size right after SetFont is still that of its old font; the text
-// extent in the new font is measured directly instead.
+// A label in a font of its own.
 wxStaticText* NewLabel(wxWindow* parent, wxWindowID id, const wxString& text, const wxPoint& pos,
                        const wxString& name, const wxFont& font)
 {
-    wxStaticText* label = NewLabel(parent, id, text, pos, name);
+    wxStaticText* label = new wxStaticText(parent, id, text, pos, wxDefaultSize, 0, name);
     label->SetFont(font);
-    label->SetSize(label->GetTextExtent(text));
+    FitLabel(label);
     return label;
 }
 

@@ -11,6 +11,24 @@
 #include <chrono>
 #include <thread>
 
+namespace
+{
+
+const long kStyleBits = wxYES_NO | wxOK | wxCANCEL | wxICON_MASK | wxCENTRE;
+
+// The style a message box ends up with: wxMessageBox adds the icon the style lacks, and
+// a box with no buttons named gets an OK button.
+long AsShown(long style)
+{
+    if (!(style & wxICON_MASK))
+        style |= (style & wxYES) ? wxICON_QUESTION : wxICON_INFORMATION;
+    if (!(style & (wxYES_NO | wxOK | wxCANCEL)))
+        style |= wxOK;
+    return style;
+}
+
+} // namespace
+
 ExpectDialog<wxMessageDialog> ExpectMessage(const wxString& message, const wxString& caption,
                                             long style, int answer)
 {
@@ -19,10 +37,8 @@ ExpectDialog<wxMessageDialog> ExpectMessage(const wxString& message, const wxStr
         {
             EXPECT_EQ(box->GetMessage(), message);
             EXPECT_EQ(box->GetCaption(), caption);
-            // The native box adds wxCENTRE and the default button bits of its own.
-            const long shown = box->GetMessageDialogStyle();
-            const long relevant = wxYES_NO | wxOK | wxCANCEL | wxICON_MASK;
-            EXPECT_EQ(shown & relevant, style & relevant) << message.utf8_string();
+            EXPECT_EQ(box->GetMessageDialogStyle() & kStyleBits, AsShown(style) & kStyleBits)
+                << message.utf8_string();
             return answer;
         });
 }

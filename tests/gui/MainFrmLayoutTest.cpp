@@ -1,0 +1,327 @@
+#include "gui/GuiTest.h"
+
+#include "ui/MainFrm.h"
+
+#include <wx/bmpbuttn.h>
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/listctrl.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
+#include <wx/statbmp.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/tooltip.h>
+#include <wx/uiaction.h>
+
+#include <vector>
+
+namespace
+{
+
+struct Placement
+{
+    wxWindow* window;
+    const char* name;
+    int id;
+    wxWindow* parent;
+    wxPoint pos;
+    wxSize size; // wxDefaultSize: sized to its label
+};
+
+std::vector<Placement> DesignedControls(MainFrm* f)
+{
+    const wxSize best = wxDefaultSize;
+    return {
+        {f->pnLogo, "panel", 1016, f, {0, 0}, best},
+        {f->WxStaticBitmap1, "staticBitmap", 1018, f->pnLogo, {0, 0}, {164, 314}},
+        {f->WxStaticText19, "WxStaticText19", 1074, f->pnLogo, {103, 244}, best},
+        {f->WxStaticText21, "WxStaticText21", 1075, f->pnLogo, {26, 280}, best},
+        {f->WxStaticText22, "WxStaticText22", 1076, f->pnLogo, {12, 264}, best},
+        {f->WxStaticText23, "WxStaticText23", 1077, f->pnLogo, {13, 296}, best},
+        {f->WxStaticText24, "WxStaticText24", 1078, f->pnLogo, {58, 1}, best},
+        {f->WxStaticText25, "WxStaticText25", 1079, f->pnLogo, {25, 27}, best},
+        {f->nbWizard, "notebook", 1017, f, {200, 0}, {409, 314}},
+        {f->WxStaticText2, "WxStaticText2", 1008, f->pnScale, {30, 90}, best},
+        {f->tcScaleMinLoad, "tcScaleMinLoad", 1009, f->pnScale, {150, 90}, {80, 19}},
+        {f->WxStaticText3, "WxStaticText3", 1010, f->pnScale, {30, 130}, best},
+        {f->tcScaleMaxLoad, "tcScaleMaxLoad", 1011, f->pnScale, {150, 130}, {80, 19}},
+        {f->WxStaticText4, "WxStaticText4", 1013, f->pnScale, {30, 170}, best},
+        {f->tcScaleReadingUnit, "tcScaleReadingUnit", 1014, f->pnScale, {150, 170}, {80, 19}},
+        {f->chUnit, "chUnit", 1015, f->pnScale, {150, 50}, {47, 21}},
+        {f->btScaleNext, "btScaleNext", 1021, f->pnScale, {270, 240}, {75, 25}},
+        {f->WxStaticText6, "WxStaticText6", 1030, f->pnScale, {90, 8}, best},
+        {f->WxStaticText13, "WxStaticText13", 1047, f->pnScale, {30, 50}, best},
+        {f->stMinLoadUnit, "stMinLoadUnit", 1051, f->pnScale, {240, 90}, best},
+        {f->stMaxLoadUnit, "stMaxLoadUnit", 1052, f->pnScale, {240, 130}, best},
+        {f->stReadingUnit, "stReadingUnit", 1053, f->pnScale, {240, 170}, best},
+        {f->WxStaticText15, "WxStaticText15", 1067, f->pnScale, {257, 162}, best},
+        {f->stScaleStdUncertainity, "stScaleStdUncertainity", 1068, f->pnScale, {334, 170}, best},
+        {f->WxStaticText11, "WxStaticText11", 1096, f->pnScale, {255, 180}, best},
+        {f->WxStaticText10, "WxStaticText10", 1103, f->pnScale, {4, 210}, best},
+        {f->tcVerCurrentLoad, "tcVerCurrentLoad", 1104, f->pnScale, {150, 210}, {80, 19}},
+        {f->stVerCurrentLoadUnit, "stVerCurrentLoadUnit", 1105, f->pnScale, {240, 210}, best},
+        {f->lstWeight, "lstWeight", 1019, f->pnWeight, {0, 37}, {394, 138}},
+        {f->WxStaticText5, "WxStaticText5", 1020, f->pnWeight, {45, 8}, best},
+        {f->btWeightNext, "btWeightNext", 1022, f->pnWeight, {270, 240}, {75, 25}},
+        {f->btWeightPrev, "btWeightPrev", 1023, f->pnWeight, {190, 240}, {75, 25}},
+        {f->btNewWeight, "btNewWeight", 1045, f->pnWeight, {10, 240}, {28, 28}},
+        {f->btDeleteWeight, "btDeleteWeight", 1046, f->pnWeight, {66, 240}, {28, 28}},
+        {f->btEditWeight, "btEditWeight", 1054, f->pnWeight, {38, 240}, {28, 28}},
+        {f->WxStaticText17, "WxStaticText17", 1069, f->pnWeight, {20, 185}, best},
+        {f->stWeightNominalMassSum, "stWeightNominalMassSum", 1070, f->pnWeight, {197, 187}, best},
+        {f->WxStaticText20, "WxStaticText20", 1071, f->pnWeight, {67, 207}, best},
+        {f->stWeightErrorSum, "stWeightErrorSum", 1072, f->pnWeight, {196, 207}, best},
+        {f->btMeasPrev, "btMeasPrev", 1025, f->pnMeas, {190, 240}, {75, 25}},
+        {f->btMeasNext, "btMeasNext", 1026, f->pnMeas, {270, 240}, {75, 25}},
+        {f->WxStaticText7, "WxStaticText7", 1031, f->pnMeas, {30, 8}, best},
+        {f->lstMeas, "lstMeas", 1032, f->pnMeas, {32, 36}, {155, 197}},
+        {f->btAddMeas, "btAddMeas", 1058, f->pnMeas, {10, 240}, {28, 28}},
+        {f->btEditMeas, "btEditMeas", 1059, f->pnMeas, {38, 240}, {28, 28}},
+        {f->btDeleteMeas, "btDeleteMeas", 1060, f->pnMeas, {66, 240}, {28, 28}},
+        {f->WxStaticText14, "WxStaticText14", 1061, f->pnMeas, {232, 48}, best},
+        {f->stResultCount, "stResultCount", 1062, f->pnMeas, {265, 71}, best},
+        {f->WxStaticText16, "WxStaticText16", 1063, f->pnMeas, {232, 106}, best},
+        {f->stResultAverage, "stResultAverage", 1064, f->pnMeas, {269, 132}, best},
+        {f->WxStaticText18, "WxStaticText18", 1065, f->pnMeas, {196, 161}, best},
+        {f->stResultAverStdDev, "stResultAverStdDev", 1066, f->pnMeas, {272, 194}, best},
+        {f->btVerificationPointPrev, "btVerificationPointPrev", 1029, f->pnVerificationPoint,
+         {190, 240}, {75, 25}},
+        {f->WxStaticText1, "WxStaticText1", 1033, f->pnVerificationPoint, {30, 88}, best},
+        {f->WxStaticText8, "WxStaticText8", 1034, f->pnVerificationPoint, {30, 168}, best},
+        {f->WxStaticText9, "WxStaticText9", 1035, f->pnVerificationPoint, {30, 128}, best},
+        {f->tcVerResultError, "tcVerResultError", 1036, f->pnVerificationPoint, {180, 86},
+         {121, 19}},
+        {f->tcVerExtUncertainity, "tcVerExtUncertainity", 1037, f->pnVerificationPoint,
+         {180, 166}, {121, 19}},
+        {f->tcVerExtCoefficient, "tcVerExtCoefficient", 1038, f->pnVerificationPoint, {180, 126},
+         {121, 19}},
+        {f->WxStaticText12, "WxStaticText12", 1043, f->pnVerificationPoint, {105, 8}, best},
+        {f->btVerificationPointNext, "btVerificationPointNext", 1085, f->pnVerificationPoint,
+         {270, 240}, {75, 25}},
+        {f->stVerResultErrorUnit, "stVerResultErrorUnit", 1091, f->pnVerificationPoint, {310, 88},
+         best},
+        {f->stVerExtUncertainityUnit, "stVerExtUncertainityUnit", 1093, f->pnVerificationPoint,
+         {310, 168}, best},
+        {f->WxStaticText27, "WxStaticText27", 1106, f->pnVerificationPoint, {104, 34}, best},
+        {f->WxStaticText26, "WxStaticText26", 1083, f->pnVerificationAllPoints, {40, 8}, best},
+        {f->lstVerifPoints, "lstVerifPoints", 1084, f->pnVerificationAllPoints, {10, 36},
+         {363, 190}},
+        {f->btVerificationAllPointsPrev, "btVerificationAllPointsPrev", 1086,
+         f->pnVerificationAllPoints, {202, 240}, {75, 25}},
+        {f->btVerAddPoint, "btVerAddPoint", 1088, f->pnVerificationAllPoints, {37, 240}, {28, 28}},
+        {f->btVerDeletePoint, "btVerDeletePoint", 1089, f->pnVerificationAllPoints, {66, 240},
+         {28, 28}},
+        {f->btNewPoint, "btNewPoint", 1094, f->pnVerificationAllPoints, {105, 240}, {91, 25}},
+        {f->btReport, "btReport", 1095, f->pnVerificationAllPoints, {284, 240}, {75, 25}},
+        {f->btVerCopyToClipboard, "btVerCopyToClipboard", 1107, f->pnVerificationAllPoints,
+         {9, 240}, {28, 28}},
+    };
+}
+
+std::vector<wxPanel*> Pages(MainFrm* f)
+{
+    return {f->pnScale, f->pnWeight, f->pnMeas, f->pnVerificationPoint,
+            f->pnVerificationAllPoints};
+}
+
+} // namespace
+
+TEST_F(MainFrmTest, EveryControlHasItsNameIdParentPlaceAndSize)
+{
+    for (const Placement& c : DesignedControls(frame))
+    {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.window, nullptr);
+        EXPECT_EQ(c.window->GetName(), c.name);
+        EXPECT_EQ(c.window->GetId(), c.id);
+        EXPECT_EQ(c.window->GetParent(), c.parent);
+        if (c.parent != frame)
+        {
+            EXPECT_EQ(c.window->GetPosition(), c.pos);
+        }
+        if (c.size != wxDefaultSize)
+        {
+            EXPECT_EQ(c.window->GetSize(), c.size);
+        }
+    }
+}
+
+TEST_F(MainFrmTest, NotebookHoldsFivePagesInWizardOrder)
+{
+    const wxString titles[] = {"Parametry wagi", "Wzorce", "Pomiary", "Aktualny punkt",
+                               "Wszystkie punkty"};
+    const int ids[] = {1004, 1005, 1006, 1012, 1082};
+    ASSERT_EQ(frame->nbWizard->GetPageCount(), 5u);
+    for (size_t i = 0; i < 5; ++i)
+    {
+        EXPECT_EQ(frame->nbWizard->GetPageText(i), titles[i]);
+        EXPECT_EQ(frame->nbWizard->GetPage(i), Pages(frame)[i]);
+        EXPECT_EQ(frame->nbWizard->GetPage(i)->GetId(), ids[i]);
+        EXPECT_EQ(frame->nbWizard->GetPage(i)->GetName(), "panel");
+    }
+    EXPECT_EQ(frame->nbWizard->GetSelection(), 0);
+}
+
+TEST_F(MainFrmTest, ClientAreaIsLogoBesideNotebookAt314PixelsHigh)
+{
+    EXPECT_EQ(frame->GetClientSize().GetHeight(), 314);
+    EXPECT_EQ(frame->nbWizard->GetSize(), wxSize(409, 314));
+    EXPECT_EQ(frame->GetClientSize().GetWidth(),
+              frame->pnLogo->GetSize().GetWidth() + frame->nbWizard->GetSize().GetWidth());
+    EXPECT_EQ(frame->nbWizard->GetPosition().x, frame->pnLogo->GetSize().GetWidth());
+}
+
+TEST_F(MainFrmTest, PagesZeroToThreeAndLogoAreWhitePageFourIsNot)
+{
+    EXPECT_EQ(frame->pnLogo->GetBackgroundColour(), *wxWHITE);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(Pages(frame)[i]->GetBackgroundColour(), *wxWHITE) << "page " << i;
+    EXPECT_NE(frame->pnVerificationAllPoints->GetBackgroundColour(), *wxWHITE);
+}
+
+TEST_F(MainFrmTest, ListsHaveTheirColumnsLeftToRight)
+{
+    struct Column
+    {
+        wxListCtrl* list;
+        int index;
+        wxString title;
+        int width;
+    };
+    const Column columns[] = {
+        {frame->lstWeight, 0, L"Masa nomin.", 72},
+        {frame->lstWeight, 1, L"Błąd wzorca", 70},
+        {frame->lstWeight, 2, L"Niepew. rozsz.", 84},
+        {frame->lstWeight, 3, L"Współ. rozsz.", 78},
+        {frame->lstWeight, 4, L"Niepew. stand.", 86},
+        {frame->lstMeas, 0, L"Nr pomiaru", 67},
+        {frame->lstMeas, 1, L"Wynik pomiaru", 84},
+        {frame->lstVerifPoints, 0, L"Obciążenie wagi", 105},
+        {frame->lstVerifPoints, 1, L"Błąd wskazania wagi", 123},
+        {frame->lstVerifPoints, 2, L"Niepewność rozszerzona", 131},
+    };
+    EXPECT_EQ(frame->lstWeight->GetColumnCount(), 5);
+    EXPECT_EQ(frame->lstMeas->GetColumnCount(), 2);
+    EXPECT_EQ(frame->lstVerifPoints->GetColumnCount(), 3);
+    for (const Column& c : columns)
+    {
+        wxListItem item;
+        item.SetMask(wxLIST_MASK_TEXT | wxLIST_MASK_WIDTH | wxLIST_MASK_FORMAT);
+        ASSERT_TRUE(c.list->GetColumn(c.index, item));
+        EXPECT_EQ(item.GetText(), c.title);
+        EXPECT_EQ(item.GetWidth(), c.width) << c.title;
+        EXPECT_EQ(item.GetAlign(), wxLIST_FORMAT_LEFT) << c.title;
+        EXPECT_TRUE(c.list->HasFlag(wxLC_REPORT) && c.list->HasFlag(wxLC_SINGLE_SEL));
+        EXPECT_EQ(c.list->GetItemCount(), 0);
+    }
+}
+
+TEST_F(MainFrmTest, PolishTextsReadBackExactly)
+{
+    // A narrow literal with Polish letters would arrive here empty.
+    EXPECT_EQ(frame->WxStaticText2->GetLabel(), wxString::FromUTF8("Minimalne obciążenie:"));
+    EXPECT_EQ(frame->WxStaticText18->GetLabel(),
+              wxString::FromUTF8("Odchylenie standardowe średniej:"));
+    EXPECT_EQ(frame->WxStaticText9->GetLabel(), wxString::FromUTF8("Współczynnik rozszerzania:"));
+    EXPECT_EQ(frame->btNewPoint->GetLabel(), wxString::FromUTF8("Następny punkt"));
+    EXPECT_EQ(frame->btDeleteWeight->GetToolTipText(), wxString::FromUTF8("Usuń wzorzec"));
+    EXPECT_EQ(frame->btVerCopyToClipboard->GetToolTipText(), "Kopiuj dane z tabeli do Schowka");
+}
+
+TEST_F(MainFrmTest, InitialStateOfInputsResultsAndUnits)
+{
+    EXPECT_EQ(frame->chUnit->GetCount(), 4u);
+    EXPECT_EQ(frame->chUnit->GetString(0), "mg");
+    EXPECT_EQ(frame->chUnit->GetString(3), "t");
+    EXPECT_EQ(frame->chUnit->GetStringSelection(), "g");
+    for (wxTextCtrl* input : {frame->tcScaleMinLoad, frame->tcScaleMaxLoad,
+                              frame->tcScaleReadingUnit, frame->tcVerCurrentLoad})
+        EXPECT_EQ(input->GetValue(), "");
+    EXPECT_FALSE(frame->tcVerResultError->IsEnabled());
+    EXPECT_FALSE(frame->tcVerExtUncertainity->IsEnabled());
+    EXPECT_FALSE(frame->WxStaticBitmap1->IsEnabled());
+    EXPECT_EQ(frame->stScaleStdUncertainity->GetForegroundColour(), wxColour(0, 128, 0));
+    EXPECT_EQ(frame->WxStaticText24->GetForegroundColour(), wxColour(128, 128, 128));
+    EXPECT_EQ(frame->WxStaticText6->GetFont().GetPointSize(), 14);
+    EXPECT_EQ(frame->WxStaticText6->GetFont().GetWeight(), wxFONTWEIGHT_BOLD);
+    EXPECT_EQ(frame->WxStaticText24->GetFont().GetPointSize(), 16);
+
+    // Every result was written while the window was built.
+    for (wxStaticText* result : {frame->stScaleStdUncertainity, frame->stWeightNominalMassSum,
+                                 frame->stWeightErrorSum, frame->stResultCount,
+                                 frame->stResultAverage, frame->stResultAverStdDev})
+        EXPECT_NE(result->GetLabel(), "---") << result->GetName();
+}
+
+TEST_F(MainFrmTest, NoSiblingsOverlapAndEveryLabelFitsItsRectangle)
+{
+    // Let GTK apply the fonts it applies lazily, then measure afresh.
+    wxYield();
+    std::vector<wxWindow*> panels = {frame->pnLogo};
+    for (wxPanel* page : Pages(frame))
+        panels.push_back(page);
+
+    for (wxWindow* panel : panels)
+    {
+        const wxRect room(wxPoint(0, 0), panel->GetClientSize());
+        const wxWindowList& children = panel->GetChildren();
+        for (auto a = children.begin(); a != children.end(); ++a)
+        {
+            wxWindow* first = *a;
+            // The logo picture is the ground the logo panel's lines are written on.
+            if (first == frame->WxStaticBitmap1)
+                continue;
+            SCOPED_TRACE(first->GetName().utf8_string());
+            EXPECT_TRUE(room.Contains(first->GetRect())) << "outside its page";
+            if (auto* label = dynamic_cast<wxStaticText*>(first))
+            {
+                label->InvalidateBestSize();
+                const wxSize needed = label->GetBestSize();
+                EXPECT_GE(label->GetSize().GetWidth(), needed.GetWidth());
+                EXPECT_GE(label->GetSize().GetHeight(), needed.GetHeight());
+            }
+            for (auto b = std::next(a); b != children.end(); ++b)
+            {
+                if (*b == frame->WxStaticBitmap1)
+                    continue;
+                EXPECT_FALSE(first->GetRect().Intersects((*b)->GetRect()))
+                    << "overlaps " << (*b)->GetName().utf8_string();
+            }
+        }
+    }
+}
+
+TEST_F(MainFrmTest, KeyboardOrderOnScalePageFollowsCreationOrder)
+{
+    std::vector<wxString> order;
+    for (wxWindow* child : frame->pnScale->GetChildren())
+        if (child->CanAcceptFocus())
+            order.push_back(child->GetName());
+    const std::vector<wxString> expected = {"tcScaleMinLoad", "tcScaleMaxLoad",
+                                            "tcScaleReadingUnit", "chUnit", "btScaleNext",
+                                            "tcVerCurrentLoad"};
+    EXPECT_EQ(order, expected);
+
+    // And the Tab key really walks it.
+    frame->Raise();
+    frame->tcScaleMinLoad->SetFocus();
+    ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == frame->tcScaleMinLoad; }));
+    wxUIActionSimulator sim;
+    for (size_t i = 1; i < expected.size(); ++i)
+    {
+        sim.Char(WXK_TAB);
+        // GTK gives the focus to the button inside the combo box, which wx does not
+        // report as a window of its own.
+        const bool isChoice = expected[i] == "chUnit";
+        EXPECT_TRUE(WaitFor(
+            [&]
+            {
+                const wxWindow* focus = wxWindow::FindFocus();
+                if (isChoice && focus == nullptr)
+                    return true;
+                return focus && focus->GetName() == expected[i];
+            }))
+            << "Tab did not reach " << expected[i].utf8_string();
+    }
+}

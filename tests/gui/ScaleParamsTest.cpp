@@ -1,0 +1,167 @@
+#include "gui/GuiTest.h"
+
+#include "app/GravikApp.h"
+#include "calc/Calculation.h"
+#include "ui/MainFrm.h"
+
+#include <wx/choice.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+
+#include <clocale>
+#include <string>
+
+namespace
+{
+
+CCalculation& Engine()
+{
+    return *wxGetApp().m_pCalculation;
+}
+
+void SelectUnit(MainFrm* frame, int index)
+{
+    frame->chUnit->SetSelection(index);
+    wxCommandEvent selected(wxEVT_CHOICE, frame->chUnit->GetId());
+    selected.SetEventObject(frame->chUnit);
+    selected.SetInt(index);
+    frame->chUnit->GetEventHandler()->ProcessEvent(selected);
+}
+
+} // namespace
+
+TEST_F(MainFrmTest, TypingCommaDecimalShowsScaleUncertainty)
+{
+    frame->Raise();
+    frame->tcScaleReadingUnit->SetFocus();
+    ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == frame->tcScaleReadingUnit; }));
+
+    wxUIActionSimulator sim;
+    sim.Text("0,01");
+    ASSERT_TRUE(WaitFor([&] { return frame->tcScaleReadingUnit->GetValue() == "0,01"; }));
+
+    EXPECT_EQ(Engine().scaleReadingUnit, 0.01);
+    EXPECT_EQ(frame->stScaleStdUncertainity->GetLabel(), "0.002887");
+}
+
+TEST_F(MainFrmTest, FieldTextsEnterEngineAsTheirNumericPrefix)
+{
+    struct Case
+    {
+        const char* text;
+        double value;
+    };
+    const Case cases[] = {{"0.01", 0.01}, {"12abc", 12}, {"abc", 0},  {"", 0},
+                          {" 5", 5},      {"1,5,7", 1.5}, {"-2,5", -2.5}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        frame->tcScaleReadingUnit->SetValue(c.text);
+        frame->tcScaleMinLoad->SetValue(c.text);
+        frame->tcScaleMaxLoad->SetValue(c.text);
+        frame->tcVerCurrentLoad->SetValue(c.text);
+        frame->tcVerExtCoefficient->SetValue(c.text);
+        EXPECT_EQ(Engine().scaleReadingUnit, c.value);
+        EXPECT_EQ(Engine().scaleMinLoad, c.value);
+        EXPECT_EQ(Engine().scaleMaxLoad, c.value);
+        EXPECT_EQ(Engine().verCurrentLoad, c.value);
+        EXPECT_EQ(Engine().verExtCoefficient, c.value);
+    }
+}
+
+TEST_F(MainFrmTest, NominalSumColourAndMarkerCompareExactlyWithLoad)
+{
+    struct Case
+    {
+        double first, second;
+        const char* load;
+        const char* shown;
+        wxColour colour;
+    };
+    const wxColour green(0, 128, 0);
+    const Case cases[] = {
+        {50, 50, "100", "100.000000", green},
+        {50, 50, "150", "100.000000 (za mało)", *wxRED},
+        {50, 50, "80", "100.000000 (za dużo)", *wxRED},
+        // 0.1 + 0.2 is a little more than the double nearest 0.3.
+        {0.1, 0.2, "0.3", "0.300000 (za dużo)", *wxRED},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.shown);
+        ResetAppObjects();
+        Engine().AddWeight(c.first, 0, 2, 0);
+        Engine().AddWeight(c.second, 0, 2, 0);
+        frame->tcVerCurrentLoad->SetValue(c.load);
+        EXPECT_EQ(frame->stWeightNominalMassSum->GetLabel(), wxString::FromUTF8(c.shown));
+        EXPECT_EQ(frame->stWeightNominalMassSum->GetForegroundColour(), c.colour);
+    }
+
+    ResetAppObjects();
+    frame->tcVerCurrentLoad->SetValue("");
+    EXPECT_EQ(frame->stWeightNominalMassSum->GetLabel(), "0.000000");
+    EXPECT_EQ(frame->stWeightNominalMassSum->GetForegroundColour(), green);
+}
+
+TEST_F(MainFrmTest, RefreshWritesEveryResultOfTheWorkedExample)
+{
+    Engine().AddWeight(100, 0.001, 2, 0.0016);
+    for (double reading : {100.002, 100.003, 100.001})
+        Engine().AddResult(reading);
+    frame->tcScaleReadingUnit->SetValue("0.01");
+    frame->tcVerCurrentLoad->SetValue("100");
+
+    EXPECT_EQ(frame->stScaleStdUncertainity->GetLabel(), "0.002887");
+    EXPECT_EQ(frame->stWeightNominalMassSum->GetLabel(), "100.000000");
+    EXPECT_EQ(frame->stWeightErrorSum->GetLabel(), "0.001000");
+    EXPECT_EQ(frame->stResultCount->GetLabel(), "3");
+    EXPECT_EQ(frame->stResultAverage->GetLabel(), "100.002000");
+    EXPECT_EQ(frame->stResultAverStdDev->GetLabel(), "0.000577");
+    EXPECT_EQ(frame->tcVerResultError->GetValue(), "0.001000");
+    EXPECT_EQ(frame->tcVerExtUncertainity->GetValue(), "0.006101");
+}
+
+TEST_F(MainFrmTest, ChoosingUnitChangesTheSixUnitLabelsOnly)
+{
+    frame->tcScaleReadingUnit->SetValue("0.01");
+    const wxString before = frame->stScaleStdUncertainity->GetLabel();
+
+    SelectUnit(frame, 2);
+
+    for (wxStaticText* label : {frame->stMinLoadUnit, frame->stMaxLoadUnit, frame->stReadingUnit,
+                                frame->stVerCurrentLoadUnit, frame->stVerResultErrorUnit,
+                                frame->stVerExtUncertainityUnit})
+        EXPECT_EQ(label->GetLabel(), "kg") << label->GetName();
+    EXPECT_EQ(frame->stScaleStdUncertainity->GetLabel(), before);
+    EXPECT_EQ(Engine().scaleReadingUnit, 0.01);
+    EXPECT_EQ(frame->tcScaleReadingUnit->GetValue(), "0.01");
+}
+
+TEST_F(MainFrmTest, RefreshForgetsChosenStandardAndReading)
+{
+    frame->selectedWeight = 0;
+    frame->selectedMeas = 0;
+    frame->tcScaleMinLoad->SetValue("1");
+    EXPECT_EQ(frame->selectedWeight, -1);
+    EXPECT_EQ(frame->selectedMeas, -1);
+}
+
+TEST_F(MainFrmTest, DisplayIsTheSameUnderPolishLocale)
+{
+    const std::string old = std::setlocale(LC_ALL, nullptr);
+    ASSERT_NE(std::setlocale(LC_ALL, "pl_PL.UTF-8"), nullptr);
+
+    frame->tcScaleReadingUnit->SetValue("0,01");
+    frame->tcVerCurrentLoad->SetValue("1.5");
+    Engine().AddResult(100.25);
+    frame->RefreshCalculation();
+    const wxString uncertainty = frame->stScaleStdUncertainity->GetLabel();
+    const wxString mean = frame->stResultAverage->GetLabel();
+    const double load = Engine().verCurrentLoad;
+
+    std::setlocale(LC_ALL, old.c_str());
+    EXPECT_EQ(uncertainty, "0.002887");
+    EXPECT_EQ(mean, "100.250000");
+    EXPECT_EQ(load, 1.5);
+}
