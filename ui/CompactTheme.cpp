@@ -1,11 +1,20 @@
 #include "ui/CompactTheme.h"
 
+#include <wx/stattext.h>
+
+// GTK rounds a label's width up where the text extent rounds to nearest: one pixel more.
+void FitLabel(wxStaticText* label)
+{
+    label->SetSize(label->GetTextExtent(label->GetLabel()) + wxSize(1, 0));
+}
+
 #ifdef __WXGTK__
 #include <gtk/gtk.h>
 
-// GTK's default theme pads tabs, entries and combo boxes for a larger font than the
-// layout's: the five tabs would not fit the notebook, and a 21 pixel high unit choice
-// would show no text. These rules take the padding back to what the layout leaves.
+// GTK's default theme pads tabs, entries, buttons and combo boxes for a larger font than
+// the layout's: the five tabs would not fit the notebook, a 21 pixel high unit choice
+// would show no text, and a 28 pixel button would crop its 24 pixel picture. These rules
+// take the padding back to what the layout leaves.
 static const char kCompactCss[] = R"css(
 notebook > header > tabs > tab {
     min-height: 0;
@@ -18,6 +27,11 @@ entry {
     min-height: 0;
     padding-top: 0;
     padding-bottom: 0;
+}
+button {
+    min-height: 0;
+    min-width: 0;
+    padding: 1px;
 }
 combobox button.combo {
     min-height: 0;

@@ -51,15 +51,6 @@ wxFont HeadingFont()
     return wxFont(14, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, "");
 }
 
-// GTK applies a window's font to its widget lazily, so a label measured while the
-// window is being built still has the size of the toolkit's default font. The text
-// extent in the label's own font is measured directly instead; GTK rounds a label's
-// width up where the extent rounds to nearest, hence the extra pixel.
-void FitLabel(wxStaticText* label)
-{
-    label->SetSize(label->GetTextExtent(label->GetLabel()) + wxSize(1, 0));
-}
-
 wxStaticText* NewLabel(wxWindow* parent, wxWindowID id, const wxString& text, const wxPoint& pos,
                        const wxString& name)
 {

@@ -1,0 +1,114 @@
+#include "ui/WeightCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/defs.h>
+
+#include <string>
+
+namespace
+{
+
+WeightCheck Refused(const wchar_t* message, const wchar_t* caption, long flags)
+{
+    return {false, message, caption, flags, 0, 0, 0, 0};
+}
+
+WeightCheck Accepted(double nominalMass, double error, double uncertainty, double coefficient)
+{
+    return {true, "", "", 0, nominalMass, error, uncertainty, coefficient};
+}
+
+const WeightCheck kNotPositive =
+    Refused(L"Masa nominalna powinna być większa od zera.", L"Edycja wzorca", wxICON_INFORMATION);
+const WeightCheck kBelowMin =
+    Refused(L"Masa nominalna wzorca nie może być mniejsza od minimalnego obciążenia wagi.",
+            L"Brak wartości", wxOK | wxCENTRE);
+const WeightCheck kAboveMax =
+    Refused(L"Masa nominalna wzorca nie może być większa od maksymalnego obciążenia wagi.",
+            L"Brak wartości", wxOK | wxCENTRE);
+const WeightCheck kBadError =
+    Refused(L"Niepoprawna wartość błędu wzorca.", L"Edycja wzorca", wxICON_INFORMATION);
+const WeightCheck kBadUncertainty =
+    Refused(L"Niepoprawna wartość niopewności wzorca.", L"Edycja wzorca", wxICON_INFORMATION);
+const WeightCheck kBadCoefficient = Refused(L"Niepoprawna wartość współczynnika rozszerzenia.",
+                                            L"Edycja wzorca", wxICON_INFORMATION);
+
+struct Case
+{
+    WeightFields fields;
+    double minLoad;
+    double maxLoad;
+    WeightCheck expected;
+};
+
+const Case kCases[] = {
+    // A new standard saved at once.
+    {{"0.000000", "0.000000", "0.000000", "2.000000"}, 1, 10, kNotPositive},
+    {{"", "0", "0", "2"}, 1, 10, kNotPositive},
+    {{"abc", "0", "0", "2"}, 1, 10, kNotPositive},
+    {{"nan", "0", "0", "2"}, 1, 10, kNotPositive},
+    // Positive even when the scale's minimum load allows less.
+    {{"-1", "0", "0", "2"}, -5, 10, kNotPositive},
+    {{"0", "0", "0", "2"}, -5, 10, kNotPositive},
+
+    {{"1", "0", "0", "2"}, 1, 10, Accepted(1, 0, 0, 2)},
+    {{"10", "0", "0", "2"}, 1, 10, Accepted(10, 0, 0, 2)},
+    {{"0,999", "0", "0", "2"}, 1, 10, kBelowMin},
+    {{"10.001", "0", "0", "2"}, 1, 10, kAboveMax},
+    // A maximum below the minimum leaves no room at all.
+    {{"5", "0", "0", "2"}, 10, 1, kBelowMin},
+    {{"10", "0", "0", "2"}, 10, 1, kAboveMax},
+
+    // Text after the number counts only in the nominal mass.
+    {{"5 g", "0", "0", "2"}, 1, 10, Accepted(5, 0, 0, 2)},
+    {{"5", "1 ", "0", "2"}, 1, 10, kBadError},
+    {{"5", "0", "0.1 g", "2"}, 1, 10, kBadUncertainty},
+    {{"5", "0", "0", "2 "}, 1, 10, kBadCoefficient},
+    {{" 5", " 0,1", "\t0.2", "  2"}, 1, 10, Accepted(5, 0.1, 0.2, 2)},
+    {{"5", "", "0", "2"}, 1, 10, kBadError},
+    {{"5", "0", "", "2"}, 1, 10, kBadUncertainty},
+    {{"5", "0", "0", "abc"}, 1, 10, kBadCoefficient},
+
+    {{"1,5", "-0,25", "0,001", "1,96"}, 1, 10, Accepted(1.5, -0.25, 0.001, 1.96)},
+    {{"1.5", "-0.25", "0.001", "1.96"}, 1, 10, Accepted(1.5, -0.25, 0.001, 1.96)},
+    {{"2", "-0,1", "-0,2", "0"}, 1, 10, Accepted(2, -0.1, -0.2, 0)},
+    {{"2", "0", "0", "-2"}, 1, 10, Accepted(2, 0, 0, -2)},
+
+    // Only the first failure is reported.
+    {{"20", "x", "x", "x"}, 1, 10, kAboveMax},
+    {{"0", "x", "x", "x"}, 1, 10, kNotPositive},
+    {{"5", "x", "x", "x"}, 1, 10, kBadError},
+    {{"5", "0", "x", "x"}, 1, 10, kBadUncertainty},
+};
+
+} // namespace
+
+TEST(CheckWeight, RefusesWithFirstFailingMessageOrReturnsValues)
+{
+    for (const Case& c : kCases)
+    {
+        const WeightCheck got = CheckWeight(c.fields, c.minLoad, c.maxLoad);
+        const std::string where = "fields \"" + c.fields.nominalMass.utf8_string() + "\" \"" +
+                                  c.fields.error.utf8_string() + "\" \"" +
+                                  c.fields.uncertainty.utf8_string() + "\" \"" +
+                                  c.fields.coefficient.utf8_string() + "\", loads " +
+                                  std::to_string(c.minLoad) + " .. " + std::to_string(c.maxLoad);
+        EXPECT_EQ(got.ok, c.expected.ok) << where << ": " << got.message.utf8_string();
+        if (got.ok != c.expected.ok)
+            continue;
+        if (got.ok)
+        {
+            EXPECT_EQ(got.nominalMass, c.expected.nominalMass) << where;
+            EXPECT_EQ(got.error, c.expected.error) << where;
+            EXPECT_EQ(got.uncertainty, c.expected.uncertainty) << where;
+            EXPECT_EQ(got.coefficient, c.expected.coefficient) << where;
+        }
+        else
+        {
+            EXPECT_EQ(got.message, c.expected.message) << where;
+            EXPECT_EQ(got.caption, c.expected.caption) << where;
+            EXPECT_EQ(got.flags, c.expected.flags) << where;
+        }
+    }
+}
