@@ -1,16 +1,39 @@
 #include "ui/MainFrm.h"
 
+#include <wx/listctrl.h>
 #include <wx/textctrl.h>
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(MainFrm, wxFrame)
-    EVT_CLOSE(                                 MainFrm::OnClose)
-    EVT_TEXT(  ID_TCVEREXTCOEFFICIENT,         MainFrm::tcReadingUnitUpdated)
-    EVT_TEXT(  ID_TCVERCURRENTLOAD,            MainFrm::tcReadingUnitUpdated)
-    EVT_CHOICE(ID_CHUNIT,                      MainFrm::chUnitSelected)
-    EVT_TEXT(  ID_TCSCALEREADINGUNIT,          MainFrm::tcReadingUnitUpdated)
-    EVT_TEXT(  ID_TCSCALEMAXLOAD,              MainFrm::tcReadingUnitUpdated)
-    EVT_TEXT(  ID_TCSCALEMINLOAD,              MainFrm::tcReadingUnitUpdated)
+    EVT_CLOSE(                                              MainFrm::OnClose)
+    EVT_BUTTON(         ID_BTVERCOPYTOCLIPBOARD,            MainFrm::btVerCopyToClipboardClick)
+    EVT_BUTTON(         ID_BTREPORT,                        MainFrm::btReportClick)
+    EVT_BUTTON(         ID_BTNEWPOINT,                      MainFrm::btNewPointClick)
+    EVT_BUTTON(         ID_BTVERDELETEPOINT,                MainFrm::btVerDeletePointClick)
+    EVT_BUTTON(         ID_BTVERADDPOINT,                   MainFrm::btVerAddPointClick)
+    EVT_BUTTON(         ID_BTVERIFICATIONALLPOINTSPREV,     MainFrm::btMeasNextClick)
+    EVT_LIST_ITEM_FOCUSED(ID_LSTVERIFPOINTS,                MainFrm::lstVerifPointsItemFocused)
+    EVT_BUTTON(         ID_BTVERIFICATIONPOINTNEXT,         MainFrm::btVerificationPointNextClick)
+    EVT_TEXT(           ID_TCVEREXTCOEFFICIENT,             MainFrm::tcReadingUnitUpdated)
+    EVT_BUTTON(         ID_BTVERIFICATIONPOINTPREV,         MainFrm::btWeightNextClick)
+    EVT_BUTTON(         ID_BTDELETEMEAS,                    MainFrm::btDeleteMeasClick)
+    EVT_BUTTON(         ID_BTEDITMEAS,                      MainFrm::btAddMeasClick)
+    EVT_BUTTON(         ID_BTADDMEAS,                       MainFrm::btAddMeasClick)
+    EVT_LIST_ITEM_FOCUSED(ID_LSTMEAS,                       MainFrm::lstMeasItemFocused)
+    EVT_BUTTON(         ID_BTMEASNEXT,                      MainFrm::btMeasNextClick)
+    EVT_BUTTON(         ID_BTMEASPREV,                      MainFrm::btScaleNextClick)
+    EVT_BUTTON(         ID_BTEDITWEIGHT,                    MainFrm::btNewWeightClick)
+    EVT_BUTTON(         ID_BTDELETEWEIGHT,                  MainFrm::btDeleteWeightClick)
+    EVT_BUTTON(         ID_BTNEWWEIGHT,                     MainFrm::btNewWeightClick)
+    EVT_BUTTON(         ID_BTWEIGHTPREV,                    MainFrm::btWeightPrevClick)
+    EVT_BUTTON(         ID_BTWEIGHTNEXT,                    MainFrm::btWeightNextClick)
+    EVT_LIST_ITEM_FOCUSED(ID_LSTWEIGHT,                     MainFrm::lstWeightItemFocused)
+    EVT_TEXT(           ID_TCVERCURRENTLOAD,                MainFrm::tcReadingUnitUpdated)
+    EVT_BUTTON(         ID_BTSCALENEXT,                     MainFrm::btScaleNextClick)
+    EVT_CHOICE(         ID_CHUNIT,                          MainFrm::chUnitSelected)
+    EVT_TEXT(           ID_TCSCALEREADINGUNIT,              MainFrm::tcReadingUnitUpdated)
+    EVT_TEXT(           ID_TCSCALEMAXLOAD,                  MainFrm::tcReadingUnitUpdated)
+    EVT_TEXT(           ID_TCSCALEMINLOAD,                  MainFrm::tcReadingUnitUpdated)
 wxEND_EVENT_TABLE()
 // clang-format on
 

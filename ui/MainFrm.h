@@ -193,7 +193,24 @@ private:
     void CreateGUIControls();
 
     void OnClose(wxCloseEvent& event);
+    void btVerCopyToClipboardClick(wxCommandEvent& event);
+    void btReportClick(wxCommandEvent& event);
+    void btNewPointClick(wxCommandEvent& event);
+    void btVerDeletePointClick(wxCommandEvent& event);
+    void btVerAddPointClick(wxCommandEvent& event);
+    void lstVerifPointsItemFocused(wxListEvent& event);
+    void btVerificationPointNextClick(wxCommandEvent& event);
     void tcReadingUnitUpdated(wxCommandEvent& event);
+    void btDeleteMeasClick(wxCommandEvent& event);
+    void btAddMeasClick(wxCommandEvent& event);
+    void lstMeasItemFocused(wxListEvent& event);
+    void btMeasNextClick(wxCommandEvent& event);
+    void btScaleNextClick(wxCommandEvent& event);
+    void btNewWeightClick(wxCommandEvent& event);
+    void btDeleteWeightClick(wxCommandEvent& event);
+    void btWeightPrevClick(wxCommandEvent& event);
+    void btWeightNextClick(wxCommandEvent& event);
+    void lstWeightItemFocused(wxListEvent& event);
     void chUnitSelected(wxCommandEvent& event);
 
     wxDECLARE_EVENT_TABLE();

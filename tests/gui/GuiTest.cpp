@@ -4,8 +4,16 @@
 #include "calc/Calculation.h"
 #include "calc/Weight.h"
 #include "ui/MainFrm.h"
+#include "ui/WeightDlg.h"
 
+#include <wx/button.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/listctrl.h>
+#include <wx/textctrl.h>
+#include <wx/textdlg.h>
+#include <wx/toplevel.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include <chrono>
@@ -43,6 +51,45 @@ ExpectDialog<wxMessageDialog> ExpectMessage(const wxString& message, const wxStr
         });
 }
 
+ExpectDialog<wxTextEntryDialog> AnswerReading(const wxString& typed, int answer,
+                                              const wxString& prefilled, const wxString& unit)
+{
+    return ExpectDialog<wxTextEntryDialog>(
+        [=](wxTextEntryDialog* dialog)
+        {
+            EXPECT_EQ(dialog->GetTitle(), "Edycja pomiaru");
+            EXPECT_NE(wxWindow::FindWindowByLabel("Podaj wynik pomiaru w [" + unit + "]", dialog),
+                      nullptr)
+                << "prompt for unit [" << unit.utf8_string() << "]";
+            EXPECT_EQ(dialog->GetValue(), prefilled);
+            dialog->SetValue(typed);
+            return answer;
+        });
+}
+
+const StandardFields kNewStandard = {"0.000000", "0.000000", "0.000000", "2.000000"};
+
+ExpectDialog<WeightDlg> AnswerStandard(const StandardFields& typed,
+                                       const StandardFields& prefilled, bool save)
+{
+    return ExpectDialog<WeightDlg>(
+        [=](WeightDlg* dialog)
+        {
+            dialog->InitDialog(); // what ShowModal does before the dialog appears
+            EXPECT_EQ(dialog->GetTitle(), "Parametry wzorca");
+            const StandardFields shown = {
+                dialog->tcNominalMass->GetValue(), dialog->tcError->GetValue(),
+                dialog->tcUncertainity->GetValue(), dialog->tcCoefficient->GetValue()};
+            EXPECT_EQ(shown, prefilled);
+            dialog->tcNominalMass->SetValue(typed[0]);
+            dialog->tcError->SetValue(typed[1]);
+            dialog->tcUncertainity->SetValue(typed[2]);
+            dialog->tcCoefficient->SetValue(typed[3]);
+            Click(save ? dialog->btSave : dialog->btCancel);
+            return save ? dialog->GetReturnCode() : int(wxID_CANCEL);
+        });
+}
+
 bool WaitFor(const std::function<bool()>& done, int milliseconds)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
@@ -61,6 +108,58 @@ void Click(wxWindow* button)
     wxCommandEvent click(wxEVT_BUTTON, button->GetId());
     click.SetEventObject(button);
     button->GetEventHandler()->ProcessEvent(click);
+}
+
+void MouseClickOn(wxWindow* window)
+{
+    wxUIActionSimulator sim;
+    const wxRect rect = window->GetScreenRect();
+    sim.MouseMove(rect.GetPosition() + rect.GetSize() / 2);
+    wxYield();
+    sim.MouseClick();
+    wxYield();
+}
+
+void TypeInto(wxTextCtrl* field, const wxString& text)
+{
+    MouseClickOn(field);
+    WaitFor([&] { return wxWindow::FindFocus() == field; });
+    wxUIActionSimulator sim;
+    sim.Text(text.utf8_str());
+    WaitFor([&] { return field->GetValue() == text; });
+}
+
+wxString ScreenshotDirectory()
+{
+    wxString dir;
+    if (!wxGetEnv("GRAVIK_SCREENSHOTS", &dir) || !wxDirExists(dir))
+        return wxEmptyString;
+    return dir;
+}
+
+void SaveScreenshot(wxWindow* window, const wxString& name)
+{
+    // With no window manager the keyboard focus follows the pointer, and GTK draws a
+    // window without it greyed out.
+    const wxRect area = window->GetScreenRect();
+    wxUIActionSimulator().MouseMove(area.GetPosition() + area.GetSize() / 2);
+    window->Raise();
+    if (auto* topLevel = dynamic_cast<wxTopLevelWindow*>(window))
+        WaitFor([topLevel] { return topLevel->IsActive(); }, 1000);
+    window->Refresh();
+    window->Update();
+    // Let the X server and the toolkit finish drawing before the screen is read.
+    for (int i = 0; i < 20; ++i)
+    {
+        wxYield();
+        wxMilliSleep(10);
+    }
+    const wxRect rect = window->GetScreenRect();
+    const wxString file = ScreenshotDirectory() + "/" + name + ".png";
+    // +repage drops the screen offset that the crop would otherwise keep in the file.
+    const wxString command = wxString::Format("import -window root -crop %dx%d+%d+%d +repage \"%s\"",
+                                              rect.width, rect.height, rect.x, rect.y, file);
+    EXPECT_EQ(wxExecute(command, wxEXEC_SYNC), 0) << command.utf8_string();
 }
 
 void FocusRow(wxListCtrl* list, long row)
@@ -86,6 +185,20 @@ void DestroyTopLevel(wxWindow* window)
 {
     window->Destroy();
     wxTheApp->ProcessIdle();
+}
+
+ScopedWorkingDirectory::ScopedWorkingDirectory() : m_previous(wxGetCwd())
+{
+    m_dir = wxFileName::CreateTempFileName("gravik-test");
+    wxRemoveFile(m_dir);
+    wxMkdir(m_dir);
+    wxSetWorkingDirectory(m_dir);
+}
+
+ScopedWorkingDirectory::~ScopedWorkingDirectory()
+{
+    wxSetWorkingDirectory(m_previous);
+    wxFileName::Rmdir(m_dir, wxPATH_RMDIR_RECURSIVE);
 }
 
 void MainFrmTest::SetUp()

@@ -19,6 +19,12 @@ class GuiTestModalHook;
 #define wxTEST_DIALOG_HOOK_CLASS GuiTestModalHook
 #include <wx/testing.h>
 
+#include "ui/WeightDlg.h"
+
+#include <wx/textdlg.h>
+
+#include <array>
+
 class MainFrm;
 class wxWindow;
 
@@ -63,6 +69,24 @@ private:
 ExpectDialog<wxMessageDialog> ExpectMessage(const wxString& message, const wxString& caption,
                                             long style, int answer = wxID_OK);
 
+// Answers the reading prompt: checks its caption, the unit in its prompt and the value it
+// came with, then types `typed` and closes it with `answer`.
+ExpectDialog<wxTextEntryDialog> AnswerReading(const wxString& typed, int answer = wxID_OK,
+                                              const wxString& prefilled = wxEmptyString,
+                                              const wxString& unit = "g");
+
+// The four fields of the standard dialog: nominal mass, error, expanded uncertainty and
+// coverage factor.
+using StandardFields = std::array<wxString, 4>;
+
+// Answers the standard dialog as a user would: checks what it was opened with, types the
+// four fields and presses "Zapisz" (or "Anuluj" when `save` is false).
+ExpectDialog<WeightDlg> AnswerStandard(const StandardFields& typed,
+                                       const StandardFields& prefilled, bool save = true);
+
+// What the dialog shows for a new standard.
+extern const StandardFields kNewStandard;
+
 // Pumps events until `done` holds or `milliseconds` pass; returns whether it held.
 bool WaitFor(const std::function<bool()>& done, int milliseconds = 5000);
 
@@ -75,11 +99,42 @@ void FocusRow(class wxListCtrl* list, long row);
 // The text of one cell of a report list.
 wxString CellText(const class wxListCtrl* list, long row, int column);
 
+// A real mouse click in the middle of a window; events are pumped around it.
+void MouseClickOn(wxWindow* window);
+
+// Real keystrokes into an empty text field, after a real click into it.
+void TypeInto(class wxTextCtrl* field, const wxString& text);
+
+// Screenshots are taken only when GRAVIK_SCREENSHOTS names a directory; this skips the
+// current test otherwise.
+#define SKIP_UNLESS_SCREENSHOTS_WANTED()                                                         \
+    if (ScreenshotDirectory().empty())                                                             \
+    GTEST_SKIP() << "GRAVIK_SCREENSHOTS names no directory"
+
+// The directory named by GRAVIK_SCREENSHOTS, or an empty string.
+wxString ScreenshotDirectory();
+
+// Waits until the window has been drawn, then saves what the screen shows of it as
+// `name`.png in the screenshot directory.
+void SaveScreenshot(wxWindow* window, const wxString& name);
+
 // Fresh application objects, as at start-up.
 void ResetAppObjects();
 
 // Destroys a top-level window and lets the toolkit delete it.
 void DestroyTopLevel(wxWindow* window);
+
+// Makes a fresh directory the working directory for as long as it lives, then removes it.
+class ScopedWorkingDirectory
+{
+public:
+    ScopedWorkingDirectory();
+    ~ScopedWorkingDirectory();
+
+private:
+    wxString m_previous;
+    wxString m_dir;
+};
 
 // A main window built as the application builds it, shown, and destroyed after the test.
 class MainFrmTest : public ::testing::Test

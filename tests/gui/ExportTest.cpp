@@ -1,0 +1,172 @@
+#include "gui/GuiTest.h"
+
+#include "ui/MainFrm.h"
+#include "ui/ReportFrm.h"
+
+#include <wx/bmpbuttn.h>
+#include <wx/button.h>
+#include <wx/clipbrd.h>
+#include <wx/dir.h>
+#include <wx/ffile.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/listctrl.h>
+#include <wx/textctrl.h>
+#include <wx/utils.h>
+
+#include <atomic>
+#include <cstdio>
+#include <thread>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+std::string FileBytes(const wxString& name)
+{
+    wxFFile file(name, "rb");
+    std::string bytes;
+    if (file.IsOpened())
+    {
+        bytes.resize(file.Length());
+        file.Read(bytes.data(), bytes.size());
+    }
+    return bytes;
+}
+
+std::vector<ReportFrm*> ReportWindows(MainFrm* frame)
+{
+    std::vector<ReportFrm*> windows;
+    for (wxWindow* child : frame->GetChildren())
+        if (auto* report = dynamic_cast<ReportFrm*>(child))
+            if (!wxPendingDelete.Member(report))
+                windows.push_back(report);
+    return windows;
+}
+
+wxString ClipboardContents()
+{
+    wxTextDataObject text;
+    if (wxTheClipboard->Open())
+    {
+        wxTheClipboard->GetData(text);
+        wxTheClipboard->Close();
+    }
+    return text.GetText();
+}
+
+// What a shell command prints, byte for byte. The command may need this process to answer
+// it (a clipboard request does), so events are pumped while it runs.
+std::string CommandOutput(const char* command)
+{
+    std::string bytes;
+    std::atomic<bool> done{false};
+    std::thread reader(
+        [&]
+        {
+            if (FILE* pipe = popen(command, "r"))
+            {
+                char buffer[256];
+                size_t read;
+                while ((read = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+                    bytes.append(buffer, read);
+                pclose(pipe);
+            }
+            done = true;
+        });
+    WaitFor([&] { return done.load(); }, 10000);
+    reader.join();
+    return bytes;
+}
+
+const wxString kCopied = wxString::FromUTF8("Dane z tabeli zostały pomyślnie skopiowane do pamięci.");
+
+// Each test works in a directory of its own, where the report is written.
+class ExportTest : public MainFrmTest
+{
+protected:
+    void AddPoints(std::initializer_list<const char*> loads)
+    {
+        for (const char* load : loads)
+        {
+            frame->tcVerCurrentLoad->SetValue(load);
+            Click(frame->btVerAddPoint);
+        }
+    }
+
+    ScopedWorkingDirectory m_directory;
+};
+
+} // namespace
+
+TEST_F(ExportTest, EmptyTableStillGivesACompleteReportAndWindow)
+{
+    Click(frame->btReport);
+
+    EXPECT_EQ(FileBytes("raport.htm"), FileBytes(GRAVIK_TEST_DATA_DIR "/report-empty.htm"));
+    const std::vector<ReportFrm*> windows = ReportWindows(frame);
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_TRUE(windows[0]->IsShown());
+    EXPECT_EQ(windows[0]->GetTitle(), "HTML : Raport z wzorcowania");
+    EXPECT_EQ(windows[0]->reportFileName, "raport.htm");
+}
+
+TEST_F(ExportTest, EveryPressWritesTheFileAnewAndOpensOneMoreWindow)
+{
+    AddPoints({"1"});
+    Click(frame->btReport);
+    const std::string first = FileBytes("raport.htm");
+    AddPoints({"2"});
+    Click(frame->btReport);
+    const std::string second = FileBytes("raport.htm");
+
+    EXPECT_EQ(ReportWindows(frame).size(), 2u);
+    EXPECT_NE(first.find("1.000000 g"), std::string::npos);
+    EXPECT_EQ(first.find("2.000000 g"), std::string::npos);
+    EXPECT_NE(second.find("<tr><td align=\"center\">1.000000 g</td>"), std::string::npos);
+    EXPECT_NE(second.find("<tr><td align=\"center\">2.000000 g</td>"), std::string::npos);
+}
+
+TEST_F(ExportTest, UnwritableReportShowsErrorAndOpensNoWindow)
+{
+    ASSERT_TRUE(wxMkdir("raport.htm"));
+    AddPoints({"1"});
+
+    wxTEST_DIALOG(Click(frame->btReport),
+                  ExpectMessage(wxString::FromUTF8("Nie można zapisać raportu do pliku raport.htm."),
+                                "Raport", wxOK | wxICON_ERROR));
+
+    EXPECT_TRUE(ReportWindows(frame).empty());
+    EXPECT_TRUE(wxDirExists("raport.htm"));
+    wxDir dir(wxGetCwd());
+    wxString leftover;
+    EXPECT_FALSE(dir.GetFirst(&leftover, wxEmptyString, wxDIR_FILES)) << leftover;
+}
+
+TEST_F(ExportTest, ClipboardGetsTheTableAsTabsAndCarriageReturns)
+{
+    AddPoints({"1", "20", "300"});
+    wxTEST_DIALOG(Click(frame->btVerCopyToClipboard),
+                  ExpectMessage(kCopied, "Kopiowanie do schowka", wxOK | wxICON_INFORMATION));
+
+    const wxString expected = "1.000000 g\t0.000000 g\t0.000000 g\r"
+                              "20.000000 g\t0.000000 g\t0.000000 g\r"
+                              "300.000000 g\t0.000000 g\t0.000000 g\r";
+    EXPECT_EQ(frame->lstVerifPoints->GetItemCount(), 3);
+    ASSERT_EQ(ClipboardContents(), expected);
+
+    // Another program sees exactly these bytes while Gravik runs.
+    EXPECT_EQ(CommandOutput("timeout 5 xclip -o -selection clipboard"), expected.utf8_string());
+}
+
+TEST_F(ExportTest, EmptyTableCopiesEmptyText)
+{
+    wxTheClipboard->Open();
+    wxTheClipboard->SetData(new wxTextDataObject("old"));
+    wxTheClipboard->Close();
+
+    wxTEST_DIALOG(Click(frame->btVerCopyToClipboard),
+                  ExpectMessage(kCopied, "Kopiowanie do schowka", wxOK | wxICON_INFORMATION));
+    EXPECT_EQ(ClipboardContents(), "");
+}

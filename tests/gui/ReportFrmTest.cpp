@@ -1,0 +1,413 @@
+#include "gui/GuiTest.h"
+
+#include "ui/PointRows.h"
+#include "ui/ReportDocument.h"
+#include "ui/ReportFrm.h"
+
+#include <wx/app.h>
+#include <wx/datetime.h>
+#include <wx/dcsvg.h>
+#include <wx/ffile.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/html/htmlwin.h>
+#include <wx/html/htmprint.h>
+#include <wx/menu.h>
+#include <wx/utils.h>
+
+#include <cstdlib>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+const wxString kTitle = L"Raport z wzorcowania";
+
+// The creator's style: the toolkit's default frame style without child clipping.
+const long kReportStyle =
+    wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxMAXIMIZE_BOX | wxCLOSE_BOX | wxRESIZE_BORDER;
+
+std::string ReadUtf8(const wxString& path)
+{
+    wxFFile file(path, "rb");
+    std::string text;
+    if (file.IsOpened())
+    {
+        text.resize(file.Length());
+        text.resize(file.Read(text.data(), text.size()));
+    }
+    return text;
+}
+
+// The words drawn on an SVG page, in drawing order and run together as drawn (each word
+// keeps its following blank), with non-breaking spaces as plain blanks.
+std::string PageText(const std::string& svg)
+{
+    wxString text;
+    for (size_t start = svg.find("<text "); start != std::string::npos;
+         start = svg.find("<text ", start + 1))
+    {
+        const size_t from = svg.find('>', start) + 1;
+        text += wxString::FromUTF8(svg.substr(from, svg.find("</text>", from) - from));
+    }
+    text.Replace(L"\u00a0", " ");
+    text.Replace("&lt;", "<");
+    text.Replace("&gt;", ">");
+    text.Replace("&quot;", "\"");
+    text.Replace("&amp;", "&");
+    return text.utf8_string();
+}
+
+bool Contains(const std::string& text, const wxString& part)
+{
+    return text.find(part.utf8_string()) != std::string::npos;
+}
+
+wxString Today()
+{
+    return wxDateTime::Now().Format("%Y-%m-%d");
+}
+
+// Loads 1001, 1002, ...: no load's text is part of another's.
+PointRows Rows(int count, const char* unit)
+{
+    PointRows rows;
+    for (int i = 1001; i < 1001 + count; ++i)
+    {
+        rows.push_back({wxString::Format("%d.000000 %s", i, unit),
+                        wxString::Format("0.000100 %s", unit),
+                        wxString::Format("0.000050 %s", unit)});
+    }
+    return rows;
+}
+
+bool IsOpen(const wxWindow* window)
+{
+    return wxTopLevelWindows.Find(const_cast<wxWindow*>(window)) != nullptr;
+}
+
+// Stands in for the printer: renders each page of the printout the frame hands over onto an
+// A4 SVG drawing, which keeps the text (Polish letters too) searchable. The native path is
+// out of reach here: without a print server it may block for ever.
+class SvgPrinting : public wxHtmlEasyPrinting
+{
+public:
+    SvgPrinting(const wxString& name, wxWindow* parent, const wxString& dir)
+        : wxHtmlEasyPrinting(name, parent), m_dir(dir)
+    {}
+
+    // The text of each printed page, page 1 first.
+    std::vector<std::string> pages;
+
+protected:
+    bool DoPrint(wxHtmlPrintout* printout) override
+    {
+        const int dpi = 72;
+        const wxSize a4(595, 842);
+        wxSVGFileDC layout(m_dir + "/layout.svg", a4.x, a4.y, dpi);
+        printout->SetPPIScreen(wxGetDisplayPPI());
+        printout->SetPPIPrinter(dpi, dpi);
+        printout->SetPageSizePixels(a4.x, a4.y);
+        printout->SetPageSizeMM(210, 297);
+        printout->SetPaperRectPixels(wxRect(a4));
+        printout->SetDC(&layout);
+        printout->OnPreparePrinting();
+
+        int minPage = 0, maxPage = 0, fromPage = 0, toPage = 0;
+        printout->GetPageInfo(&minPage, &maxPage, &fromPage, &toPage);
+        printout->OnBeginPrinting();
+        bool ok = printout->OnBeginDocument(fromPage, toPage);
+        for (int page = fromPage; ok && page <= toPage && printout->HasPage(page); ++page)
+        {
+            const wxString file = wxString::Format("%s/page-%d.svg", m_dir, page);
+            {
+                wxSVGFileDC dc(file, a4.x, a4.y, dpi);
+                printout->SetDC(&dc);
+                ok = printout->OnPrintPage(page);
+            }
+            pages.push_back(PageText(ReadUtf8(file)));
+        }
+        printout->SetDC(&layout);
+        printout->OnEndDocument();
+        printout->OnEndPrinting();
+        printout->SetDC(nullptr);
+        return ok;
+    }
+
+private:
+    wxString m_dir;
+};
+
+// Each test runs in a fresh working directory, where the report window looks for its file.
+class ReportFrmTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        previousDir = wxGetCwd();
+        char pattern[] = "/tmp/gravik-reportfrm-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+        ASSERT_TRUE(wxSetWorkingDirectory(dir));
+    }
+
+    void TearDown() override
+    {
+        for (wxWindow* window : windows)
+        {
+            if (IsOpen(window))
+                window->Destroy();
+        }
+        wxTheApp->ProcessIdle();
+        wxSetWorkingDirectory(previousDir);
+        wxFileName::Rmdir(dir, wxPATH_RMDIR_RECURSIVE);
+    }
+
+    // As the report button creates it; not yet shown.
+    ReportFrm* NewReportFrm(wxWindow* parent = nullptr, const wxPoint& pos = wxDefaultPosition,
+                            const wxSize& size = wxDefaultSize)
+    {
+        ReportFrm* frame = new ReportFrm(parent, 1, "Raport", pos, size, kReportStyle);
+        windows.push_back(frame);
+        return frame;
+    }
+
+    static void WriteReport(const PointRows& rows)
+    {
+        std::string bytes;
+        ASSERT_TRUE(BuildReportDocument(rows, bytes));
+        ASSERT_TRUE(WriteReportFile("raport.htm", bytes));
+    }
+
+    // Puts an SVG printer where the frame keeps its printing object, with the same job name
+    // and dialog parent, before the frame sets its header on it.
+    SvgPrinting* PrintToSvg(ReportFrm* frame)
+    {
+        SvgPrinting* printing = new SvgPrinting(frame->htmlPrinting->GetName(),
+                                                frame->htmlPrinting->GetParentWindow(), dir);
+        delete frame->htmlPrinting;
+        frame->htmlPrinting = printing;
+        return printing;
+    }
+
+    static void SendMenu(ReportFrm* frame, int id)
+    {
+        wxCommandEvent command(wxEVT_MENU, id);
+        command.SetEventObject(frame);
+        frame->GetEventHandler()->ProcessEvent(command);
+    }
+
+    wxString previousDir;
+    wxString dir;
+    std::vector<wxWindow*> windows;
+};
+
+} // namespace
+
+TEST_F(ReportFrmTest, OpensAtEightEightSized650x400WhateverTheCreatorPassed)
+{
+    struct Case
+    {
+        wxPoint pos;
+        wxSize size;
+    };
+    const Case cases[] = {
+        {wxDefaultPosition, wxDefaultSize},
+        {wxPoint(300, 200), wxSize(100, 100)},
+        {wxPoint(0, 0), wxSize(1000, 800)},
+    };
+    for (const Case& c : cases)
+    {
+        ReportFrm* frame = NewReportFrm(nullptr, c.pos, c.size);
+        frame->Show(true);
+        EXPECT_EQ(frame->GetPosition(), wxPoint(8, 8)) << c.pos.x << "," << c.pos.y;
+        EXPECT_EQ(frame->GetSize(), wxSize(650, 400)) << c.size.x << "x" << c.size.y;
+    }
+}
+
+TEST_F(ReportFrmTest, BuiltWithOnlyAnHtmlViewAndItsOwnPrintingObject)
+{
+    ReportFrm* frame = NewReportFrm();
+    frame->Show(true);
+    wxTheApp->ProcessIdle();
+
+    EXPECT_EQ(frame->GetTitle(), kTitle);
+    EXPECT_FALSE(frame->GetIcon().IsOk());
+    EXPECT_TRUE(frame->reportFileName.empty());
+
+    ASSERT_NE(frame->htmlWindow, nullptr);
+    EXPECT_EQ(frame->htmlWindow->GetName(), "htmlWindow");
+    EXPECT_EQ(frame->htmlWindow->GetParent(), frame);
+    EXPECT_TRUE(frame->htmlWindow->GetWindowStyleFlag() & wxHW_SCROLLBAR_AUTO);
+    EXPECT_EQ(frame->htmlWindow->GetSize(), frame->GetClientSize());
+
+    ASSERT_NE(frame->htmlPrinting, nullptr);
+    EXPECT_EQ(frame->htmlPrinting->GetName(), kTitle);
+    EXPECT_EQ(frame->htmlPrinting->GetParentWindow(), frame);
+}
+
+TEST_F(ReportFrmTest, MenuPlikOffersPageSetupPrintAndClose)
+{
+    struct Item
+    {
+        int id;
+        const wchar_t* label;
+    };
+    const Item expected[] = {
+        {1004, L"Ustawienia strony"},
+        {1006, L"Drukuj"},
+        {wxID_SEPARATOR, L""},
+        {1008, L"Zamknij"},
+    };
+
+    ReportFrm* frame = NewReportFrm();
+    ASSERT_EQ(frame->GetMenuBar(), frame->menuBar);
+    ASSERT_EQ(frame->menuBar->GetMenuCount(), 1u);
+    EXPECT_EQ(frame->menuBar->GetMenuLabel(0), "Plik");
+
+    const wxMenuItemList& items = frame->menuBar->GetMenu(0)->GetMenuItems();
+    ASSERT_EQ(items.size(), std::size(expected));
+    size_t i = 0;
+    for (const wxMenuItem* item : items)
+    {
+        const Item& want = expected[i++];
+        EXPECT_EQ(item->GetId(), want.id) << i;
+        EXPECT_EQ(item->IsSeparator(), want.id == wxID_SEPARATOR) << i;
+        if (item->IsSeparator())
+            continue;
+        // The full label: a mnemonic or an accelerator would show here.
+        EXPECT_EQ(item->GetItemLabel(), want.label);
+        EXPECT_TRUE(item->GetHelp().empty()) << i;
+        EXPECT_EQ(item->GetKind(), wxITEM_NORMAL) << i;
+    }
+}
+
+TEST_F(ReportFrmTest, TitleNamesTheLoadedReportAndStaysWhenTheFileIsMissing)
+{
+    struct Case
+    {
+        bool fileExists;
+        wxString title;
+    };
+    const Case cases[] = {
+        {true, L"HTML : Raport z wzorcowania"},
+        {false, kTitle},
+    };
+    for (const Case& c : cases)
+    {
+        if (wxFileExists("raport.htm"))
+            wxRemoveFile("raport.htm");
+        if (c.fileExists)
+            WriteReport(Rows(3, "g"));
+
+        ReportFrm* frame = NewReportFrm();
+        EXPECT_EQ(frame->GetTitle(), kTitle);
+        frame->InitDialog();
+        frame->Show(true);
+
+        EXPECT_EQ(frame->reportFileName, "raport.htm");
+        EXPECT_EQ(frame->GetTitle(), c.title) << c.fileExists;
+        // Shown as a page, not as its markup, and decoded from its code page.
+        const wxString shown = frame->htmlWindow->ToText();
+        EXPECT_EQ(shown.Contains(L"Obciążenie wagi"), c.fileExists) << shown.utf8_string();
+        EXPECT_EQ(shown.Contains("1003.000000 g"), c.fileExists);
+        EXPECT_FALSE(shown.Contains("<td"));
+    }
+}
+
+TEST_F(ReportFrmTest, ZamknijAndTheCloseBoxCloseOnlyThatWindow)
+{
+    struct Case
+    {
+        const char* name;
+        void (*close)(ReportFrm*);
+    };
+    const Case cases[] = {
+        {"Zamknij", [](ReportFrm* frame) { SendMenu(frame, 1008); }},
+        {"close box", [](ReportFrm* frame) { EXPECT_TRUE(frame->Close()); }},
+    };
+    for (const Case& c : cases)
+    {
+        wxFrame* main = new wxFrame(nullptr, wxID_ANY, "main");
+        windows.push_back(main);
+        ReportFrm* closed = NewReportFrm(main);
+        ReportFrm* other = NewReportFrm(main);
+        main->Show(true);
+        closed->Show(true);
+        other->Show(true);
+
+        c.close(closed);
+        wxTheApp->ProcessIdle();
+
+        EXPECT_FALSE(IsOpen(closed)) << c.name;
+        EXPECT_TRUE(IsOpen(other)) << c.name;
+        EXPECT_TRUE(IsOpen(main)) << c.name;
+
+        // Report windows still open go with the main window.
+        DestroyTopLevel(main);
+        EXPECT_FALSE(IsOpen(other)) << c.name;
+    }
+}
+
+TEST_F(ReportFrmTest, EveryPrintedPageCarriesItsNumberThePageCountAndTheDate)
+{
+    const PointRows rows = Rows(120, "g");
+    WriteReport(rows);
+    ReportFrm* frame = NewReportFrm();
+    SvgPrinting* printing = PrintToSvg(frame);
+
+    const wxString dayBefore = Today();
+    frame->InitDialog();
+    const wxString dayAfter = Today();
+    frame->Show(true);
+    SendMenu(frame, 1006);
+
+    const std::vector<std::string>& pages = printing->pages;
+    ASSERT_GE(pages.size(), 3u);
+    const int count = static_cast<int>(pages.size());
+    for (int k = 1; k <= count; ++k)
+    {
+        const std::string& page = pages[k - 1];
+        EXPECT_TRUE(Contains(page, wxString::Format("(%d/%d)", k, count))) << "page " << k;
+        EXPECT_TRUE(Contains(page, kTitle)) << "page " << k;
+        EXPECT_TRUE(Contains(page, "DATA: " + dayBefore) || Contains(page, "DATA: " + dayAfter))
+            << "page " << k;
+    }
+    EXPECT_TRUE(Contains(pages.front(), L"Obciążenie wagi"));
+    EXPECT_TRUE(Contains(pages.front(), rows.front().load));
+    EXPECT_TRUE(Contains(pages.back(), rows.back().load));
+}
+
+TEST_F(ReportFrmTest, PrintingReadsTheFileAgainWhileTheViewKeepsWhatItLoaded)
+{
+    WriteReport(Rows(3, "kg"));
+    ReportFrm* frame = NewReportFrm();
+    SvgPrinting* printing = PrintToSvg(frame);
+    frame->InitDialog();
+    frame->Show(true);
+
+    WriteReport(Rows(2, "mg"));
+    SendMenu(frame, 1006);
+
+    ASSERT_EQ(printing->pages.size(), 1u);
+    EXPECT_TRUE(Contains(printing->pages[0], "1002.000000 mg"));
+    EXPECT_FALSE(Contains(printing->pages[0], "kg"));
+    EXPECT_TRUE(frame->htmlWindow->ToText().Contains("1003.000000 kg"));
+}
+
+TEST_F(ReportFrmTest, ScreenshotOfAThreeRowReport)
+{
+    SKIP_UNLESS_SCREENSHOTS_WANTED();
+
+    WriteReport({
+        {"100.000000 g", "0.000125 g", "0.000058 g"},
+        {"200.000000 g", "-0.000300 g", "0.000061 g"},
+        {"500.000000 g", "0.000000 g", "0.000075 g"},
+    });
+    ReportFrm* frame = NewReportFrm();
+    frame->InitDialog();
+    frame->Show(true);
+    SaveScreenshot(frame, "report-window");
+}

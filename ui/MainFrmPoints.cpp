@@ -1,0 +1,86 @@
+#include "ui/MainFrm.h"
+
+#include "app/GravikApp.h"
+#include "calc/Calculation.h"
+#include "calc/Numbers.h"
+
+#include <wx/choice.h>
+#include <wx/listctrl.h>
+#include <wx/msgdlg.h>
+#include <wx/notebook.h>
+#include <wx/textctrl.h>
+
+namespace
+{
+
+// A stored cell: the number, a blank and the unit chosen at this moment.
+wxString PointCell(double value, const wxChoice* unit)
+{
+    return FormatFixed(value) + " " + unit->GetStringSelection();
+}
+
+} // namespace
+
+void MainFrm::btVerAddPointClick(wxCommandEvent&)
+{
+    // Only emptiness counts: a blank or a non-number passes and enters as its prefix.
+    if (tcVerExtCoefficient->GetValue().empty() || tcVerCurrentLoad->GetValue().empty())
+    {
+        wxMessageBox(L"Brak niektórych danych do dodania punktu wzorcowania.",
+                     "Dodawanie punktu wzorcowania", wxICON_INFORMATION);
+        return;
+    }
+
+    const CCalculation* calculation = wxGetApp().m_pCalculation;
+    if (calculation->scaleMinLoad > calculation->verCurrentLoad)
+    {
+        wxMessageBox(L"Aktualne obciężenie jest mniejsze od minimalnego obciążenia wagi.",
+                     "Dodawanie punktu wzorcowania", wxICON_INFORMATION);
+        return;
+    }
+
+    const long row = lstVerifPoints->InsertItem(lstVerifPoints->GetItemCount(),
+                                                PointCell(calculation->verCurrentLoad, chUnit));
+    lstVerifPoints->SetItem(row, 1, PointCell(calculation->verResultError, chUnit));
+    lstVerifPoints->SetItem(row, 2, PointCell(calculation->verExtUncertainity, chUnit));
+}
+
+void MainFrm::btVerDeletePointClick(wxCommandEvent&)
+{
+    if (selectedVerifPoint < 0)
+    {
+        wxMessageBox(L"Nie wybrano punktu do usunięcia.", "Usuwanie punktu wzorcowania",
+                     wxICON_INFORMATION);
+        return;
+    }
+    if (wxMessageBox(L"Czy na pewno chcesz usunąć punkt wzorcowania z listy?",
+                     "Usuwanie punktu wzorcowania", wxYES_NO | wxICON_QUESTION) != wxYES)
+        return;
+
+    // The remembered row stays: until another row takes the focus, the next deletion
+    // offers the row that moved into its place.
+    if (selectedVerifPoint < lstVerifPoints->GetItemCount())
+        lstVerifPoints->DeleteItem(selectedVerifPoint);
+}
+
+void MainFrm::lstVerifPointsItemFocused(wxListEvent& event)
+{
+    selectedVerifPoint = event.GetIndex();
+}
+
+void MainFrm::btNewPointClick(wxCommandEvent&)
+{
+    if (wxMessageBox(L"Czy na pewno chcesz przejść do następnego punktu wzorcowania?",
+                     "Nowy punkt wzorcowania", wxYES_NO | wxICON_QUESTION) != wxYES)
+        return;
+
+    wxGetApp().m_pCalculation->Initialize();
+    lstMeas->DeleteAllItems();
+    lstWeight->DeleteAllItems();
+
+    // SetValue, not ChangeValue: each assignment hands the fields to the engine again.
+    tcVerCurrentLoad->SetValue(wxEmptyString);
+    tcVerExtCoefficient->SetValue("2");
+    RefreshCalculation();
+    nbWizard->ChangeSelection(0);
+}

@@ -1,0 +1,21 @@
+#ifndef GRAVIK_UI_POINTROWS_H
+#define GRAVIK_UI_POINTROWS_H
+
+#include <wx/string.h>
+
+#include <vector>
+
+// One row of the calibration points table, as the list shows it: each cell is a number
+// in "%f" format, a blank and the unit.
+struct PointRow
+{
+    wxString load, error, uncertainty;
+};
+
+using PointRows = std::vector<PointRow>;
+
+// The table as clipboard text: the three cells of a row joined by tabs, every row ended by
+// a lone carriage return, so that spreadsheets split it into cells and rows.
+wxString ClipboardText(const PointRows& rows);
+
+#endif

@@ -1,0 +1,95 @@
+#include "ui/ReportDocument.h"
+
+#include <wx/datetime.h>
+#include <wx/ffile.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/strconv.h>
+
+namespace
+{
+
+const wchar_t kDocumentHead[] =
+    L"<HTML><HEAD>"
+    L"<META http-equiv=\"content-type\" content=\"text/html; charset=windows-1250\">"
+    L"<TITLE>Raport z wzorcowania</TITLE></HEAD>\n"
+    L"<BODY><font face=\"Arial, Lucida Sans, Helvetica\">"
+    L"<p><br/></p>\n<table width=\"580\" border=4 cellpadding=5 cellspacing=0>\n"
+    L"<tr><td  align=\"center\" width=\"180\">Obciążenie wagi</td>"
+    L"<td align=\"center\" width=\"200\">Błąd wskazania wagi</td>"
+    L"<td align=\"center\">Niepewność rozszerzona</td></tr>";
+
+const wchar_t kRowStart[] = L"<tr><td align=\"center\">";
+const wchar_t kCellBreak[] = L"</td><td align=\"center\">";
+const wchar_t kRowEnd[] = L"</td></tr>\n";
+
+const wchar_t kDocumentTail[] = L"</table></BODY></HTML>";
+
+const wchar_t kReportTitle[] = L"Raport z wzorcowania";
+
+} // namespace
+
+bool BuildReportDocument(const PointRows& rows, std::string& bytes)
+{
+    bytes.clear();
+
+    wxString text = kDocumentHead;
+    for (const PointRow& row : rows)
+    {
+        text << kRowStart << row.load << kCellBreak << row.error << kCellBreak << row.uncertainty
+             << kRowEnd;
+    }
+    text << kDocumentTail;
+
+    size_t length = 0;
+    const wxCharBuffer encoded =
+        wxCSConv("windows-1250").cWC2MB(text.wc_str(), text.length(), &length);
+    // A character outside the code page shows as a null buffer; the length stays 0 rather
+    // than becoming wxCONV_FAILED.
+    if (!encoded.data())
+        return false;
+    bytes.assign(encoded.data(), length);
+    return true;
+}
+
+bool WriteReportFile(const wxString& fileName, const std::string& bytes)
+{
+    // The caller tells the user in a message of its own.
+    wxLogNull quiet;
+
+    // Beside the report, so that the rename stays within one directory. "x" never takes
+    // over an existing file; a mkstemp-made file would instead leave the report readable by
+    // its owner only.
+    wxFFile out;
+    wxString temporary;
+    for (int attempt = 1; attempt <= 100 && !out.IsOpened(); ++attempt)
+    {
+        temporary = wxString::Format("%s.%d.tmp", fileName, attempt);
+        if (!out.Open(temporary, "wx") && !wxFileName::Exists(temporary))
+            return false;
+    }
+    if (!out.IsOpened())
+        return false;
+
+    const bool written = out.Write(bytes.data(), bytes.size()) == bytes.size();
+    // fclose flushes the buffer, so a full disk may show only here. When it fails, wxFFile
+    // keeps the stream that fclose has already freed and would close it again on
+    // destruction.
+    const bool closed = out.Close();
+    if (!closed)
+        out.Detach();
+    if (written && closed && wxRenameFile(temporary, fileName, true))
+        return true;
+
+    wxRemoveFile(temporary);
+    return false;
+}
+
+wxString ReportHeader(const wxDateTime& date)
+{
+    wxString header = L"(@PAGENUM@/@PAGESCNT@)&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;";
+    header << kReportTitle << L"&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;DATA: "
+           << date.Format("%Y-%m-%d") << L"<hr>";
+    return header;
+}

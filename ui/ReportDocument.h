@@ -1,0 +1,26 @@
+#ifndef GRAVIK_UI_REPORTDOCUMENT_H
+#define GRAVIK_UI_REPORTDOCUMENT_H
+
+#include "ui/PointRows.h"
+
+#include <wx/string.h>
+
+#include <string>
+
+class wxDateTime;
+
+// The calibration report "raport.htm": the points table as an HTML page in Windows-1250,
+// with "\n" for each line break. Returns false, leaving `bytes` empty, when a cell holds a
+// character that the code page cannot hold.
+bool BuildReportDocument(const PointRows& rows, std::string& bytes);
+
+// Replaces `fileName` with `bytes`, written in text mode (CR LF line ends on Windows). The
+// bytes go to a new file beside it that is renamed over it only once fully written, so that
+// a failure leaves an older report as it was; it then returns false and has logged nothing.
+bool WriteReportFile(const wxString& fileName, const std::string& bytes);
+
+// The header of every printed page of the report, dated `date`; the printing object fills
+// in the page number and count.
+wxString ReportHeader(const wxDateTime& date);
+
+#endif

@@ -1,0 +1,133 @@
+#include "ui/ReportFrm.h"
+
+#include "ui/ReportDocument.h"
+
+#include <wx/datetime.h>
+#include <wx/filesys.h>
+#include <wx/html/htmlfilt.h>
+#include <wx/html/htmlwin.h>
+#include <wx/html/htmprint.h>
+#include <wx/menu.h>
+
+#include <memory>
+
+namespace
+{
+
+const wchar_t kReportTitle[] = L"Raport z wzorcowania";
+
+// Reads files named *.htm or *.html as HTML, whatever MIME type the desktop gives them. The
+// freedesktop database of Debian 12 also calls ".htm" application/xhtml+xml, the toolkit
+// takes that one, and the view would show the report's markup as plain text. Printing is
+// not affected: it reads every file as HTML.
+class HtmlFileFilter : public wxHtmlFilter
+{
+public:
+    // The toolkit's HTML filter, with its charset detection, is not exported from its
+    // library; its class information is.
+    HtmlFileFilter()
+        : m_html(dynamic_cast<wxHtmlFilter*>(wxCreateDynamicObject("wxHtmlFilterHTML")))
+    {}
+
+    bool CanRead(const wxFSFile& file) const override
+    {
+        const wxString location = file.GetLocation().Lower();
+        return m_html && (location.EndsWith(".htm") || location.EndsWith(".html"));
+    }
+
+    wxString ReadFile(const wxFSFile& file) const override { return m_html->ReadFile(file); }
+
+private:
+    std::unique_ptr<wxHtmlFilter> m_html;
+};
+
+// The toolkit owns and deletes the filters of its HTML windows.
+void ReadHtmlFilesAsHtml()
+{
+    static bool added = false;
+    if (!added)
+    {
+        wxHtmlWindow::AddFilter(new HtmlFileFilter);
+        added = true;
+    }
+}
+
+} // namespace
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(ReportFrm, wxFrame)
+    EVT_CLOSE(                         ReportFrm::OnClose)
+    EVT_INIT_DIALOG(                   ReportFrm::ReportFrmInitDialog)
+    EVT_MENU(       ID_MNU_PAGESETUP,  ReportFrm::MenuFilePageSetup)
+    EVT_MENU(       ID_MNU_PRINT,      ReportFrm::MenuFilePrint)
+    EVT_MENU(       ID_MNU_CLOSE,      ReportFrm::MenuFileClose)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+ReportFrm::ReportFrm(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+                     const wxSize& size, long style)
+{
+    Create(parent, id, title, pos, size, style, wxFrameNameStr);
+    CreateGUIControls();
+    SetPosition(wxPoint(8, 8));
+    SetSize(650, 400);
+}
+
+ReportFrm::~ReportFrm()
+{
+    delete htmlPrinting;
+}
+
+void ReportFrm::CreateGUIControls()
+{
+    menuBar = new wxMenuBar();
+    wxMenu* fileMenu = new wxMenu();
+    fileMenu->Append(ID_MNU_PAGESETUP, L"Ustawienia strony");
+    fileMenu->Append(ID_MNU_PRINT, L"Drukuj");
+    fileMenu->AppendSeparator();
+    fileMenu->Append(ID_MNU_CLOSE, L"Zamknij");
+    menuBar->Append(fileMenu, L"Plik");
+    SetMenuBar(menuBar);
+
+    SetTitle(kReportTitle);
+    SetIcon(wxNullIcon);
+
+    ReadHtmlFilesAsHtml();
+    htmlWindow = new wxHtmlWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                  wxHW_SCROLLBAR_AUTO, "htmlWindow");
+
+    htmlPrinting = new wxHtmlEasyPrinting(kReportTitle, this);
+}
+
+void ReportFrm::LoadReport(wxString fileName)
+{
+    reportFileName = fileName;
+    htmlWindow->SetRelatedFrame(this, "HTML : %s");
+    htmlWindow->LoadPage(reportFileName);
+    htmlPrinting->SetHeader(ReportHeader(wxDateTime::Now()), wxPAGE_ALL);
+}
+
+void ReportFrm::OnClose(wxCloseEvent&)
+{
+    Destroy();
+}
+
+void ReportFrm::ReportFrmInitDialog(wxInitDialogEvent&)
+{
+    LoadReport("raport.htm");
+}
+
+void ReportFrm::MenuFilePageSetup(wxCommandEvent&)
+{
+    htmlPrinting->PageSetup();
+}
+
+void ReportFrm::MenuFilePrint(wxCommandEvent&)
+{
+    htmlPrinting->PrintFile(reportFileName);
+}
+
+void ReportFrm::MenuFileClose(wxCommandEvent&)
+{
+    Destroy();
+}

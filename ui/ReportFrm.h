@@ -1,0 +1,46 @@
+#ifndef GRAVIK_UI_REPORTFRM_H
+#define GRAVIK_UI_REPORTFRM_H
+
+#include <wx/frame.h>
+
+class wxHtmlEasyPrinting;
+class wxHtmlWindow;
+class wxInitDialogEvent;
+class wxMenuBar;
+
+// Shows the calibration report file and prints it with a dated page header. It shares
+// nothing with the main window but the file.
+class ReportFrm : public wxFrame
+{
+public:
+    ReportFrm(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+              const wxSize& size, long style);
+    ~ReportFrm() override;
+
+    void LoadReport(wxString fileName);
+
+    enum
+    {
+        ID_MNU_PAGESETUP = 1004,
+        ID_MNU_PRINT = 1006,
+        ID_MNU_CLOSE = 1008
+    };
+
+    wxMenuBar* menuBar;
+    wxHtmlWindow* htmlWindow;
+    wxHtmlEasyPrinting* htmlPrinting;
+    wxString reportFileName;
+
+private:
+    void CreateGUIControls();
+
+    void OnClose(wxCloseEvent& event);
+    void ReportFrmInitDialog(wxInitDialogEvent& event);
+    void MenuFilePageSetup(wxCommandEvent& event);
+    void MenuFilePrint(wxCommandEvent& event);
+    void MenuFileClose(wxCommandEvent& event);
+
+    wxDECLARE_EVENT_TABLE();
+};
+
+#endif
