@@ -28,10 +28,7 @@ struct CompensatedSum
 
     // Once an infinity has gone in, the correction is inf - inf = NaN while the plain sum already
     // is the IEEE answer (infinite, or NaN for opposite infinities).
-    double Total() const
-    {
-        return std::isfinite(sum) ? sum + correction : sum;
-    }
+    double Total() const { return std::isfinite(sum) ? sum + correction : sum; }
 };
 
 // The same sum kept in independent lanes, lane k taking every kLanes-th term. The lanes have no
@@ -184,8 +181,7 @@ void CCalculation::Recalculate()
             // Deviations are therefore taken from the mean's double-double value.
             const double meanLow =
                 (std::fma(-count, mean, readingSum.sum) + readingSum.correction) / count;
-            const CompensatedSum squares = SumOver(results, [mean, meanLow](double r)
-            {
+            const CompensatedSum squares = SumOver(results, [mean, meanLow](double r) {
                 const double deviation = (r - mean) - meanLow;
                 return deviation * deviation;
             });

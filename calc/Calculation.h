@@ -28,8 +28,7 @@ public:
     void EditResult(unsigned long index, double result);
     void DeleteResult(unsigned long index);
 
-    void AddWeight(double nominalMass, double error, double extCoefficient,
-                   double extUncertainity);
+    void AddWeight(double nominalMass, double error, double extCoefficient, double extUncertainity);
     void EditWeight(unsigned long index, double nominalMass, double error, double extCoefficient,
                     double extUncertainity);
     void DeleteWeight(unsigned long index);

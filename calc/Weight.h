@@ -23,8 +23,7 @@ public:
     CWeight();
     ~CWeight() override;
 
-    void SetParams(double nominalMass, double error, double extUncertainity,
-                   double extCoefficient);
+    void SetParams(double nominalMass, double error, double extUncertainity, double extCoefficient);
 
     double nominalMass;
     double error;

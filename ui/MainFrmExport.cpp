@@ -16,8 +16,8 @@ PointRows StoredPoints(const wxListCtrl* table)
 {
     PointRows rows;
     for (long row = 0; row < table->GetItemCount(); ++row)
-        rows.push_back({table->GetItemText(row, 0), table->GetItemText(row, 1),
-                        table->GetItemText(row, 2)});
+        rows.push_back(
+            {table->GetItemText(row, 0), table->GetItemText(row, 1), table->GetItemText(row, 2)});
     return rows;
 }
 
@@ -35,8 +35,8 @@ void MainFrm::btReportClick(wxCommandEvent&)
     }
 
     ReportFrm* report = new ReportFrm(this, 1, "Raport", wxDefaultPosition, wxDefaultSize,
-                                      wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX |
-                                          wxMAXIMIZE_BOX | wxCLOSE_BOX | wxRESIZE_BORDER);
+                                      wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxMAXIMIZE_BOX |
+                                          wxCLOSE_BOX | wxRESIZE_BORDER);
     report->InitDialog();
     report->Show(true);
 }
@@ -45,7 +45,8 @@ void MainFrm::btVerCopyToClipboardClick(wxCommandEvent&)
 {
     if (!wxTheClipboard->Open())
         return;
-    const bool copied = wxTheClipboard->SetData(new wxTextDataObject(ClipboardText(StoredPoints(lstVerifPoints))));
+    const bool copied =
+        wxTheClipboard->SetData(new wxTextDataObject(ClipboardText(StoredPoints(lstVerifPoints))));
     wxTheClipboard->Close();
 
     if (copied)

@@ -78,8 +78,7 @@ wxTextCtrl* NewField(wxWindow* parent, wxWindowID id, const wxPoint& pos, const 
 wxButton* NewButton(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
                     const wxSize& size, const wxString& name)
 {
-    wxButton* button =
-        new wxButton(parent, id, label, pos, size, 0, wxDefaultValidator, name);
+    wxButton* button = new wxButton(parent, id, label, pos, size, 0, wxDefaultValidator, name);
     button->SetBackgroundColour(*wxWHITE);
     return button;
 }
@@ -98,14 +97,14 @@ wxBitmapButton* NewPictureButton(wxWindow* parent, wxWindowID id, const char* co
 wxListCtrl* NewList(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                     const wxString& name)
 {
-    return new wxListCtrl(parent, id, pos, size, wxLC_REPORT | wxLC_SINGLE_SEL,
-                          wxDefaultValidator, name);
+    return new wxListCtrl(parent, id, pos, size, wxLC_REPORT | wxLC_SINGLE_SEL, wxDefaultValidator,
+                          name);
 }
 
 wxPanel* NewPage(wxNotebook* notebook, wxWindowID id, const wxString& title, bool white)
 {
-    wxPanel* page = new wxPanel(notebook, id, wxPoint(4, 24), wxSize(401, 286),
-                                wxTAB_TRAVERSAL | wxNO_BORDER);
+    wxPanel* page =
+        new wxPanel(notebook, id, wxPoint(4, 24), wxSize(401, 286), wxTAB_TRAVERSAL | wxNO_BORDER);
     if (white)
         page->SetBackgroundColour(*wxWHITE);
     notebook->AddPage(page, title, false);
@@ -128,9 +127,9 @@ void MainFrm::CreateGUIControls()
     pnLogo->SetBackgroundColour(*wxWHITE);
     szMain->Add(pnLogo, 0, wxALIGN_CENTER | wxALL, 0);
 
-    WxStaticBitmap1 = new wxStaticBitmap(pnLogo, ID_WXSTATICBITMAP1,
-                                         wxBitmap(MainFrm_WxStaticBitmap1_XPM), wxPoint(0, 0),
-                                         wxSize(164, 314));
+    WxStaticBitmap1 =
+        new wxStaticBitmap(pnLogo, ID_WXSTATICBITMAP1, wxBitmap(MainFrm_WxStaticBitmap1_XPM),
+                           wxPoint(0, 0), wxSize(164, 314));
     WxStaticBitmap1->Enable(false);
 
     struct LogoLine
@@ -144,8 +143,8 @@ void MainFrm::CreateGUIControls()
     };
     const LogoLine logoLines[] = {
         {WxStaticText19, ID_WXSTATICTEXT19, "wersja 1.01", wxPoint(103, 244), "WxStaticText19", 8},
-        {WxStaticText21, ID_WXSTATICTEXT21, "punkt po punkcie", wxPoint(26, 280),
-         "WxStaticText21", 8},
+        {WxStaticText21, ID_WXSTATICTEXT21, "punkt po punkcie", wxPoint(26, 280), "WxStaticText21",
+         8},
         {WxStaticText22, ID_WXSTATICTEXT22, "Wagi nieautomatyczne", wxPoint(12, 264),
          "WxStaticText22", 8},
         {WxStaticText23, ID_WXSTATICTEXT23, "raport HTML i schowek", wxPoint(13, 296),
@@ -156,13 +155,13 @@ void MainFrm::CreateGUIControls()
     };
     for (const LogoLine& line : logoLines)
     {
-        line.member = NewLabel(pnLogo, line.id, line.text, line.pos, line.name,
-                               LogoFont(line.points));
+        line.member =
+            NewLabel(pnLogo, line.id, line.text, line.pos, line.name, LogoFont(line.points));
         line.member->SetForegroundColour(kGrey);
     }
 
-    nbWizard = new wxNotebook(this, ID_NBWIZARD, wxPoint(200, 0), wxSize(409, 314),
-                              wxTRANSPARENT_WINDOW);
+    nbWizard =
+        new wxNotebook(this, ID_NBWIZARD, wxPoint(200, 0), wxSize(409, 314), wxTRANSPARENT_WINDOW);
     nbWizard->SetBackgroundColour(*wxWHITE);
     // A horizontal sizer has no horizontal alignment: wx 3.2 asserts on wxALIGN_RIGHT
     // here, which earlier versions silently ignored.
@@ -170,18 +169,18 @@ void MainFrm::CreateGUIControls()
 
     // Page 0: the scale.
     pnScale = NewPage(nbWizard, ID_PNSCALE, "Parametry wagi", true);
-    WxStaticText2 = NewLabel(pnScale, ID_WXSTATICTEXT2, L"Minimalne obciążenie:",
-                             wxPoint(30, 90), "WxStaticText2");
-    tcScaleMinLoad = NewField(pnScale, ID_TCSCALEMINLOAD, wxPoint(150, 90), wxSize(80, 19),
-                              "tcScaleMinLoad");
-    WxStaticText3 = NewLabel(pnScale, ID_WXSTATICTEXT3, L"Maksymalne obciążenie:",
-                             wxPoint(30, 130), "WxStaticText3");
-    tcScaleMaxLoad = NewField(pnScale, ID_TCSCALEMAXLOAD, wxPoint(150, 130), wxSize(80, 19),
-                              "tcScaleMaxLoad");
+    WxStaticText2 = NewLabel(pnScale, ID_WXSTATICTEXT2, L"Minimalne obciążenie:", wxPoint(30, 90),
+                             "WxStaticText2");
+    tcScaleMinLoad =
+        NewField(pnScale, ID_TCSCALEMINLOAD, wxPoint(150, 90), wxSize(80, 19), "tcScaleMinLoad");
+    WxStaticText3 = NewLabel(pnScale, ID_WXSTATICTEXT3, L"Maksymalne obciążenie:", wxPoint(30, 130),
+                             "WxStaticText3");
+    tcScaleMaxLoad =
+        NewField(pnScale, ID_TCSCALEMAXLOAD, wxPoint(150, 130), wxSize(80, 19), "tcScaleMaxLoad");
     WxStaticText4 = NewLabel(pnScale, ID_WXSTATICTEXT4, L"Działka odczytowa:", wxPoint(30, 170),
                              "WxStaticText4");
-    tcScaleReadingUnit = NewField(pnScale, ID_TCSCALEREADINGUNIT, wxPoint(150, 170),
-                                  wxSize(80, 19), "tcScaleReadingUnit");
+    tcScaleReadingUnit = NewField(pnScale, ID_TCSCALEREADINGUNIT, wxPoint(150, 170), wxSize(80, 19),
+                                  "tcScaleReadingUnit");
     const wxString units[] = {"mg", "g", "kg", "t"};
     chUnit = new wxChoice(pnScale, ID_CHUNIT, wxPoint(150, 50), wxSize(47, 21), 4, units, 0,
                           wxDefaultValidator, "chUnit");
@@ -189,28 +188,27 @@ void MainFrm::CreateGUIControls()
     btScaleNext = NewButton(pnScale, ID_BTSCALENEXT, "Dalej", wxPoint(270, 240), wxSize(75, 25),
                             "btScaleNext");
     WxStaticText6 = NewLabel(pnScale, ID_WXSTATICTEXT6, "Parametry wagi", wxPoint(90, 8),
-                             "WxStaticText6",
-        HeadingFont());
-    WxStaticText13 = NewLabel(pnScale, ID_WXSTATICTEXT13, "Jednostka:", wxPoint(30, 50),
-                              "WxStaticText13");
+                             "WxStaticText6", HeadingFont());
+    WxStaticText13 =
+        NewLabel(pnScale, ID_WXSTATICTEXT13, "Jednostka:", wxPoint(30, 50), "WxStaticText13");
     stMinLoadUnit = NewLabel(pnScale, ID_STMINLOADUNIT, "g", wxPoint(240, 90), "stMinLoadUnit");
     stMaxLoadUnit = NewLabel(pnScale, ID_STMAXLOADUNIT, "g", wxPoint(240, 130), "stMaxLoadUnit");
     stReadingUnit = NewLabel(pnScale, ID_STREADINGUNIT, "g", wxPoint(240, 170), "stReadingUnit");
-    WxStaticText15 = NewLabel(pnScale, ID_WXSTATICTEXT15, L"Niepewność", wxPoint(257, 162),
-                              "WxStaticText15");
+    WxStaticText15 =
+        NewLabel(pnScale, ID_WXSTATICTEXT15, L"Niepewność", wxPoint(257, 162), "WxStaticText15");
     WxStaticText15->SetForegroundColour(kDarkGreen);
-    stScaleStdUncertainity = NewLabel(pnScale, ID_STSCALESTDUNCERTAINITY, "---",
-                                      wxPoint(334, 170), "stScaleStdUncertainity");
+    stScaleStdUncertainity = NewLabel(pnScale, ID_STSCALESTDUNCERTAINITY, "---", wxPoint(334, 170),
+                                      "stScaleStdUncertainity");
     stScaleStdUncertainity->SetForegroundColour(kDarkGreen);
-    WxStaticText11 = NewLabel(pnScale, ID_WXSTATICTEXT11, "standardowa:", wxPoint(255, 180),
-                              "WxStaticText11");
+    WxStaticText11 =
+        NewLabel(pnScale, ID_WXSTATICTEXT11, "standardowa:", wxPoint(255, 180), "WxStaticText11");
     WxStaticText11->SetForegroundColour(kDarkGreen);
-    WxStaticText10 = NewLabel(pnScale, ID_WXSTATICTEXT10, "Aktualny punkt wzorcowania:",
-                              wxPoint(4, 210), "WxStaticText10");
+    WxStaticText10 = NewLabel(pnScale, ID_WXSTATICTEXT10,
+                              "Aktualny punkt wzorcowania:", wxPoint(4, 210), "WxStaticText10");
     tcVerCurrentLoad = NewField(pnScale, ID_TCVERCURRENTLOAD, wxPoint(150, 210), wxSize(80, 19),
                                 "tcVerCurrentLoad");
-    stVerCurrentLoadUnit = NewLabel(pnScale, ID_STVERCURRENTLOADUNIT, "g", wxPoint(240, 210),
-                                    "stVerCurrentLoadUnit");
+    stVerCurrentLoadUnit =
+        NewLabel(pnScale, ID_STVERCURRENTLOADUNIT, "g", wxPoint(240, 210), "stVerCurrentLoadUnit");
 
     // Page 1: the mass standards.
     pnWeight = NewPage(nbWizard, ID_PNWEIGHT, "Wzorce", true);
@@ -221,12 +219,11 @@ void MainFrm::CreateGUIControls()
     lstWeight->InsertColumn(0, L"Błąd wzorca", wxLIST_FORMAT_LEFT, 70);
     lstWeight->InsertColumn(0, L"Masa nomin.", wxLIST_FORMAT_LEFT, 72);
     WxStaticText5 = NewLabel(pnWeight, ID_WXSTATICTEXT5, L"Wzorzec / Lista wzorców masy",
-                             wxPoint(45, 8), "WxStaticText5",
-        HeadingFont());
-    btWeightNext = NewButton(pnWeight, ID_BTWEIGHTNEXT, "Dalej", wxPoint(270, 240),
-                             wxSize(75, 25), "btWeightNext");
-    btWeightPrev = NewButton(pnWeight, ID_BTWEIGHTPREV, "Wstecz", wxPoint(190, 240),
-                             wxSize(75, 25), "btWeightPrev");
+                             wxPoint(45, 8), "WxStaticText5", HeadingFont());
+    btWeightNext = NewButton(pnWeight, ID_BTWEIGHTNEXT, "Dalej", wxPoint(270, 240), wxSize(75, 25),
+                             "btWeightNext");
+    btWeightPrev = NewButton(pnWeight, ID_BTWEIGHTPREV, "Wstecz", wxPoint(190, 240), wxSize(75, 25),
+                             "btWeightPrev");
     btNewWeight = NewPictureButton(pnWeight, ID_BTNEWWEIGHT, MainFrm_btNewWeight_XPM,
                                    wxPoint(10, 240), 0, "Dodaj wzorzec", "btNewWeight");
     btDeleteWeight = NewPictureButton(pnWeight, ID_BTDELETEWEIGHT, MainFrm_btDeleteWeight_XPM,
@@ -235,110 +232,104 @@ void MainFrm::CreateGUIControls()
                                     wxPoint(38, 240), 0, "Edytuj wzorzec", "btEditWeight");
     WxStaticText17 = NewLabel(pnWeight, ID_WXSTATICTEXT17, L"Suma mas nominalnych wzorców:",
                               wxPoint(20, 185), "WxStaticText17");
-    stWeightNominalMassSum = NewLabel(pnWeight, ID_STWEIGHTNOMINALMASSSUM, "---",
-                                      wxPoint(197, 187), "stWeightNominalMassSum");
+    stWeightNominalMassSum = NewLabel(pnWeight, ID_STWEIGHTNOMINALMASSSUM, "---", wxPoint(197, 187),
+                                      "stWeightNominalMassSum");
     WxStaticText20 = NewLabel(pnWeight, ID_WXSTATICTEXT20, L"Suma błędów wzorców:",
                               wxPoint(67, 207), "WxStaticText20");
-    stWeightErrorSum = NewLabel(pnWeight, ID_STWEIGHTERRORSUM, "---", wxPoint(196, 207),
-                                "stWeightErrorSum");
+    stWeightErrorSum =
+        NewLabel(pnWeight, ID_STWEIGHTERRORSUM, "---", wxPoint(196, 207), "stWeightErrorSum");
 
     // Page 2: the readings.
     pnMeas = NewPage(nbWizard, ID_PNMEAS, "Pomiary", true);
-    btMeasPrev = NewButton(pnMeas, ID_BTMEASPREV, "Wstecz", wxPoint(190, 240), wxSize(75, 25),
-                           "btMeasPrev");
-    btMeasNext = NewButton(pnMeas, ID_BTMEASNEXT, "Dalej", wxPoint(270, 240), wxSize(75, 25),
-                           "btMeasNext");
+    btMeasPrev =
+        NewButton(pnMeas, ID_BTMEASPREV, "Wstecz", wxPoint(190, 240), wxSize(75, 25), "btMeasPrev");
+    btMeasNext =
+        NewButton(pnMeas, ID_BTMEASNEXT, "Dalej", wxPoint(270, 240), wxSize(75, 25), "btMeasNext");
     WxStaticText7 = NewLabel(pnMeas, ID_WXSTATICTEXT7, L"Lista pomiarów", wxPoint(30, 8),
-                             "WxStaticText7",
-        HeadingFont());
+                             "WxStaticText7", HeadingFont());
     lstMeas = NewList(pnMeas, ID_LSTMEAS, wxPoint(32, 36), wxSize(155, 197), "lstMeas");
     lstMeas->InsertColumn(0, "Wynik pomiaru", wxLIST_FORMAT_LEFT, 84);
     lstMeas->InsertColumn(0, "Nr pomiaru", wxLIST_FORMAT_LEFT, 67);
     btAddMeas = NewPictureButton(pnMeas, ID_BTADDMEAS, MainFrm_btAddMeas_XPM, wxPoint(10, 240), 0,
                                  "Dodaj nowy pomiar", "btAddMeas");
     btAddMeas->SetBackgroundColour(*wxWHITE);
-    btEditMeas = NewPictureButton(pnMeas, ID_BTEDITMEAS, MainFrm_btEditMeas_XPM,
-                                  wxPoint(38, 240), 0, "Edytuj pomiar", "btEditMeas");
-    btDeleteMeas = NewPictureButton(pnMeas, ID_BTDELETEMEAS, MainFrm_btDeleteMeas_XPM,
-                                    wxPoint(66, 240), wxTRANSPARENT_WINDOW, L"Usuń pomiar",
-                                    "btDeleteMeas");
+    btEditMeas = NewPictureButton(pnMeas, ID_BTEDITMEAS, MainFrm_btEditMeas_XPM, wxPoint(38, 240),
+                                  0, "Edytuj pomiar", "btEditMeas");
+    btDeleteMeas =
+        NewPictureButton(pnMeas, ID_BTDELETEMEAS, MainFrm_btDeleteMeas_XPM, wxPoint(66, 240),
+                         wxTRANSPARENT_WINDOW, L"Usuń pomiar", "btDeleteMeas");
     btDeleteMeas->SetBackgroundColour(*wxWHITE);
     WxStaticText14 = NewLabel(pnMeas, ID_WXSTATICTEXT14, L"Liczba pomiarów:", wxPoint(232, 48),
                               "WxStaticText14");
     stResultCount = NewLabel(pnMeas, ID_STRESULTCOUNT, "---", wxPoint(265, 71), "stResultCount");
-    WxStaticText16 = NewLabel(pnMeas, ID_WXSTATICTEXT16, L"Średnia pomiarów:",
-                              wxPoint(232, 106), "WxStaticText16");
-    stResultAverage = NewLabel(pnMeas, ID_STRESULTAVERAGE, "---", wxPoint(269, 132),
-                               "stResultAverage");
+    WxStaticText16 = NewLabel(pnMeas, ID_WXSTATICTEXT16, L"Średnia pomiarów:", wxPoint(232, 106),
+                              "WxStaticText16");
+    stResultAverage =
+        NewLabel(pnMeas, ID_STRESULTAVERAGE, "---", wxPoint(269, 132), "stResultAverage");
     WxStaticText18 = NewLabel(pnMeas, ID_WXSTATICTEXT18, L"Odchylenie standardowe średniej:",
                               wxPoint(196, 161), "WxStaticText18");
-    stResultAverStdDev = NewLabel(pnMeas, ID_STRESULTAVERSTDDEV, "---", wxPoint(272, 194),
-                                  "stResultAverStdDev");
+    stResultAverStdDev =
+        NewLabel(pnMeas, ID_STRESULTAVERSTDDEV, "---", wxPoint(272, 194), "stResultAverStdDev");
 
     // Page 3: the current point's results.
     pnVerificationPoint = NewPage(nbWizard, ID_PNVERIFICATIONPOINT, "Aktualny punkt", true);
-    btVerificationPointPrev = NewButton(pnVerificationPoint, ID_BTVERIFICATIONPOINTPREV,
-                                        "Wstecz", wxPoint(190, 240), wxSize(75, 25),
-                                        "btVerificationPointPrev");
+    btVerificationPointPrev =
+        NewButton(pnVerificationPoint, ID_BTVERIFICATIONPOINTPREV, "Wstecz", wxPoint(190, 240),
+                  wxSize(75, 25), "btVerificationPointPrev");
     WxStaticText1 = NewLabel(pnVerificationPoint, ID_WXSTATICTEXT1, L"Błąd pomiaru wagi:",
                              wxPoint(30, 88), "WxStaticText1");
     WxStaticText8 = NewLabel(pnVerificationPoint, ID_WXSTATICTEXT8, L"Niepewność rozszerzona:",
                              wxPoint(30, 168), "WxStaticText8");
-    WxStaticText9 = NewLabel(pnVerificationPoint, ID_WXSTATICTEXT9,
-                             L"Współczynnik rozszerzania:", wxPoint(30, 128), "WxStaticText9");
+    WxStaticText9 = NewLabel(pnVerificationPoint, ID_WXSTATICTEXT9, L"Współczynnik rozszerzania:",
+                             wxPoint(30, 128), "WxStaticText9");
     tcVerResultError = NewField(pnVerificationPoint, ID_TCVERRESULTERROR, wxPoint(180, 86),
                                 wxSize(121, 19), "tcVerResultError");
     tcVerResultError->Enable(false);
-    tcVerExtUncertainity = NewField(pnVerificationPoint, ID_TCVEREXTUNCERTAINITY,
-                                    wxPoint(180, 166), wxSize(121, 19), "tcVerExtUncertainity");
+    tcVerExtUncertainity = NewField(pnVerificationPoint, ID_TCVEREXTUNCERTAINITY, wxPoint(180, 166),
+                                    wxSize(121, 19), "tcVerExtUncertainity");
     tcVerExtUncertainity->Enable(false);
-    tcVerExtCoefficient = NewField(pnVerificationPoint, ID_TCVEREXTCOEFFICIENT,
-                                   wxPoint(180, 126), wxSize(121, 19), "tcVerExtCoefficient");
+    tcVerExtCoefficient = NewField(pnVerificationPoint, ID_TCVEREXTCOEFFICIENT, wxPoint(180, 126),
+                                   wxSize(121, 19), "tcVerExtCoefficient");
     WxStaticText12 = NewLabel(pnVerificationPoint, ID_WXSTATICTEXT12, "Wyniki wzorcowania",
-                              wxPoint(105, 8), "WxStaticText12",
-        HeadingFont());
-    btVerificationPointNext = NewButton(pnVerificationPoint, ID_BTVERIFICATIONPOINTNEXT, "Dalej",
-                                        wxPoint(270, 240), wxSize(75, 25),
-                                        "btVerificationPointNext");
+                              wxPoint(105, 8), "WxStaticText12", HeadingFont());
+    btVerificationPointNext =
+        NewButton(pnVerificationPoint, ID_BTVERIFICATIONPOINTNEXT, "Dalej", wxPoint(270, 240),
+                  wxSize(75, 25), "btVerificationPointNext");
     stVerResultErrorUnit = NewLabel(pnVerificationPoint, ID_STVERRESULTERRORUNIT, "g",
                                     wxPoint(310, 88), "stVerResultErrorUnit");
     stVerExtUncertainityUnit = NewLabel(pnVerificationPoint, ID_STVEREXTUNCERTAINITYUNIT, "g",
                                         wxPoint(310, 168), "stVerExtUncertainityUnit");
     WxStaticText27 = NewLabel(pnVerificationPoint, ID_WXSTATICTEXT27, "w aktualnym punkcie",
-                              wxPoint(104, 34), "WxStaticText27",
-        HeadingFont());
+                              wxPoint(104, 34), "WxStaticText27", HeadingFont());
 
     // Page 4: every stored point; it alone keeps the default background.
     pnVerificationAllPoints =
         NewPage(nbWizard, ID_PNVERIFICATIONALLPOINTS, "Wszystkie punkty", false);
-    WxStaticText26 = NewLabel(pnVerificationAllPoints, ID_WXSTATICTEXT26,
-                              "Wzorcowanie - wszystkie punkty", wxPoint(40, 8), "WxStaticText26",
-        HeadingFont());
+    WxStaticText26 =
+        NewLabel(pnVerificationAllPoints, ID_WXSTATICTEXT26, "Wzorcowanie - wszystkie punkty",
+                 wxPoint(40, 8), "WxStaticText26", HeadingFont());
     lstVerifPoints = NewList(pnVerificationAllPoints, ID_LSTVERIFPOINTS, wxPoint(10, 36),
                              wxSize(363, 190), "lstVerifPoints");
     lstVerifPoints->InsertColumn(0, L"Niepewność rozszerzona", wxLIST_FORMAT_LEFT, 131);
     lstVerifPoints->InsertColumn(0, L"Błąd wskazania wagi", wxLIST_FORMAT_LEFT, 123);
     lstVerifPoints->InsertColumn(0, L"Obciążenie wagi", wxLIST_FORMAT_LEFT, 105);
-    btVerificationAllPointsPrev = NewButton(pnVerificationAllPoints,
-                                            ID_BTVERIFICATIONALLPOINTSPREV, "Wstecz",
-                                            wxPoint(202, 240), wxSize(75, 25),
-                                            "btVerificationAllPointsPrev");
-    btVerAddPoint = NewPictureButton(pnVerificationAllPoints, ID_BTVERADDPOINT,
-                                     MainFrm_btVerAddPoint_XPM, wxPoint(37, 240), 0,
-                                     "Dodaj aktualny punkt wzorcowania", "btVerAddPoint");
-    btVerDeletePoint = NewPictureButton(pnVerificationAllPoints, ID_BTVERDELETEPOINT,
-                                        MainFrm_btVerDeletePoint_XPM, wxPoint(66, 240),
-                                        wxTRANSPARENT_WINDOW, L"Usuń punkt wzorcowania",
-                                        "btVerDeletePoint");
+    btVerificationAllPointsPrev =
+        NewButton(pnVerificationAllPoints, ID_BTVERIFICATIONALLPOINTSPREV, "Wstecz",
+                  wxPoint(202, 240), wxSize(75, 25), "btVerificationAllPointsPrev");
+    btVerAddPoint =
+        NewPictureButton(pnVerificationAllPoints, ID_BTVERADDPOINT, MainFrm_btVerAddPoint_XPM,
+                         wxPoint(37, 240), 0, "Dodaj aktualny punkt wzorcowania", "btVerAddPoint");
+    btVerDeletePoint = NewPictureButton(
+        pnVerificationAllPoints, ID_BTVERDELETEPOINT, MainFrm_btVerDeletePoint_XPM,
+        wxPoint(66, 240), wxTRANSPARENT_WINDOW, L"Usuń punkt wzorcowania", "btVerDeletePoint");
     btVerDeletePoint->SetBackgroundColour(*wxWHITE);
     btNewPoint = NewButton(pnVerificationAllPoints, ID_BTNEWPOINT, L"Następny punkt",
                            wxPoint(105, 240), wxSize(91, 25), "btNewPoint");
     btReport = NewButton(pnVerificationAllPoints, ID_BTREPORT, "Raport", wxPoint(284, 240),
                          wxSize(75, 25), "btReport");
-    btVerCopyToClipboard = NewPictureButton(pnVerificationAllPoints, ID_BTVERCOPYTOCLIPBOARD,
-                                            MainFrm_btVerCopyToClipboard_XPM, wxPoint(9, 240), 0,
-                                            "Kopiuj dane z tabeli do Schowka",
-                                            "btVerCopyToClipboard");
+    btVerCopyToClipboard = NewPictureButton(
+        pnVerificationAllPoints, ID_BTVERCOPYTOCLIPBOARD, MainFrm_btVerCopyToClipboard_XPM,
+        wxPoint(9, 240), 0, "Kopiuj dane z tabeli do Schowka", "btVerCopyToClipboard");
 
     SetTitle("TESK Gravik v1.01");
     SetIcon(wxIcon(Self_MainFrm_XPM));

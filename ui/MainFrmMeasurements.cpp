@@ -53,8 +53,7 @@ void MainFrm::btDeleteMeasClick(wxCommandEvent&)
 {
     if (selectedMeas < 0)
     {
-        wxMessageBox(L"Nie wybrano pomiaru do usunięcia.", "Usuwanie pomiaru",
-                     wxICON_INFORMATION);
+        wxMessageBox(L"Nie wybrano pomiaru do usunięcia.", "Usuwanie pomiaru", wxICON_INFORMATION);
         return;
     }
     if (wxMessageBox(L"Czy na pewno chcesz usunąć pomiar z listy?", "Usuwanie pomiaru",

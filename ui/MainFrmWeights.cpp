@@ -39,10 +39,9 @@ void MainFrm::btNewWeightClick(wxCommandEvent& event)
         return;
     }
 
-    std::unique_ptr<WeightDlg, DialogDestroyer> dialog(
-        new WeightDlg(this, 1, "Parametry wzorca", wxDefaultPosition, wxDefaultSize,
-                      wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX |
-                          wxDIALOG_NO_PARENT));
+    std::unique_ptr<WeightDlg, DialogDestroyer> dialog(new WeightDlg(
+        this, 1, "Parametry wzorca", wxDefaultPosition, wxDefaultSize,
+        wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX | wxDIALOG_NO_PARENT));
 
     CWeight* weight = wxGetApp().m_pWeight;
     const bool editing = event.GetEventObject() == btEditWeight;

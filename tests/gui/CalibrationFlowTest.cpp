@@ -79,11 +79,11 @@ TEST_F(MainFrmTest, ThreePointCalibrationEndsInReportAndClipboard)
         wxTEST_DIALOG(
             {
                 MouseClickOn(frame->btVerificationPointNext);
-                EXPECT_TRUE(WaitFor([&]
-                                    { return frame->lstVerifPoints->GetItemCount() == stored; }));
+                EXPECT_TRUE(
+                    WaitFor([&] { return frame->lstVerifPoints->GetItemCount() == stored; }));
             },
-            ExpectMessage(storeQuestion, "Dodawanie punktu wzorcowania",
-                          wxYES_NO | wxICON_QUESTION, wxID_YES));
+            ExpectMessage(storeQuestion, "Dodawanie punktu wzorcowania", wxYES_NO | wxICON_QUESTION,
+                          wxID_YES));
         EXPECT_EQ(frame->nbWizard->GetSelection(), 4);
 
         wxTEST_DIALOG(Click(frame->btNewPoint),
@@ -98,8 +98,10 @@ TEST_F(MainFrmTest, ThreePointCalibrationEndsInReportAndClipboard)
         "charset=windows-1250\"><TITLE>Raport z wzorcowania</TITLE></HEAD>\n"
         "<BODY><font face=\"Arial, Lucida Sans, Helvetica\"><p><br/></p>\n"
         "<table width=\"580\" border=4 cellpadding=5 cellspacing=0>\n"
-        "<tr><td  align=\"center\" width=\"180\">Obci\xb9\xbf" "enie wagi</td>"
-        "<td align=\"center\" width=\"200\">B\xb3\xb9" "d wskazania wagi</td>"
+        "<tr><td  align=\"center\" width=\"180\">Obci\xb9\xbf"
+        "enie wagi</td>"
+        "<td align=\"center\" width=\"200\">B\xb3\xb9"
+        "d wskazania wagi</td>"
         "<td align=\"center\">Niepewno\x9c\xe6 rozszerzona</td></tr>"
         "<tr><td align=\"center\">100.000000 g</td><td align=\"center\">0.001000 g</td>"
         "<td align=\"center\">0.006101 g</td></tr>\n"

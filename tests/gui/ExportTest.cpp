@@ -62,25 +62,24 @@ std::string CommandOutput(const char* command)
 {
     std::string bytes;
     std::atomic<bool> done{false};
-    std::thread reader(
-        [&]
+    std::thread reader([&] {
+        if (FILE* pipe = popen(command, "r"))
         {
-            if (FILE* pipe = popen(command, "r"))
-            {
-                char buffer[256];
-                size_t read;
-                while ((read = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-                    bytes.append(buffer, read);
-                pclose(pipe);
-            }
-            done = true;
-        });
+            char buffer[256];
+            size_t read;
+            while ((read = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+                bytes.append(buffer, read);
+            pclose(pipe);
+        }
+        done = true;
+    });
     WaitFor([&] { return done.load(); }, 10000);
     reader.join();
     return bytes;
 }
 
-const wxString kCopied = wxString::FromUTF8("Dane z tabeli zostały pomyślnie skopiowane do pamięci.");
+const wxString kCopied =
+    wxString::FromUTF8("Dane z tabeli zostały pomyślnie skopiowane do pamięci.");
 
 // Each test works in a directory of its own, where the report is written.
 class ExportTest : public MainFrmTest
@@ -133,9 +132,10 @@ TEST_F(ExportTest, UnwritableReportShowsErrorAndOpensNoWindow)
     ASSERT_TRUE(wxMkdir("raport.htm"));
     AddPoints({"1"});
 
-    wxTEST_DIALOG(Click(frame->btReport),
-                  ExpectMessage(wxString::FromUTF8("Nie można zapisać raportu do pliku raport.htm."),
-                                "Raport", wxOK | wxICON_ERROR));
+    wxTEST_DIALOG(
+        Click(frame->btReport),
+        ExpectMessage(wxString::FromUTF8("Nie można zapisać raportu do pliku raport.htm."),
+                      "Raport", wxOK | wxICON_ERROR));
 
     EXPECT_TRUE(ReportWindows(frame).empty());
     EXPECT_TRUE(wxDirExists("raport.htm"));

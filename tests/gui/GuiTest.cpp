@@ -22,6 +22,8 @@
 namespace
 {
 
+bool realModalLoops = false;
+
 const long kStyleBits = wxYES_NO | wxOK | wxCANCEL | wxICON_MASK | wxCENTRE;
 
 // The style a message box ends up with: wxMessageBox adds the icon the style lacks, and
@@ -37,62 +39,72 @@ long AsShown(long style)
 
 } // namespace
 
+RealModalLoops::RealModalLoops()
+{
+    realModalLoops = true;
+}
+
+RealModalLoops::~RealModalLoops()
+{
+    realModalLoops = false;
+}
+
+bool RealModalLoops::Allowed()
+{
+    return realModalLoops;
+}
+
 ExpectDialog<wxMessageDialog> ExpectMessage(const wxString& message, const wxString& caption,
                                             long style, int answer)
 {
-    return ExpectDialog<wxMessageDialog>(
-        [=](wxMessageDialog* box)
-        {
-            EXPECT_EQ(box->GetMessage(), message);
-            EXPECT_EQ(box->GetCaption(), caption);
-            EXPECT_EQ(box->GetMessageDialogStyle() & kStyleBits, AsShown(style) & kStyleBits)
-                << message.utf8_string();
-            return answer;
-        });
+    return ExpectDialog<wxMessageDialog>([=](wxMessageDialog* box) {
+        EXPECT_EQ(box->GetMessage(), message);
+        EXPECT_EQ(box->GetCaption(), caption);
+        EXPECT_EQ(box->GetMessageDialogStyle() & kStyleBits, AsShown(style) & kStyleBits)
+            << message.utf8_string();
+        return answer;
+    });
 }
 
 ExpectDialog<wxTextEntryDialog> AnswerReading(const wxString& typed, int answer,
                                               const wxString& prefilled, const wxString& unit)
 {
-    return ExpectDialog<wxTextEntryDialog>(
-        [=](wxTextEntryDialog* dialog)
-        {
-            EXPECT_EQ(dialog->GetTitle(), "Edycja pomiaru");
-            EXPECT_NE(wxWindow::FindWindowByLabel("Podaj wynik pomiaru w [" + unit + "]", dialog),
-                      nullptr)
-                << "prompt for unit [" << unit.utf8_string() << "]";
-            EXPECT_EQ(dialog->GetValue(), prefilled);
-            dialog->SetValue(typed);
-            return answer;
-        });
+    return ExpectDialog<wxTextEntryDialog>([=](wxTextEntryDialog* dialog) {
+        EXPECT_EQ(dialog->GetTitle(), "Edycja pomiaru");
+        EXPECT_NE(wxWindow::FindWindowByLabel("Podaj wynik pomiaru w [" + unit + "]", dialog),
+                  nullptr)
+            << "prompt for unit [" << unit.utf8_string() << "]";
+        EXPECT_EQ(dialog->GetValue(), prefilled);
+        dialog->SetValue(typed);
+        return answer;
+    });
 }
 
 const StandardFields kNewStandard = {"0.000000", "0.000000", "0.000000", "2.000000"};
 
-ExpectDialog<WeightDlg> AnswerStandard(const StandardFields& typed,
-                                       const StandardFields& prefilled, bool save)
+ExpectDialog<WeightDlg> AnswerStandard(const StandardFields& typed, const StandardFields& prefilled,
+                                       bool save)
 {
-    return ExpectDialog<WeightDlg>(
-        [=](WeightDlg* dialog)
-        {
-            dialog->InitDialog(); // what ShowModal does before the dialog appears
-            EXPECT_EQ(dialog->GetTitle(), "Parametry wzorca");
-            const StandardFields shown = {
-                dialog->tcNominalMass->GetValue(), dialog->tcError->GetValue(),
-                dialog->tcUncertainity->GetValue(), dialog->tcCoefficient->GetValue()};
-            EXPECT_EQ(shown, prefilled);
-            dialog->tcNominalMass->SetValue(typed[0]);
-            dialog->tcError->SetValue(typed[1]);
-            dialog->tcUncertainity->SetValue(typed[2]);
-            dialog->tcCoefficient->SetValue(typed[3]);
-            Click(save ? dialog->btSave : dialog->btCancel);
-            return save ? dialog->GetReturnCode() : int(wxID_CANCEL);
-        });
+    return ExpectDialog<WeightDlg>([=](WeightDlg* dialog) {
+        dialog->InitDialog(); // what ShowModal does before the dialog appears
+        EXPECT_EQ(dialog->GetTitle(), "Parametry wzorca");
+        const StandardFields shown = {
+            dialog->tcNominalMass->GetValue(), dialog->tcError->GetValue(),
+            dialog->tcUncertainity->GetValue(), dialog->tcCoefficient->GetValue()};
+        EXPECT_EQ(shown, prefilled);
+        dialog->tcNominalMass->SetValue(typed[0]);
+        dialog->tcError->SetValue(typed[1]);
+        dialog->tcUncertainity->SetValue(typed[2]);
+        dialog->tcCoefficient->SetValue(typed[3]);
+        Click(save ? dialog->btSave : dialog->btCancel);
+        return save ? dialog->GetReturnCode() : int(wxID_CANCEL);
+    });
 }
 
 bool WaitFor(const std::function<bool()>& done, int milliseconds)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
     while (!done())
     {
         if (std::chrono::steady_clock::now() > deadline)
@@ -157,8 +169,9 @@ void SaveScreenshot(wxWindow* window, const wxString& name)
     const wxRect rect = window->GetScreenRect();
     const wxString file = ScreenshotDirectory() + "/" + name + ".png";
     // +repage drops the screen offset that the crop would otherwise keep in the file.
-    const wxString command = wxString::Format("import -window root -crop %dx%d+%d+%d +repage \"%s\"",
-                                              rect.width, rect.height, rect.x, rect.y, file);
+    const wxString command =
+        wxString::Format("import -window root -crop %dx%d+%d+%d +repage \"%s\"", rect.width,
+                         rect.height, rect.x, rect.y, file);
     EXPECT_EQ(wxExecute(command, wxEXEC_SYNC), 0) << command.utf8_string();
 }
 
@@ -187,7 +200,8 @@ void DestroyTopLevel(wxWindow* window)
     wxTheApp->ProcessIdle();
 }
 
-ScopedWorkingDirectory::ScopedWorkingDirectory() : m_previous(wxGetCwd())
+ScopedWorkingDirectory::ScopedWorkingDirectory()
+    : m_previous(wxGetCwd())
 {
     m_dir = wxFileName::CreateTempFileName("gravik-test");
     wxRemoveFile(m_dir);

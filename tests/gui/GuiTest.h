@@ -43,10 +43,17 @@ protected:
         return answer == wxID_NONE ? wxID_CANCEL : answer;
     }
 
-    void ReportFailure(const wxString& message) override
-    {
-        ADD_FAILURE() << message.utf8_string();
-    }
+    void ReportFailure(const wxString& message) override { ADD_FAILURE() << message.utf8_string(); }
+};
+
+// While one lives, a dialog that no wxTEST_DIALOG claims runs its real modal loop instead of
+// failing the test: the test must end that loop itself (e.g. from CallAfter).
+class RealModalLoops
+{
+public:
+    RealModalLoops();
+    ~RealModalLoops();
+    static bool Allowed();
 };
 
 // Expects a dialog of class T and lets `answer` act on it (fill fields, press a
@@ -55,7 +62,10 @@ template <class T>
 class ExpectDialog : public wxExpectModalBase<T, ExpectDialog<T>>
 {
 public:
-    explicit ExpectDialog(std::function<int(T*)> answer) : m_answer(std::move(answer)) {}
+    explicit ExpectDialog(std::function<int(T*)> answer)
+        : m_answer(std::move(answer))
+    {
+    }
 
 protected:
     int OnInvoked(T* dialog) const override { return m_answer(dialog); }
@@ -81,8 +91,8 @@ using StandardFields = std::array<wxString, 4>;
 
 // Answers the standard dialog as a user would: checks what it was opened with, types the
 // four fields and presses "Zapisz" (or "Anuluj" when `save` is false).
-ExpectDialog<WeightDlg> AnswerStandard(const StandardFields& typed,
-                                       const StandardFields& prefilled, bool save = true);
+ExpectDialog<WeightDlg> AnswerStandard(const StandardFields& typed, const StandardFields& prefilled,
+                                       bool save = true);
 
 // What the dialog shows for a new standard.
 extern const StandardFields kNewStandard;
@@ -107,7 +117,7 @@ void TypeInto(class wxTextCtrl* field, const wxString& text);
 
 // Screenshots are taken only when GRAVIK_SCREENSHOTS names a directory; this skips the
 // current test otherwise.
-#define SKIP_UNLESS_SCREENSHOTS_WANTED()                                                         \
+#define SKIP_UNLESS_SCREENSHOTS_WANTED()                                                           \
     if (ScreenshotDirectory().empty())                                                             \
     GTEST_SKIP() << "GRAVIK_SCREENSHOTS names no directory"
 
@@ -130,6 +140,7 @@ class ScopedWorkingDirectory
 public:
     ScopedWorkingDirectory();
     ~ScopedWorkingDirectory();
+    const wxString& Path() const { return m_dir; }
 
 private:
     wxString m_previous;

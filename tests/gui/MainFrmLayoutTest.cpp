@@ -85,44 +85,87 @@ std::vector<Placement> DesignedControls(MainFrm* f)
         {f->stResultAverage, "stResultAverage", 1064, f->pnMeas, {269, 132}, best},
         {f->WxStaticText18, "WxStaticText18", 1065, f->pnMeas, {196, 161}, best},
         {f->stResultAverStdDev, "stResultAverStdDev", 1066, f->pnMeas, {272, 194}, best},
-        {f->btVerificationPointPrev, "btVerificationPointPrev", 1029, f->pnVerificationPoint,
-         {190, 240}, {75, 25}},
+        {f->btVerificationPointPrev,
+         "btVerificationPointPrev",
+         1029,
+         f->pnVerificationPoint,
+         {190, 240},
+         {75, 25}},
         {f->WxStaticText1, "WxStaticText1", 1033, f->pnVerificationPoint, {30, 88}, best},
         {f->WxStaticText8, "WxStaticText8", 1034, f->pnVerificationPoint, {30, 168}, best},
         {f->WxStaticText9, "WxStaticText9", 1035, f->pnVerificationPoint, {30, 128}, best},
-        {f->tcVerResultError, "tcVerResultError", 1036, f->pnVerificationPoint, {180, 86},
+        {f->tcVerResultError,
+         "tcVerResultError",
+         1036,
+         f->pnVerificationPoint,
+         {180, 86},
          {121, 19}},
-        {f->tcVerExtUncertainity, "tcVerExtUncertainity", 1037, f->pnVerificationPoint,
-         {180, 166}, {121, 19}},
-        {f->tcVerExtCoefficient, "tcVerExtCoefficient", 1038, f->pnVerificationPoint, {180, 126},
+        {f->tcVerExtUncertainity,
+         "tcVerExtUncertainity",
+         1037,
+         f->pnVerificationPoint,
+         {180, 166},
+         {121, 19}},
+        {f->tcVerExtCoefficient,
+         "tcVerExtCoefficient",
+         1038,
+         f->pnVerificationPoint,
+         {180, 126},
          {121, 19}},
         {f->WxStaticText12, "WxStaticText12", 1043, f->pnVerificationPoint, {105, 8}, best},
-        {f->btVerificationPointNext, "btVerificationPointNext", 1085, f->pnVerificationPoint,
-         {270, 240}, {75, 25}},
-        {f->stVerResultErrorUnit, "stVerResultErrorUnit", 1091, f->pnVerificationPoint, {310, 88},
+        {f->btVerificationPointNext,
+         "btVerificationPointNext",
+         1085,
+         f->pnVerificationPoint,
+         {270, 240},
+         {75, 25}},
+        {f->stVerResultErrorUnit,
+         "stVerResultErrorUnit",
+         1091,
+         f->pnVerificationPoint,
+         {310, 88},
          best},
-        {f->stVerExtUncertainityUnit, "stVerExtUncertainityUnit", 1093, f->pnVerificationPoint,
-         {310, 168}, best},
+        {f->stVerExtUncertainityUnit,
+         "stVerExtUncertainityUnit",
+         1093,
+         f->pnVerificationPoint,
+         {310, 168},
+         best},
         {f->WxStaticText27, "WxStaticText27", 1106, f->pnVerificationPoint, {104, 34}, best},
         {f->WxStaticText26, "WxStaticText26", 1083, f->pnVerificationAllPoints, {40, 8}, best},
-        {f->lstVerifPoints, "lstVerifPoints", 1084, f->pnVerificationAllPoints, {10, 36},
+        {f->lstVerifPoints,
+         "lstVerifPoints",
+         1084,
+         f->pnVerificationAllPoints,
+         {10, 36},
          {363, 190}},
-        {f->btVerificationAllPointsPrev, "btVerificationAllPointsPrev", 1086,
-         f->pnVerificationAllPoints, {202, 240}, {75, 25}},
+        {f->btVerificationAllPointsPrev,
+         "btVerificationAllPointsPrev",
+         1086,
+         f->pnVerificationAllPoints,
+         {202, 240},
+         {75, 25}},
         {f->btVerAddPoint, "btVerAddPoint", 1088, f->pnVerificationAllPoints, {37, 240}, {28, 28}},
-        {f->btVerDeletePoint, "btVerDeletePoint", 1089, f->pnVerificationAllPoints, {66, 240},
+        {f->btVerDeletePoint,
+         "btVerDeletePoint",
+         1089,
+         f->pnVerificationAllPoints,
+         {66, 240},
          {28, 28}},
         {f->btNewPoint, "btNewPoint", 1094, f->pnVerificationAllPoints, {105, 240}, {91, 25}},
         {f->btReport, "btReport", 1095, f->pnVerificationAllPoints, {284, 240}, {75, 25}},
-        {f->btVerCopyToClipboard, "btVerCopyToClipboard", 1107, f->pnVerificationAllPoints,
-         {9, 240}, {28, 28}},
+        {f->btVerCopyToClipboard,
+         "btVerCopyToClipboard",
+         1107,
+         f->pnVerificationAllPoints,
+         {9, 240},
+         {28, 28}},
     };
 }
 
 std::vector<wxPanel*> Pages(MainFrm* f)
 {
-    return {f->pnScale, f->pnWeight, f->pnMeas, f->pnVerificationPoint,
-            f->pnVerificationAllPoints};
+    return {f->pnScale, f->pnWeight, f->pnMeas, f->pnVerificationPoint, f->pnVerificationAllPoints};
 }
 
 } // namespace
@@ -248,9 +291,9 @@ TEST_F(MainFrmTest, InitialStateOfInputsResultsAndUnits)
     EXPECT_EQ(frame->WxStaticText24->GetFont().GetPointSize(), 16);
 
     // Every result was written while the window was built.
-    for (wxStaticText* result : {frame->stScaleStdUncertainity, frame->stWeightNominalMassSum,
-                                 frame->stWeightErrorSum, frame->stResultCount,
-                                 frame->stResultAverage, frame->stResultAverStdDev})
+    for (wxStaticText* result :
+         {frame->stScaleStdUncertainity, frame->stWeightNominalMassSum, frame->stWeightErrorSum,
+          frame->stResultCount, frame->stResultAverage, frame->stResultAverStdDev})
         EXPECT_NE(result->GetLabel(), "---") << result->GetName();
 }
 
@@ -298,9 +341,9 @@ TEST_F(MainFrmTest, KeyboardOrderOnScalePageFollowsCreationOrder)
     for (wxWindow* child : frame->pnScale->GetChildren())
         if (child->CanAcceptFocus())
             order.push_back(child->GetName());
-    const std::vector<wxString> expected = {"tcScaleMinLoad", "tcScaleMaxLoad",
-                                            "tcScaleReadingUnit", "chUnit", "btScaleNext",
-                                            "tcVerCurrentLoad"};
+    const std::vector<wxString> expected = {"tcScaleMinLoad",     "tcScaleMaxLoad",
+                                            "tcScaleReadingUnit", "chUnit",
+                                            "btScaleNext",        "tcVerCurrentLoad"};
     EXPECT_EQ(order, expected);
 
     // And the Tab key really walks it.
@@ -314,14 +357,12 @@ TEST_F(MainFrmTest, KeyboardOrderOnScalePageFollowsCreationOrder)
         // GTK gives the focus to the button inside the combo box, which wx does not
         // report as a window of its own.
         const bool isChoice = expected[i] == "chUnit";
-        EXPECT_TRUE(WaitFor(
-            [&]
-            {
-                const wxWindow* focus = wxWindow::FindFocus();
-                if (isChoice && focus == nullptr)
-                    return true;
-                return focus && focus->GetName() == expected[i];
-            }))
-            << "Tab did not reach " << expected[i].utf8_string();
+        EXPECT_TRUE(WaitFor([&] {
+            const wxWindow* focus = wxWindow::FindFocus();
+            if (isChoice && focus == nullptr)
+                return true;
+            return focus && focus->GetName() == expected[i];
+        })) << "Tab did not reach "
+            << expected[i].utf8_string();
     }
 }

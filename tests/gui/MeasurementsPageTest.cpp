@@ -48,8 +48,7 @@ TEST_F(MainFrmTest, ReadingsAreShownAsTypedNumberedAndCountedByValue)
         AddReading(frame, typed);
 
     EXPECT_EQ(Column(frame->lstMeas, 0), (std::vector<wxString>{"1", "2", "3", "4", "5"}));
-    EXPECT_EQ(Column(frame->lstMeas, 1),
-              (std::vector<wxString>{"12,5", "100", "12 g", "abc", ""}));
+    EXPECT_EQ(Column(frame->lstMeas, 1), (std::vector<wxString>{"12,5", "100", "12 g", "abc", ""}));
     EXPECT_EQ(Engine().results, (std::vector<double>{12.5, 100, 12, 0, 0}));
     EXPECT_EQ(frame->stResultCount->GetLabel(), "5");
     EXPECT_EQ(frame->stResultAverage->GetLabel(), "24.900000");
@@ -76,9 +75,8 @@ TEST_F(MainFrmTest, RemovingAReadingRenumbersTheRest)
         AddReading(frame, typed);
     FocusRow(frame->lstMeas, 1);
 
-    wxTEST_DIALOG(Click(frame->btDeleteMeas),
-                  ExpectMessage(kDeleteQuestion, "Usuwanie pomiaru", wxYES_NO | wxICON_QUESTION,
-                                wxID_YES));
+    wxTEST_DIALOG(Click(frame->btDeleteMeas), ExpectMessage(kDeleteQuestion, "Usuwanie pomiaru",
+                                                            wxYES_NO | wxICON_QUESTION, wxID_YES));
 
     EXPECT_EQ(Column(frame->lstMeas, 0), (std::vector<wxString>{"1", "2", "3"}));
     EXPECT_EQ(Column(frame->lstMeas, 1), (std::vector<wxString>{"1", "3", "4"}));
@@ -95,9 +93,8 @@ TEST_F(MainFrmTest, CancelAndNoChangeNothing)
     wxTEST_DIALOG(Click(frame->btEditMeas), AnswerReading("9", wxID_CANCEL, "7"));
     EXPECT_EQ(frame->selectedMeas, 0);
 
-    wxTEST_DIALOG(Click(frame->btDeleteMeas),
-                  ExpectMessage(kDeleteQuestion, "Usuwanie pomiaru", wxYES_NO | wxICON_QUESTION,
-                                wxID_NO));
+    wxTEST_DIALOG(Click(frame->btDeleteMeas), ExpectMessage(kDeleteQuestion, "Usuwanie pomiaru",
+                                                            wxYES_NO | wxICON_QUESTION, wxID_NO));
 
     EXPECT_EQ(Column(frame->lstMeas, 1), (std::vector<wxString>{"7"}));
     EXPECT_EQ(Engine().results, (std::vector<double>{7}));

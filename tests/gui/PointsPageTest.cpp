@@ -53,9 +53,9 @@ void AddPointAt(MainFrm* frame, const char* load)
 
 void AnswerDeletion(MainFrm* frame, int answer)
 {
-    wxTEST_DIALOG(Click(frame->btVerDeletePoint),
-                  ExpectMessage(kDeleteQuestion, kDeleteCaption, wxYES_NO | wxICON_QUESTION,
-                                answer));
+    wxTEST_DIALOG(
+        Click(frame->btVerDeletePoint),
+        ExpectMessage(kDeleteQuestion, kDeleteCaption, wxYES_NO | wxICON_QUESTION, answer));
 }
 
 } // namespace
@@ -196,9 +196,12 @@ TEST_F(MainFrmTest, WizardButtonsShowTheirPages)
         int page;
     };
     const Step steps[] = {
-        {frame->btScaleNext, 1},     {frame->btWeightPrev, 0},
-        {frame->btWeightNext, 2},    {frame->btMeasPrev, 1},
-        {frame->btMeasNext, 3},      {frame->btVerificationPointPrev, 2},
+        {frame->btScaleNext, 1},
+        {frame->btWeightPrev, 0},
+        {frame->btWeightNext, 2},
+        {frame->btMeasPrev, 1},
+        {frame->btMeasNext, 3},
+        {frame->btVerificationPointPrev, 2},
         {frame->btVerificationAllPointsPrev, 3},
     };
     for (const Step& step : steps)

@@ -95,8 +95,10 @@ class SvgPrinting : public wxHtmlEasyPrinting
 {
 public:
     SvgPrinting(const wxString& name, wxWindow* parent, const wxString& dir)
-        : wxHtmlEasyPrinting(name, parent), m_dir(dir)
-    {}
+        : wxHtmlEasyPrinting(name, parent),
+          m_dir(dir)
+    {
+    }
 
     // The text of each printed page, page 1 first.
     std::vector<std::string> pages;
@@ -144,15 +146,6 @@ private:
 class ReportFrmTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        previousDir = wxGetCwd();
-        char pattern[] = "/tmp/gravik-reportfrm-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-        ASSERT_TRUE(wxSetWorkingDirectory(dir));
-    }
-
     void TearDown() override
     {
         for (wxWindow* window : windows)
@@ -161,8 +154,6 @@ protected:
                 window->Destroy();
         }
         wxTheApp->ProcessIdle();
-        wxSetWorkingDirectory(previousDir);
-        wxFileName::Rmdir(dir, wxPATH_RMDIR_RECURSIVE);
     }
 
     // As the report button creates it; not yet shown.
@@ -186,7 +177,8 @@ protected:
     SvgPrinting* PrintToSvg(ReportFrm* frame)
     {
         SvgPrinting* printing = new SvgPrinting(frame->htmlPrinting->GetName(),
-                                                frame->htmlPrinting->GetParentWindow(), dir);
+                                                frame->htmlPrinting->GetParentWindow(),
+                                                workingDirectory.Path());
         delete frame->htmlPrinting;
         frame->htmlPrinting = printing;
         return printing;
@@ -199,8 +191,7 @@ protected:
         frame->GetEventHandler()->ProcessEvent(command);
     }
 
-    wxString previousDir;
-    wxString dir;
+    ScopedWorkingDirectory workingDirectory;
     std::vector<wxWindow*> windows;
 };
 
@@ -325,8 +316,14 @@ TEST_F(ReportFrmTest, ZamknijAndTheCloseBoxCloseOnlyThatWindow)
         void (*close)(ReportFrm*);
     };
     const Case cases[] = {
-        {"Zamknij", [](ReportFrm* frame) { SendMenu(frame, 1008); }},
-        {"close box", [](ReportFrm* frame) { EXPECT_TRUE(frame->Close()); }},
+        {"Zamknij",
+         [](ReportFrm* frame) {
+             SendMenu(frame, 1008);
+         }},
+        {"close box",
+         [](ReportFrm* frame) {
+             EXPECT_TRUE(frame->Close());
+         }},
     };
     for (const Case& c : cases)
     {

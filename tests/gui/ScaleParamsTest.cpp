@@ -52,7 +52,7 @@ TEST_F(MainFrmTest, FieldTextsEnterEngineAsTheirNumericPrefix)
         const char* text;
         double value;
     };
-    const Case cases[] = {{"0.01", 0.01}, {"12abc", 12}, {"abc", 0},  {"", 0},
+    const Case cases[] = {{"0.01", 0.01}, {"12abc", 12},  {"abc", 0},    {"", 0},
                           {" 5", 5},      {"1,5,7", 1.5}, {"-2,5", -2.5}};
     for (const Case& c : cases)
     {

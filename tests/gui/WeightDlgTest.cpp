@@ -13,6 +13,7 @@
 #include <wx/utils.h>
 
 #include <array>
+#include <functional>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -91,25 +92,26 @@ private:
 // dialog ended with.
 ExpectDialog<HookedWeightDlg> User(std::function<void(HookedWeightDlg&)> act)
 {
-    return ExpectDialog<HookedWeightDlg>(
-        [act](HookedWeightDlg* dlg)
+    return ExpectDialog<HookedWeightDlg>([act](HookedWeightDlg* dlg) {
+        dlg->EnterModal();
+        act(*dlg);
+        if (dlg->IsModal())
         {
-            dlg->EnterModal();
-            act(*dlg);
-            if (dlg->IsModal())
-            {
-                ADD_FAILURE() << "the dialog was left open";
-                dlg->EndModal(wxID_CANCEL);
-            }
-            return dlg->GetReturnCode();
-        });
+            ADD_FAILURE() << "the dialog was left open";
+            dlg->EndModal(wxID_CANCEL);
+        }
+        return dlg->GetReturnCode();
+    });
 }
 
 // The mass standards page's part: create the dialog, show it modally, destroy it on every path.
 class Caller
 {
 public:
-    Caller() : dlg(new HookedWeightDlg) {}
+    Caller()
+        : dlg(new HookedWeightDlg)
+    {
+    }
     ~Caller() { DestroyTopLevel(dlg); }
 
     int ShowModal()
@@ -153,8 +155,7 @@ TEST(WeightDlg, FieldsShowCWeightInFixedNotation)
     {
         Prepare(1, 10, c.preset);
         Caller caller;
-        const auto look = [&](HookedWeightDlg& dlg)
-        {
+        const auto look = [&](HookedWeightDlg& dlg) {
             EXPECT_EQ(dlg.Fields(), c.shown);
             Click(dlg.btCancel);
         };
@@ -182,23 +183,52 @@ TEST(WeightDlg, ControlsAsLaidOut)
     const wxSize button(75, 25);
     // In creation order, which is the tab order.
     const Control controls[] = {
-        {dlg->btCancel, wxCLASSINFO(wxButton), wxID_CANCEL, "btCancel", "Anuluj", {205, 191},
+        {dlg->btCancel,
+         wxCLASSINFO(wxButton),
+         wxID_CANCEL,
+         "btCancel",
+         "Anuluj",
+         {205, 191},
          button},
         {dlg->btSave, wxCLASSINFO(wxButton), wxID_OK, "btSave", "Zapisz", {122, 191}, button},
-        {dlg->tcCoefficient, wxCLASSINFO(wxTextCtrl), 1008, "tcCoefficient", "", {160, 148},
-         field},
-        {dlg->tcUncertainity, wxCLASSINFO(wxTextCtrl), 1007, "tcUncertainity", "", {160, 108},
+        {dlg->tcCoefficient, wxCLASSINFO(wxTextCtrl), 1008, "tcCoefficient", "", {160, 148}, field},
+        {dlg->tcUncertainity,
+         wxCLASSINFO(wxTextCtrl),
+         1007,
+         "tcUncertainity",
+         "",
+         {160, 108},
          field},
         {dlg->tcError, wxCLASSINFO(wxTextCtrl), 1006, "tcError", "", {160, 68}, field},
         {dlg->tcNominalMass, wxCLASSINFO(wxTextCtrl), 1005, "tcNominalMass", "", {160, 28}, field},
-        {dlg->WxStaticText4, wxCLASSINFO(wxStaticText), 1004, "WxStaticText4",
-         L"Współczynnik rozszerzenia:", {20, 150}, wxDefaultSize},
-        {dlg->WxStaticText3, wxCLASSINFO(wxStaticText), 1003, "WxStaticText3",
-         L"Niepewność rozszerzona:", {20, 110}, wxDefaultSize},
-        {dlg->WxStaticText2, wxCLASSINFO(wxStaticText), 1002, "WxStaticText2", L"Błąd wzorca:",
-         {20, 70}, wxDefaultSize},
-        {dlg->WxStaticText1, wxCLASSINFO(wxStaticText), 1001, "WxStaticText1", "Masa nominalna:",
-         {20, 30}, wxDefaultSize},
+        {dlg->WxStaticText4,
+         wxCLASSINFO(wxStaticText),
+         1004,
+         "WxStaticText4",
+         L"Współczynnik rozszerzenia:",
+         {20, 150},
+         wxDefaultSize},
+        {dlg->WxStaticText3,
+         wxCLASSINFO(wxStaticText),
+         1003,
+         "WxStaticText3",
+         L"Niepewność rozszerzona:",
+         {20, 110},
+         wxDefaultSize},
+        {dlg->WxStaticText2,
+         wxCLASSINFO(wxStaticText),
+         1002,
+         "WxStaticText2",
+         L"Błąd wzorca:",
+         {20, 70},
+         wxDefaultSize},
+        {dlg->WxStaticText1,
+         wxCLASSINFO(wxStaticText),
+         1001,
+         "WxStaticText1",
+         "Masa nominalna:",
+         {20, 30},
+         wxDefaultSize},
     };
 
     const wxWindowList& children = dlg->GetChildren();
@@ -269,8 +299,7 @@ TEST(WeightDlg, NewStandardSavedAtOnceIsRefused)
     Prepare(1, 10, {0, 0, 0, 2});
     Caller caller;
     int result = 0;
-    const auto saveAtOnce = [](HookedWeightDlg& dlg)
-    {
+    const auto saveAtOnce = [](HookedWeightDlg& dlg) {
         Click(dlg.btSave);
         EXPECT_TRUE(dlg.IsModal());
         EXPECT_TRUE(dlg.IsShown());
@@ -294,16 +323,21 @@ TEST(WeightDlg, RefusedEntriesLeaveDialogOpenAsTyped)
     const Case cases[] = {
         {{"abc", "0", "0", "2"}, kNotPositive, kEditing, wxICON_INFORMATION},
         {{"0,5", "0", "0", "2"},
-         L"Masa nominalna wzorca nie może być mniejsza od minimalnego obciążenia wagi.", kNoValue,
+         L"Masa nominalna wzorca nie może być mniejsza od minimalnego obciążenia wagi.",
+         kNoValue,
          wxOK | wxCENTRE},
         {{"10,5", "0", "0", "2"},
-         L"Masa nominalna wzorca nie może być większa od maksymalnego obciążenia wagi.", kNoValue,
+         L"Masa nominalna wzorca nie może być większa od maksymalnego obciążenia wagi.",
+         kNoValue,
          wxOK | wxCENTRE},
-        {{"5", "1 ", "0", "2"}, L"Niepoprawna wartość błędu wzorca.", kEditing,
+        {{"5", "1 ", "0", "2"}, L"Niepoprawna wartość błędu wzorca.", kEditing, wxICON_INFORMATION},
+        {{"5", "0", "x", "2"},
+         L"Niepoprawna wartość niopewności wzorca.",
+         kEditing,
          wxICON_INFORMATION},
-        {{"5", "0", "x", "2"}, L"Niepoprawna wartość niopewności wzorca.", kEditing,
-         wxICON_INFORMATION},
-        {{"5", "0", "0", ""}, L"Niepoprawna wartość współczynnika rozszerzenia.", kEditing,
+        {{"5", "0", "0", ""},
+         L"Niepoprawna wartość współczynnika rozszerzenia.",
+         kEditing,
          wxICON_INFORMATION},
     };
     const Values preset{3, 0.1, 0.2, 2};
@@ -312,8 +346,7 @@ TEST(WeightDlg, RefusedEntriesLeaveDialogOpenAsTyped)
         Prepare(1, 10, preset);
         Caller caller;
         int result = 0;
-        const auto typeAndSave = [&](HookedWeightDlg& dlg)
-        {
+        const auto typeAndSave = [&](HookedWeightDlg& dlg) {
             dlg.Type(c.typed[0], c.typed[1], c.typed[2], c.typed[3]);
             Click(dlg.btSave);
             EXPECT_TRUE(dlg.IsModal()) << c.message;
@@ -332,8 +365,7 @@ TEST(WeightDlg, AcceptedEntriesAreStoredAndNotCancelled)
     Prepare(1, 10, {0, 0, 0, 2});
     Caller caller;
     int result = wxID_CANCEL;
-    const auto typeAndSave = [](HookedWeightDlg& dlg)
-    {
+    const auto typeAndSave = [](HookedWeightDlg& dlg) {
         dlg.Type("1,5", "-0,25", "0.001", "1,96");
         Click(dlg.btSave);
     };
@@ -349,18 +381,17 @@ TEST(WeightDlg, CancelAfterFailedSavesKeepsPreset)
     Prepare(1, 10, preset);
     Caller caller;
     int result = 0;
-    const auto failTwiceAndCancel = [](HookedWeightDlg& dlg)
-    {
+    const auto failTwiceAndCancel = [](HookedWeightDlg& dlg) {
         dlg.Type("0", "0", "0", "2");
         Click(dlg.btSave);
         dlg.Type("5", "x", "0", "2");
         Click(dlg.btSave);
         Click(dlg.btCancel);
     };
-    wxTEST_DIALOG(result = caller.ShowModal(), User(failTwiceAndCancel),
-                  ExpectMessage(kNotPositive, kEditing, wxICON_INFORMATION),
-                  ExpectMessage(L"Niepoprawna wartość błędu wzorca.", kEditing,
-                                wxICON_INFORMATION));
+    wxTEST_DIALOG(
+        result = caller.ShowModal(), User(failTwiceAndCancel),
+        ExpectMessage(kNotPositive, kEditing, wxICON_INFORMATION),
+        ExpectMessage(L"Niepoprawna wartość błędu wzorca.", kEditing, wxICON_INFORMATION));
     EXPECT_EQ(result, wxID_CANCEL);
     EXPECT_EQ(Stored(), preset);
 }
@@ -373,9 +404,18 @@ TEST(WeightDlg, EveryWayOfCancellingStoresNothing)
         std::function<void(HookedWeightDlg&)> cancel;
     };
     const Way ways[] = {
-        {"Anuluj", [](HookedWeightDlg& dlg) { Click(dlg.btCancel); }},
-        {"Escape", [](HookedWeightDlg& dlg) { PressEscape(dlg); }},
-        {"close box", [](HookedWeightDlg& dlg) { dlg.Close(); }},
+        {"Anuluj",
+         [](HookedWeightDlg& dlg) {
+             Click(dlg.btCancel);
+         }},
+        {"Escape",
+         [](HookedWeightDlg& dlg) {
+             PressEscape(dlg);
+         }},
+        {"close box",
+         [](HookedWeightDlg& dlg) {
+             dlg.Close();
+         }},
     };
     const Values preset{0, 0, 0, 2};
     for (const Way& way : ways)
@@ -383,8 +423,7 @@ TEST(WeightDlg, EveryWayOfCancellingStoresNothing)
         Prepare(1, 10, preset);
         Caller caller;
         int result = 0;
-        const auto typeAndCancel = [&](HookedWeightDlg& dlg)
-        {
+        const auto typeAndCancel = [&](HookedWeightDlg& dlg) {
             dlg.Type("5", "0", "0", "2");
             way.cancel(dlg);
         };
@@ -408,6 +447,52 @@ TEST(WeightDlg, ClosedWithoutModalLoopDestroysItself)
 
     EXPECT_EQ(wxTopLevelWindows.Find(dlg), nullptr);
     EXPECT_EQ(Stored(), (Values{0, 0, 0, 2}));
+}
+
+// The toolkit's own modal loop, as the program runs it: the user's action arrives inside the
+// loop, and the creator deletes the dialog once ShowModal has returned (the sanitizer build
+// reports any use of a dialog freed while its loop still ran).
+TEST(WeightDlg, RealModalLoopEndsWithTheUsersChoice)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(WeightDlg*)> act;
+        int result;
+        Values stored;
+    };
+    const Case cases[] = {
+        {"Zapisz",
+         [](WeightDlg* dlg) {
+             dlg->tcNominalMass->SetValue("20,5");
+             Click(dlg->btSave);
+         },
+         wxID_OK,
+         {20.5, 0, 0, 2}},
+        {"Anuluj", [](WeightDlg* dlg) { Click(dlg->btCancel); }, wxID_CANCEL, {0, 0, 0, 2}},
+        {"close box", [](WeightDlg* dlg) { dlg->Close(); }, wxID_CANCEL, {0, 0, 0, 2}},
+        {"Escape", [](WeightDlg* dlg) { PressEscape(*dlg); }, wxID_CANCEL, {0, 0, 0, 2}},
+    };
+
+    RealModalLoops realLoops;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Prepare(0.1, 500, {0, 0, 0, 2});
+        WeightDlg* dlg = new WeightDlg(nullptr, 1, "Parametry wzorca", wxDefaultPosition,
+                                       wxDefaultSize, kCallerStyle);
+        dlg->CallAfter([dlg, &c] {
+            c.act(dlg);
+            if (dlg->IsModal())
+            {
+                ADD_FAILURE() << "the dialog is still open";
+                dlg->EndModal(wxID_ABORT);
+            }
+        });
+        EXPECT_EQ(dlg->ShowModal(), c.result);
+        EXPECT_EQ(Stored(), c.stored);
+        DestroyTopLevel(dlg);
+    }
 }
 
 TEST(WeightDlg, ScreenshotWithAStandard)

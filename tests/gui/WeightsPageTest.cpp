@@ -77,9 +77,8 @@ TEST_F(WeightsPageTest, AddedStandardFillsARowAndTheEngine)
     frame->tcVerCurrentLoad->SetValue("100");
     AddStandard(frame, {"100", "0,001", "0.0016", "2"});
 
-    EXPECT_EQ(Row(frame->lstWeight, 0), (std::vector<wxString>{"100.000000", "0.001000",
-                                                               "0.001600", "2.000000",
-                                                               "0.000800"}));
+    EXPECT_EQ(Row(frame->lstWeight, 0), (std::vector<wxString>{"100.000000", "0.001000", "0.001600",
+                                                               "2.000000", "0.000800"}));
     ASSERT_EQ(Engine().weights.size(), 1u);
     EXPECT_EQ(Engine().weights[0].extCoefficient, 2.0);
     EXPECT_EQ(Engine().weights[0].extUncertainity, 0.0016);
@@ -117,12 +116,13 @@ TEST_F(WeightsPageTest, MixedSequenceKeepsRowsAndEngineInStep)
     ExpectListMirrorsEngine(frame);
 
     FocusRow(frame->lstWeight, 0);
-    wxTEST_DIALOG(Click(frame->btDeleteWeight),
-                  ExpectMessage(kDeleteQuestion, "Usuwanie wzorca", wxYES_NO | wxICON_QUESTION,
-                                wxID_YES));
+    wxTEST_DIALOG(
+        Click(frame->btDeleteWeight),
+        ExpectMessage(kDeleteQuestion, "Usuwanie wzorca", wxYES_NO | wxICON_QUESTION, wxID_YES));
     ExpectListMirrorsEngine(frame);
     EXPECT_EQ(Engine().weights[0].nominalMass, 200.0);
-    EXPECT_EQ(frame->stWeightNominalMassSum->GetLabel(), wxString::FromUTF8("210.000000 (za dużo)"));
+    EXPECT_EQ(frame->stWeightNominalMassSum->GetLabel(),
+              wxString::FromUTF8("210.000000 (za dużo)"));
 
     AddStandard(frame, {"5", "0", "0.001", "0"}); // coverage factor 0: an infinite quotient
     ExpectListMirrorsEngine(frame);
@@ -146,9 +146,8 @@ TEST_F(WeightsPageTest, CancelDeclineAndMissingRowChangeNothing)
                   AnswerStandard({"70", "0", "0", "2"},
                                  {"50.000000", "0.000000", "0.000000", "2.000000"}, false));
     EXPECT_EQ(frame->selectedWeight, 0);
-    wxTEST_DIALOG(Click(frame->btDeleteWeight),
-                  ExpectMessage(kDeleteQuestion, "Usuwanie wzorca", wxYES_NO | wxICON_QUESTION,
-                                wxID_NO));
+    wxTEST_DIALOG(Click(frame->btDeleteWeight), ExpectMessage(kDeleteQuestion, "Usuwanie wzorca",
+                                                              wxYES_NO | wxICON_QUESTION, wxID_NO));
 
     // A refresh forgets the chosen row even though the list still shows it.
     frame->tcVerCurrentLoad->SetValue("50");
@@ -162,21 +161,17 @@ TEST_F(WeightsPageTest, CancelDeclineAndMissingRowChangeNothing)
 
 TEST_F(WeightsPageTest, DialogRefusalKeepsTheDialogOpenUntilValid)
 {
-    wxTEST_DIALOG(
-        Click(frame->btNewWeight),
-        ExpectDialog<WeightDlg>(
-            [](WeightDlg* dialog)
-            {
-                dialog->InitDialog();
-                dialog->tcNominalMass->SetValue("2000");
-                Click(dialog->btSave); // above the maximum: refused, still open
-                dialog->tcNominalMass->SetValue("20");
-                Click(dialog->btSave);
-                return dialog->GetReturnCode();
-            }),
-        ExpectMessage(wxString::FromUTF8("Masa nominalna wzorca nie może być większa od "
-                                         "maksymalnego obciążenia wagi."),
-                      wxString::FromUTF8("Brak wartości"), wxOK | wxCENTRE));
+    wxTEST_DIALOG(Click(frame->btNewWeight), ExpectDialog<WeightDlg>([](WeightDlg* dialog) {
+                      dialog->InitDialog();
+                      dialog->tcNominalMass->SetValue("2000");
+                      Click(dialog->btSave); // above the maximum: refused, still open
+                      dialog->tcNominalMass->SetValue("20");
+                      Click(dialog->btSave);
+                      return dialog->GetReturnCode();
+                  }),
+                  ExpectMessage(wxString::FromUTF8("Masa nominalna wzorca nie może być większa od "
+                                                   "maksymalnego obciążenia wagi."),
+                                wxString::FromUTF8("Brak wartości"), wxOK | wxCENTRE));
     ASSERT_EQ(Engine().weights.size(), 1u);
     EXPECT_EQ(Engine().weights[0].nominalMass, 20.0);
 }
@@ -213,9 +208,9 @@ TEST_F(WeightsPageTest, ClickOnAStandardRowChoosesItForEditing)
     sim.MouseClick();
     ASSERT_TRUE(WaitFor([&] { return frame->selectedWeight == 1; }));
 
-    wxTEST_DIALOG(Click(frame->btEditWeight),
-                  AnswerStandard({"3", "0", "0", "2"},
-                                 {"2.000000", "0.000000", "0.000000", "2.000000"}));
+    wxTEST_DIALOG(
+        Click(frame->btEditWeight),
+        AnswerStandard({"3", "0", "0", "2"}, {"2.000000", "0.000000", "0.000000", "2.000000"}));
     EXPECT_EQ(Engine().weights[1].nominalMass, 3.0);
     EXPECT_EQ(frame->lstWeight->GetItemText(1, 0), "3.000000");
 }

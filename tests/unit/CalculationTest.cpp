@@ -21,8 +21,8 @@ namespace
 std::string Fixed6(double value)
 {
     char buffer[400];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                   std::chars_format::fixed, 6).ptr;
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6).ptr;
     return std::string(buffer, end);
 }
 
@@ -40,10 +40,11 @@ void LoadWorkedExample(CCalculation& calc)
 
 bool SameWeight(const SWeight& a, const SWeight& b)
 {
-    auto same = [](double x, double y) { return x == y || (std::isnan(x) && std::isnan(y)); };
+    auto same = [](double x, double y) {
+        return x == y || (std::isnan(x) && std::isnan(y));
+    };
     return same(a.nominalMass, b.nominalMass) && same(a.error, b.error) &&
-           same(a.extCoefficient, b.extCoefficient) &&
-           same(a.extUncertainity, b.extUncertainity) &&
+           same(a.extCoefficient, b.extCoefficient) && same(a.extUncertainity, b.extUncertainity) &&
            same(a.stdUncertainity, b.stdUncertainity);
 }
 
@@ -94,9 +95,9 @@ TEST(CalculationTest, NewEngineHasEveryValueZero)
     const CCalculation calc;
     for (const double value :
          {calc.scaleReadingUnit, calc.scaleStdUncertainity, calc.scaleMinLoad, calc.scaleMaxLoad,
-          calc.weightNominalMassSum, calc.weightErrorSum, calc.resultAverage,
-          calc.resultAverStdDev, calc.verCurrentLoad, calc.verResultError,
-          calc.verExtUncertainity, calc.verExtCoefficient})
+          calc.weightNominalMassSum, calc.weightErrorSum, calc.resultAverage, calc.resultAverStdDev,
+          calc.verCurrentLoad, calc.verResultError, calc.verExtUncertainity,
+          calc.verExtCoefficient})
     {
         EXPECT_EQ(value, 0.0);
     }
@@ -260,8 +261,8 @@ TEST(CalculationTest, IndexPastTheEndChangesNothingAndDoesNotRecalculate)
         reference.verExtUncertainity = -8.0;
         reference.weights[0].stdUncertainity = -9.0;
 
-        const unsigned long count = testCase.onReadings ? reference.results.size()
-                                                        : reference.weights.size();
+        const unsigned long count =
+            testCase.onReadings ? reference.results.size() : reference.weights.size();
         for (const unsigned long index : {count, count + 1, ULONG_MAX})
         {
             SCOPED_TRACE(std::string(testCase.name) + " at " + std::to_string(index));
@@ -313,9 +314,9 @@ TEST(CalculationTest, InitializeStartsANewPointAndKeepsTheScale)
     EXPECT_TRUE(calc.results.empty());
     EXPECT_TRUE(calc.weights.empty());
     EXPECT_EQ(calc.resultCount, 0);
-    for (const double value : {calc.resultAverage, calc.resultAverStdDev, calc.verCurrentLoad,
-                               calc.verResultError, calc.verExtUncertainity,
-                               calc.verExtCoefficient})
+    for (const double value :
+         {calc.resultAverage, calc.resultAverStdDev, calc.verCurrentLoad, calc.verResultError,
+          calc.verExtUncertainity, calc.verExtCoefficient})
     {
         EXPECT_EQ(value, 0.0);
     }
@@ -473,23 +474,19 @@ Derived NaiveRecalculation(const Shadow& in)
 TEST(CalculationTest, RandomMutationsAgreeWithAPlainRecalculation)
 {
     std::mt19937 rng(20240611u);
-    auto uniform = [&rng](double low, double high)
-    {
+    auto uniform = [&rng](double low, double high) {
         return std::uniform_real_distribution<double>(low, high)(rng);
     };
-    auto index = [&rng](std::size_t count)
-    {
+    auto index = [&rng](std::size_t count) {
         // Indices run up to one past the count, so that out-of-range ones come up often.
         std::uniform_int_distribution<unsigned long> distribution(0, count + 1);
         return distribution(rng);
     };
-    auto reading = [&]()
-    {
+    auto reading = [&]() {
         return uniform(0.0, 1.0) < 0.05 ? uniform(-1000.0, 1000.0) : uniform(199.95, 200.05);
     };
     const double coverageFactors[] = {1.0, 2.0, 2.5, 3.0};
-    auto standard = [&]()
-    {
+    auto standard = [&]() {
         const double k = coverageFactors[std::uniform_int_distribution<int>(0, 3)(rng)];
         const double u = uniform(0.0, 0.01);
         return SWeight{uniform(0.001, 500.0), uniform(-0.01, 0.01), k, u, u / k};
@@ -609,9 +606,9 @@ TEST(CalculationTest, RandomMutationsAgreeWithAPlainRecalculation)
         ASSERT_NEAR(calc.resultAverage, expected.resultAverage, rel * expected.readingMagnitude);
         ASSERT_NEAR(calc.resultAverStdDev, expected.resultAverStdDev,
                     rel * expected.resultAverStdDev + 1e-15 * expected.readingMagnitude);
-        ASSERT_NEAR(calc.verResultError, expected.verResultError,
-                    rel * (expected.readingMagnitude + expected.massMagnitude +
-                           expected.errorMagnitude));
+        ASSERT_NEAR(
+            calc.verResultError, expected.verResultError,
+            rel * (expected.readingMagnitude + expected.massMagnitude + expected.errorMagnitude));
         ASSERT_NEAR(calc.verExtUncertainity, expected.verExtUncertainity,
                     rel * expected.verExtUncertainity);
     }

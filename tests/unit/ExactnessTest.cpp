@@ -37,8 +37,7 @@ std::int64_t UlpDistance(double a, double b)
     {
         return std::numeric_limits<std::int64_t>::max();
     }
-    auto ordered = [](double x)
-    {
+    auto ordered = [](double x) {
         std::int64_t bits;
         std::memcpy(&bits, &x, sizeof bits);
         return bits < 0 ? std::numeric_limits<std::int64_t>::min() - bits : bits;

@@ -19,22 +19,10 @@ struct ReadCase
 };
 
 const ReadCase kReadCases[] = {
-    {"0,01", 0.01, true},
-    {"0.01", 0.01, true},
-    {"12abc", 12.0, false},
-    {"abc", 0.0, false},
-    {"", 0.0, false},
-    {" 5", 5.0, true},
-    {"\t7", 7.0, true},
-    {"1,5,7", 1.5, false},
-    {"5 ", 5.0, false},
-    {"5 g", 5.0, false},
-    {"-3,25", -3.25, true},
-    {"+2", 2.0, true},
-    {"1e3", 1000.0, true},
-    {"-", 0.0, false},
-    {",", 0.0, false},
-    {"1e309", HUGE_VAL, false},
+    {"0,01", 0.01, true},  {"0.01", 0.01, true}, {"12abc", 12.0, false}, {"abc", 0.0, false},
+    {"", 0.0, false},      {" 5", 5.0, true},    {"\t7", 7.0, true},     {"1,5,7", 1.5, false},
+    {"5 ", 5.0, false},    {"5 g", 5.0, false},  {"-3,25", -3.25, true}, {"+2", 2.0, true},
+    {"1e3", 1000.0, true}, {"-", 0.0, false},    {",", 0.0, false},      {"1e309", HUGE_VAL, false},
 };
 
 void ExpectReadCases()
@@ -69,7 +57,8 @@ void ExpectFormats()
 class ScopedLocale
 {
 public:
-    explicit ScopedLocale(const char* name) : m_old(std::setlocale(LC_ALL, nullptr))
+    explicit ScopedLocale(const char* name)
+        : m_old(std::setlocale(LC_ALL, nullptr))
     {
         m_active = std::setlocale(LC_ALL, name) != nullptr;
     }
