@@ -35,10 +35,10 @@ wxBEGIN_EVENT_TABLE(MainFrm, wxFrame)
     EVT_TEXT(           ID_TCSCALEMAXLOAD,                  MainFrm::tcReadingUnitUpdated)
     EVT_TEXT(           ID_TCSCALEMINLOAD,                  MainFrm::tcReadingUnitUpdated)
 wxEND_EVENT_TABLE()
-    // clang-format on
+// clang-format on
 
-    MainFrm::MainFrm(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
-                     const wxSize& size, long style)
+MainFrm::MainFrm(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+                 const wxSize& size, long style)
 {
     Create(parent, id, title, pos, size, style, "frame");
     selectedWeight = -1;

@@ -63,10 +63,10 @@ wxBEGIN_EVENT_TABLE(ReportFrm, wxFrame)
     EVT_MENU(       ID_MNU_PRINT,      ReportFrm::MenuFilePrint)
     EVT_MENU(       ID_MNU_CLOSE,      ReportFrm::MenuFileClose)
 wxEND_EVENT_TABLE()
-    // clang-format on
+// clang-format on
 
-    ReportFrm::ReportFrm(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
-                         const wxSize& size, long style)
+ReportFrm::ReportFrm(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+                     const wxSize& size, long style)
 {
     Create(parent, id, title, pos, size, style, wxFrameNameStr);
     CreateGUIControls();

@@ -20,10 +20,10 @@ wxBEGIN_EVENT_TABLE(WeightDlg, wxDialog)
     EVT_INIT_DIALOG(          WeightDlg::WeightDlgInitDialog)
     EVT_BUTTON(      wxID_OK, WeightDlg::btSaveClick)
 wxEND_EVENT_TABLE()
-    // clang-format on
+// clang-format on
 
-    WeightDlg::WeightDlg(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
-                         const wxSize& size, long style)
+WeightDlg::WeightDlg(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+                     const wxSize& size, long style)
 {
     wxDialog::Create(parent, id, title, pos, size, style, wxDialogNameStr);
     CreateGUIControls();

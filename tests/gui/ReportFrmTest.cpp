@@ -176,9 +176,9 @@ protected:
     // and dialog parent, before the frame sets its header on it.
     SvgPrinting* PrintToSvg(ReportFrm* frame)
     {
-        SvgPrinting* printing = new SvgPrinting(frame->htmlPrinting->GetName(),
-                                                frame->htmlPrinting->GetParentWindow(),
-                                                workingDirectory.Path());
+        SvgPrinting* printing =
+            new SvgPrinting(frame->htmlPrinting->GetName(), frame->htmlPrinting->GetParentWindow(),
+                            workingDirectory.Path());
         delete frame->htmlPrinting;
         frame->htmlPrinting = printing;
         return printing;
