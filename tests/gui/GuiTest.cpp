@@ -12,7 +12,6 @@
 #include <wx/listctrl.h>
 #include <wx/textctrl.h>
 #include <wx/textdlg.h>
-#include <wx/toplevel.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
@@ -151,13 +150,7 @@ wxString ScreenshotDirectory()
 
 void SaveScreenshot(wxWindow* window, const wxString& name)
 {
-    // With no window manager the keyboard focus follows the pointer, and GTK draws a
-    // window without it greyed out.
-    const wxRect area = window->GetScreenRect();
-    wxUIActionSimulator().MouseMove(area.GetPosition() + area.GetSize() / 2);
     window->Raise();
-    if (auto* topLevel = dynamic_cast<wxTopLevelWindow*>(window))
-        WaitFor([topLevel] { return topLevel->IsActive(); }, 1000);
     window->Refresh();
     window->Update();
     // Let the X server and the toolkit finish drawing before the screen is read.
