@@ -5,7 +5,6 @@
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/clipbrd.h>
-#include <wx/ffile.h>
 #include <wx/listctrl.h>
 #include <wx/notebook.h>
 #include <wx/textctrl.h>
@@ -22,15 +21,6 @@ struct Point
     StandardFields standard;
     std::vector<const char*> readings;
 };
-
-std::string FileBytes(const wxString& name)
-{
-    wxFFile file(name, "rb");
-    std::string bytes(file.IsOpened() ? file.Length() : 0, '\0');
-    if (!bytes.empty())
-        file.Read(bytes.data(), bytes.size());
-    return bytes;
-}
 
 void ShowPageWithMouse(MainFrm* frame, wxButton* button, int page)
 {

@@ -7,7 +7,6 @@
 #include <wx/button.h>
 #include <wx/clipbrd.h>
 #include <wx/dir.h>
-#include <wx/ffile.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/listctrl.h>
@@ -22,18 +21,6 @@
 
 namespace
 {
-
-std::string FileBytes(const wxString& name)
-{
-    wxFFile file(name, "rb");
-    std::string bytes;
-    if (file.IsOpened())
-    {
-        bytes.resize(file.Length());
-        file.Read(bytes.data(), bytes.size());
-    }
-    return bytes;
-}
 
 std::vector<ReportFrm*> ReportWindows(MainFrm* frame)
 {

@@ -7,6 +7,7 @@
 #include "ui/WeightDlg.h"
 
 #include <wx/button.h>
+#include <wx/ffile.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/listctrl.h>
@@ -129,6 +130,31 @@ void MouseClickOn(wxWindow* window)
     wxYield();
     sim.MouseClick();
     wxYield();
+}
+
+void MouseClickOnRow(wxListCtrl* list, long row)
+{
+    list->Raise();
+    WaitFor([list] { return list->IsShownOnScreen(); });
+    wxYield();
+    wxRect rect;
+    ASSERT_TRUE(list->GetItemRect(row, rect));
+    wxUIActionSimulator sim;
+    sim.MouseMove(list->ClientToScreen(rect.GetPosition() + wxPoint(20, rect.height / 2)));
+    wxYield();
+    sim.MouseClick();
+}
+
+std::string FileBytes(const wxString& name)
+{
+    wxFFile file(name, "rb");
+    std::string bytes;
+    if (file.IsOpened())
+    {
+        bytes.resize(file.Length());
+        bytes.resize(file.Read(bytes.data(), bytes.size()));
+    }
+    return bytes;
 }
 
 void TypeInto(wxTextCtrl* field, const wxString& text)

@@ -14,6 +14,7 @@
 #include <wx/string.h>
 
 #include <functional>
+#include <string>
 
 class GuiTestModalHook;
 #define wxTEST_DIALOG_HOOK_CLASS GuiTestModalHook
@@ -111,6 +112,12 @@ wxString CellText(const class wxListCtrl* list, long row, int column);
 
 // A real mouse click in the middle of a window; events are pumped around it.
 void MouseClickOn(wxWindow* window);
+
+// A real mouse click on a row of a list shown on screen.
+void MouseClickOnRow(class wxListCtrl* list, long row);
+
+// The bytes of a file, empty when it cannot be read.
+std::string FileBytes(const wxString& name);
 
 // Real keystrokes into an empty text field, after a real click into it.
 void TypeInto(class wxTextCtrl* field, const wxString& text);

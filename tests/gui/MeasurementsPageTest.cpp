@@ -11,7 +11,6 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/textdlg.h>
-#include <wx/uiaction.h>
 
 #include <vector>
 
@@ -132,15 +131,7 @@ TEST_F(MainFrmTest, ClickOnAReadingRowChoosesItForEditing)
     AddReading(frame, "2");
     frame->nbWizard->ChangeSelection(2);
     frame->Raise();
-    ASSERT_TRUE(WaitFor([&] { return frame->lstMeas->IsShownOnScreen(); }));
-    wxYield();
-
-    wxRect row;
-    ASSERT_TRUE(frame->lstMeas->GetItemRect(1, row));
-    wxUIActionSimulator sim;
-    sim.MouseMove(frame->lstMeas->ClientToScreen(row.GetPosition() + wxPoint(20, row.height / 2)));
-    wxYield();
-    sim.MouseClick();
+    MouseClickOnRow(frame->lstMeas, 1);
     ASSERT_TRUE(WaitFor([&] { return frame->selectedMeas == 1; }));
 
     wxTEST_DIALOG(Click(frame->btEditMeas), AnswerReading("2,5", wxID_OK, "2"));

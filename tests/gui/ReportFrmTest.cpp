@@ -29,18 +29,6 @@ const wxString kTitle = L"Raport z wzorcowania";
 const long kReportStyle =
     wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxMAXIMIZE_BOX | wxCLOSE_BOX | wxRESIZE_BORDER;
 
-std::string ReadUtf8(const wxString& path)
-{
-    wxFFile file(path, "rb");
-    std::string text;
-    if (file.IsOpened())
-    {
-        text.resize(file.Length());
-        text.resize(file.Read(text.data(), text.size()));
-    }
-    return text;
-}
-
 // The words drawn on an SVG page, in drawing order and run together as drawn (each word
 // keeps its following blank), with non-breaking spaces as plain blanks.
 std::string PageText(const std::string& svg)
@@ -129,7 +117,7 @@ protected:
                 printout->SetDC(&dc);
                 ok = printout->OnPrintPage(page);
             }
-            pages.push_back(PageText(ReadUtf8(file)));
+            pages.push_back(PageText(FileBytes(file)));
         }
         printout->SetDC(&layout);
         printout->OnEndDocument();

@@ -12,7 +12,6 @@
 #include <wx/notebook.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/uiaction.h>
 
 #include <array>
 #include <vector>
@@ -196,16 +195,7 @@ TEST_F(WeightsPageTest, ClickOnAStandardRowChoosesItForEditing)
     AddStandard(frame, {"2", "0", "0", "2"});
     frame->nbWizard->ChangeSelection(1);
     frame->Raise();
-    ASSERT_TRUE(WaitFor([&] { return frame->lstWeight->IsShownOnScreen(); }));
-    wxYield();
-
-    wxRect row;
-    ASSERT_TRUE(frame->lstWeight->GetItemRect(1, row));
-    wxUIActionSimulator sim;
-    sim.MouseMove(
-        frame->lstWeight->ClientToScreen(row.GetPosition() + wxPoint(20, row.height / 2)));
-    wxYield();
-    sim.MouseClick();
+    MouseClickOnRow(frame->lstWeight, 1);
     ASSERT_TRUE(WaitFor([&] { return frame->selectedWeight == 1; }));
 
     wxTEST_DIALOG(
