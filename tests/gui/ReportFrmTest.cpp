@@ -7,7 +7,6 @@
 #include <wx/app.h>
 #include <wx/datetime.h>
 #include <wx/dcsvg.h>
-#include <wx/ffile.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/html/htmlwin.h>
