@@ -26,9 +26,9 @@ const wchar_t kRowEnd[] = L"</td></tr>\n";
 
 const wchar_t kDocumentTail[] = L"</table></BODY></HTML>";
 
-const wchar_t kReportTitle[] = L"Raport z wzorcowania";
-
 } // namespace
+
+const wchar_t kReportTitle[] = L"Raport z wzorcowania";
 
 bool BuildReportDocument(const PointRows& rows, std::string& bytes)
 {

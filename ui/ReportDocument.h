@@ -19,6 +19,9 @@ bool BuildReportDocument(const PointRows& rows, std::string& bytes);
 // a failure leaves an older report as it was; it then returns false and has logged nothing.
 bool WriteReportFile(const wxString& fileName, const std::string& bytes);
 
+// The report's title: the report window's, its print jobs' and its printed pages'.
+extern const wchar_t kReportTitle[];
+
 // The header of every printed page of the report, dated `date`; the printing object fills
 // in the page number and count.
 wxString ReportHeader(const wxDateTime& date);

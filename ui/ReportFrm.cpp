@@ -14,8 +14,6 @@
 namespace
 {
 
-const wchar_t kReportTitle[] = L"Raport z wzorcowania";
-
 // Reads files named *.htm or *.html as HTML, whatever MIME type the desktop gives them. The
 // freedesktop database of Debian 12 also calls ".htm" application/xhtml+xml, the toolkit
 // takes that one, and the view would show the report's markup as plain text. Printing is
