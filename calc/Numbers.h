@@ -5,7 +5,9 @@
 
 // A number typed into a field. `value` is always what the conversion delivered
 // (the longest numeric prefix, 0 when there is none); `ok` is true only when the
-// whole, non-empty text was a number within the range of a double.
+// whole text, after any leading blanks, is a plain decimal number (an optional sign,
+// digits with at most one decimal separator, an optional exponent) whose value is a
+// finite double that lost nothing to underflow. Hexadecimal, "inf" and "nan" never are.
 struct ParsedNumber
 {
     double value;

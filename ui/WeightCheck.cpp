@@ -4,6 +4,8 @@
 
 #include <wx/defs.h>
 
+#include <cmath>
+
 namespace
 {
 
@@ -23,14 +25,23 @@ WeightCheck CheckWeight(const WeightFields& fields, double minLoad, double maxLo
     const wxString aboveMax =
         L"Masa nominalna wzorca nie może być większa od maksymalnego obciążenia wagi.";
 
-    // The nominal mass alone is read leniently: "5 g" is a standard of 5.
-    const double nominalMass = ReadNumber(fields.nominalMass).value;
+    // An empty or non-numeric nominal mass counts as 0; one that only begins with a number
+    // ("5 g", "1e-320", "inf") is refused as unreadable rather than taken for its prefix.
+    const ParsedNumber nominalMass = ReadNumber(fields.nominalMass);
     // Negated so that a "nan" typed in is refused as well.
-    if (!(nominalMass > 0.0))
+    if (!(nominalMass.value > 0.0))
         return Refuse(L"Masa nominalna powinna być większa od zera.", editing, wxICON_INFORMATION);
-    if (nominalMass < minLoad)
+    if (!nominalMass.ok)
+        return Refuse(L"Niepoprawna wartość masy nominalnej.", editing, wxICON_INFORMATION);
+    // A limit that is no number is a missing one, never "no limit": every comparison with a
+    // NaN is false and would let any standard through.
+    if (!std::isfinite(minLoad))
+        return Refuse(L"Nie określono minimalnego obciążenia wagi.", noValue, wxOK | wxCENTRE);
+    if (!std::isfinite(maxLoad))
+        return Refuse(L"Nie określono maksymalnego obciążenia wagi.", noValue, wxOK | wxCENTRE);
+    if (nominalMass.value < minLoad)
         return Refuse(belowMin, noValue, wxOK | wxCENTRE);
-    if (nominalMass > maxLoad)
+    if (nominalMass.value > maxLoad)
         return Refuse(aboveMax, noValue, wxOK | wxCENTRE);
 
     const ParsedNumber error = ReadNumber(fields.error);
@@ -43,6 +54,11 @@ WeightCheck CheckWeight(const WeightFields& fields, double minLoad, double maxLo
     if (!coefficient.ok)
         return Refuse(L"Niepoprawna wartość współczynnika rozszerzenia.", editing,
                       wxICON_INFORMATION);
+    // The standard uncertainty is U / k: a zero or negative k would make it infinite or flip
+    // its sign.
+    if (!(coefficient.value > 0.0))
+        return Refuse(L"Współczynnik rozszerzenia powinien być większy od zera.", editing,
+                      wxICON_INFORMATION);
 
-    return {true, {}, {}, 0, nominalMass, error.value, uncertainty.value, coefficient.value};
+    return {true, {}, {}, 0, nominalMass.value, error.value, uncertainty.value, coefficient.value};
 }

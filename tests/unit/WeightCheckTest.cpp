@@ -4,6 +4,7 @@
 
 #include <wx/defs.h>
 
+#include <limits>
 #include <string>
 
 namespace
@@ -33,6 +34,18 @@ const WeightCheck kBadUncertainty =
     Refused(L"Niepoprawna wartość niopewności wzorca.", L"Edycja wzorca", wxICON_INFORMATION);
 const WeightCheck kBadCoefficient = Refused(L"Niepoprawna wartość współczynnika rozszerzenia.",
                                             L"Edycja wzorca", wxICON_INFORMATION);
+const WeightCheck kBadNominalMass =
+    Refused(L"Niepoprawna wartość masy nominalnej.", L"Edycja wzorca", wxICON_INFORMATION);
+const WeightCheck kCoefficientNotPositive =
+    Refused(L"Współczynnik rozszerzenia powinien być większy od zera.", L"Edycja wzorca",
+            wxICON_INFORMATION);
+const WeightCheck kNoMinLoad =
+    Refused(L"Nie określono minimalnego obciążenia wagi.", L"Brak wartości", wxOK | wxCENTRE);
+const WeightCheck kNoMaxLoad =
+    Refused(L"Nie określono maksymalnego obciążenia wagi.", L"Brak wartości", wxOK | wxCENTRE);
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
 
 struct Case
 {
@@ -60,8 +73,8 @@ const Case kCases[] = {
     {{"5", "0", "0", "2"}, 10, 1, kBelowMin},
     {{"10", "0", "0", "2"}, 10, 1, kAboveMax},
 
-    // Text after the number counts only in the nominal mass.
-    {{"5 g", "0", "0", "2"}, 1, 10, Accepted(5, 0, 0, 2)},
+    // Text after the number is refused in every field.
+    {{"5 g", "0", "0", "2"}, 1, 10, kBadNominalMass},
     {{"5", "1 ", "0", "2"}, 1, 10, kBadError},
     {{"5", "0", "0.1 g", "2"}, 1, 10, kBadUncertainty},
     {{"5", "0", "0", "2 "}, 1, 10, kBadCoefficient},
@@ -72,8 +85,36 @@ const Case kCases[] = {
 
     {{"1,5", "-0,25", "0,001", "1,96"}, 1, 10, Accepted(1.5, -0.25, 0.001, 1.96)},
     {{"1.5", "-0.25", "0.001", "1.96"}, 1, 10, Accepted(1.5, -0.25, 0.001, 1.96)},
-    {{"2", "-0,1", "-0,2", "0"}, 1, 10, Accepted(2, -0.1, -0.2, 0)},
-    {{"2", "0", "0", "-2"}, 1, 10, Accepted(2, 0, 0, -2)},
+    // Error and uncertainty may be zero or negative; the coverage factor must be positive.
+    {{"2", "-0,1", "-0,2", "1"}, 1, 10, Accepted(2, -0.1, -0.2, 1)},
+    {{"2", "0", "0", "0"}, 1, 10, kCoefficientNotPositive},
+    {{"2", "0", "0", "-0"}, 1, 10, kCoefficientNotPositive},
+    {{"2", "0", "0", "-2"}, 1, 10, kCoefficientNotPositive},
+    {{"2", "-0", "-0", "2"}, 1, 10, Accepted(2, -0.0, -0.0, 2)},
+
+    // No infinite, NaN, hexadecimal or underflowing value is ever stored.
+    {{"inf", "0", "0", "2"}, 1, 10, kBadNominalMass},
+    {{"1e309", "0", "0", "2"}, 1, 10, kBadNominalMass},
+    {{"0x1p3", "0", "0", "2"}, 1, 10, kBadNominalMass},
+    {{"1e-320", "0", "0", "2"}, 0, 10, kBadNominalMass},
+    {{"12abc", "0", "0", "2"}, 1, 20, kBadNominalMass},
+    {{"1,2,3", "0", "0", "2"}, 1, 10, kBadNominalMass},
+    {{"-inf", "0", "0", "2"}, 1, 10, kNotPositive},
+    {{L"\u00bd", "0", "0", "2"}, 0, 10, kNotPositive},
+    {{"5", "nan", "0", "2"}, 1, 10, kBadError},
+    {{"5", "-inf", "0", "2"}, 1, 10, kBadError},
+    {{"5", "0", "inf", "2"}, 1, 10, kBadUncertainty},
+    {{"5", "0", "NaN", "2"}, 1, 10, kBadUncertainty},
+    {{"5", "0", "0", "inf"}, 1, 10, kBadCoefficient},
+    {{"5", "0", "0", "0x1p3"}, 1, 10, kBadCoefficient},
+    {{"5", "0", "0", "   "}, 1, 10, kBadCoefficient},
+    {{"5", "0", "0", L"\u0661\u0662\u0663"}, 1, 10, kBadCoefficient},
+
+    // An unreadable load limit is a missing one, never "no limit".
+    {{"5", "0", "0", "2"}, kNaN, 10, kNoMinLoad},
+    {{"5", "0", "0", "2"}, 1, kNaN, kNoMaxLoad},
+    {{"5", "0", "0", "2"}, -kInf, 10, kNoMinLoad},
+    {{"5", "0", "0", "2"}, 1, kInf, kNoMaxLoad},
 
     // Only the first failure is reported.
     {{"20", "x", "x", "x"}, 1, 10, kAboveMax},
