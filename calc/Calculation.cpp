@@ -68,10 +68,10 @@ struct CompensatedLanes
     }
 };
 
-// Sum of term(v) over the values; the last, partial group of lanes is padded with zeros, which
-// add nothing, not even rounding error.
+// Sum of term(v) over the values in lanes; the last, partial group of lanes is padded with
+// zeros, which add nothing, not even rounding error.
 template <typename Term>
-CompensatedSum SumOver(const ArrayOfDoubles& values, Term term)
+CompensatedSum SumInLanes(const ArrayOfDoubles& values, Term term)
 {
     CompensatedLanes lanes;
     const std::size_t n = values.size();
@@ -91,6 +91,26 @@ CompensatedSum SumOver(const ArrayOfDoubles& values, Term term)
     }
     lanes.Add(x);
     return lanes.Merge();
+}
+
+// Sum of term(v) over the values. Lanes gather the terms in another order than the readings',
+// and a lane can overflow where the running sum in the readings' order does not (1e308,
+// -1e308, 0, 0, 1e308, -1e308 puts both 1e308 into one lane): a sum that came out infinite or
+// NaN is therefore taken again in order, which costs nothing on finite sums.
+template <typename Term>
+CompensatedSum SumOver(const ArrayOfDoubles& values, Term term)
+{
+    const CompensatedSum inLanes = SumInLanes(values, term);
+    if (std::isfinite(inLanes.sum))
+    {
+        return inLanes;
+    }
+    CompensatedSum inOrder;
+    for (const double value : values)
+    {
+        inOrder.Add(term(value));
+    }
+    return inOrder;
 }
 
 // The double nearest to the square root of 3: the reading is rectangular over one division.

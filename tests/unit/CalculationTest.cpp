@@ -393,6 +393,31 @@ TEST(CalculationTest, InfiniteReadingsFollowIeeeArithmetic)
     EXPECT_TRUE(std::isnan(calc.resultAverage));
 }
 
+TEST(CalculationTest, FiniteRunningSumGivesAFiniteMeanWhateverTheLanes)
+{
+    // In the readings' order the running sum never leaves the doubles, so neither may the mean,
+    // though the same readings taken every fourth one would overflow.
+    struct Case
+    {
+        std::vector<double> readings;
+        double mean;
+    };
+    const double big = 1e308;
+    const Case cases[] = {
+        {{big, -big, 0, 0, big, -big}, 0.0},
+        {{big, -big, 0, 0, big, -big, 0, 0, 6.0}, 6.0 / 9.0},
+        {{big, -big, -big, big, big, -big, -big, big}, 0.0},
+        {{-big, big, -big, big, -big, big, -big, big, 0, 0, 0, 0, 13.0}, 1.0},
+    };
+    for (const Case& c : cases)
+    {
+        CCalculation calc;
+        for (const double r : c.readings)
+            calc.AddResult(r);
+        EXPECT_EQ(calc.resultAverage, c.mean) << c.readings.size() << " readings";
+    }
+}
+
 namespace
 {
 
