@@ -58,16 +58,19 @@ bool WriteReportFile(const wxString& fileName, const std::string& bytes)
     // The caller tells the user in a message of its own.
     wxLogNull quiet;
 
-    // Beside the report, so that the rename stays within one directory. "x" never takes
-    // over an existing file; a mkstemp-made file would instead leave the report readable by
-    // its owner only.
+    // Beside the report, so that the rename stays within one directory. The name comes from
+    // the system's unique temporary names, so that files left over by a crash never stand in
+    // the way. The system makes that file for its owner only; it is made again, exclusively,
+    // so that the report gets the permissions of any file the user creates.
     wxFFile out;
     wxString temporary;
-    for (int attempt = 1; attempt <= 100 && !out.IsOpened(); ++attempt)
+    for (int attempt = 1; attempt <= 10 && !out.IsOpened(); ++attempt)
     {
-        temporary = wxString::Format("%s.%d.tmp", fileName, attempt);
-        if (!out.Open(temporary, "wx") && !wxFileName::Exists(temporary))
+        temporary = wxFileName::CreateTempFileName(fileName + ".");
+        if (temporary.empty())
             return false;
+        wxRemoveFile(temporary);
+        out.Open(temporary, "wx");
     }
     if (!out.IsOpened())
         return false;

@@ -184,6 +184,25 @@ TEST_F(ReportFileTest, NewFileIsReadableByAllLikeAnyFileTheUserCreates)
     EXPECT_EQ(status.st_mode & 0777, 0644u);
 }
 
+TEST_F(ReportFileTest, LeftoverTemporaryFilesNeverBlockANewReport)
+{
+    // What a crash part way through earlier writes may have left beside the report.
+    std::vector<std::string> leftovers;
+    for (int i = 1; i <= 100; ++i)
+        leftovers.push_back(wxString::Format("raport.htm.%d.tmp", i).utf8_string());
+    for (const char* name : {"raport.htm.XXXXXX", "raport.htm.000000", "raport.htm."})
+        leftovers.push_back(name);
+    for (const std::string& name : leftovers)
+        ASSERT_TRUE(WriteBytes(Path(name), olderReport)) << name;
+
+    EXPECT_TRUE(WriteReportFile(Path("raport.htm"), report));
+
+    EXPECT_EQ(ReadBytes(Path("raport.htm")), report);
+    leftovers.push_back("raport.htm");
+    std::sort(leftovers.begin(), leftovers.end());
+    EXPECT_EQ(Entries(), leftovers);
+}
+
 TEST_F(ReportFileTest, ReportNameTakenByDirectoryFailsAndLeavesNoTemporaryFile)
 {
     ASSERT_TRUE(wxFileName::Mkdir(Path("raport.htm")));
