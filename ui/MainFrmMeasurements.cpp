@@ -13,22 +13,27 @@
 void MainFrm::btAddMeasClick(wxCommandEvent& event)
 {
     const wxString prompt = "Podaj wynik pomiaru w [" + chUnit->GetStringSelection() + "]";
-    wxTextEntryDialog dialog(this, prompt, "Edycja pomiaru", wxEmptyString,
-                             wxOK | wxCANCEL | wxCENTRE, wxDefaultPosition);
-
     const bool editing = event.GetEventObject() == btEditMeas;
-    if (editing)
+    if (editing && selectedMeas < 0)
     {
-        if (selectedMeas < 0)
-        {
-            wxMessageBox("Nie wybrano pomiaru do edycji", "Edycja pomiaru", wxICON_INFORMATION);
-            return;
-        }
-        dialog.SetValue(lstMeas->GetItemText(selectedMeas, 1));
+        wxMessageBox("Nie wybrano pomiaru do edycji", "Edycja pomiaru", wxICON_INFORMATION);
+        return;
     }
 
-    if (dialog.ShowModal() != wxID_OK)
-        return;
+    // Asked again, with the text as typed, until it is a number or the user gives up: a reading
+    // that is no number must never enter the engine as its prefix or as 0.
+    wxString typed = editing ? lstMeas->GetItemText(selectedMeas, 1) : wxString();
+    for (;;)
+    {
+        wxTextEntryDialog dialog(this, prompt, "Edycja pomiaru", typed, wxOK | wxCANCEL | wxCENTRE,
+                                 wxDefaultPosition);
+        if (dialog.ShowModal() != wxID_OK)
+            return;
+        typed = dialog.GetValue();
+        if (ReadNumber(typed).ok)
+            break;
+        wxMessageBox(L"Niepoprawna wartość pomiaru.", "Edycja pomiaru", wxICON_INFORMATION);
+    }
 
     long row = selectedMeas;
     if (!editing)
@@ -36,8 +41,7 @@ void MainFrm::btAddMeasClick(wxCommandEvent& event)
         row = lstMeas->InsertItem(lstMeas->GetItemCount(), wxEmptyString);
         lstMeas->SetItem(row, 0, FormatInt(row + 1));
     }
-    // The reading stays on screen as typed; the engine gets its numeric prefix.
-    const wxString typed = dialog.GetValue();
+    // The reading stays on screen as typed.
     lstMeas->SetItem(row, 1, typed);
     const double value = ReadNumber(typed).value;
 

@@ -3,6 +3,7 @@
 #include "app/GravikApp.h"
 #include "calc/Calculation.h"
 #include "calc/Numbers.h"
+#include "ui/PointCheck.h"
 
 #include <wx/choice.h>
 #include <wx/listctrl.h>
@@ -23,19 +24,14 @@ wxString PointCell(double value, const wxChoice* unit)
 
 void MainFrm::btVerAddPointClick(wxCommandEvent&)
 {
-    // Only emptiness counts: a blank or a non-number passes and enters as its prefix.
-    if (tcVerExtCoefficient->GetValue().empty() || tcVerCurrentLoad->GetValue().empty())
-    {
-        wxMessageBox(L"Brak niektórych danych do dodania punktu wzorcowania.",
-                     "Dodawanie punktu wzorcowania", wxICON_INFORMATION);
-        return;
-    }
-
+    const PointFields fields{tcScaleMinLoad->GetValue(), tcScaleMaxLoad->GetValue(),
+                             tcScaleReadingUnit->GetValue(), tcVerCurrentLoad->GetValue(),
+                             tcVerExtCoefficient->GetValue()};
     const CCalculation* calculation = wxGetApp().m_pCalculation;
-    if (calculation->scaleMinLoad > calculation->verCurrentLoad)
+    const PointCheck check = CheckPoint(fields, *calculation);
+    if (!check.ok)
     {
-        wxMessageBox(L"Aktualne obciężenie jest mniejsze od minimalnego obciążenia wagi.",
-                     "Dodawanie punktu wzorcowania", wxICON_INFORMATION);
+        wxMessageBox(check.message, check.caption, check.flags);
         return;
     }
 

@@ -9,13 +9,46 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <cmath>
+#include <limits>
+
 namespace
 {
 
-// The value of a field's numeric prefix; malformed input is never reported here.
-double FieldValue(const wxTextCtrl* field)
+// The value a live field hands to the engine. An empty field counts as 0 while the user is
+// still typing; any other text that is no number counts as NaN, so that every result built on
+// it is no number either and shows empty, and the field says why.
+double LiveFieldValue(wxTextCtrl* field)
 {
-    return ReadNumber(field->GetValue()).value;
+    const wxString text = field->GetValue();
+    const ParsedNumber number = ReadNumber(text);
+    const bool unreadable = !text.empty() && !number.ok;
+    if (unreadable != (field->GetToolTip() != nullptr))
+    {
+        if (unreadable)
+        {
+            // Dark text on the light red, whatever colours the desktop's theme gives fields.
+            field->SetBackgroundColour(wxColour(255, 205, 205));
+            field->SetForegroundColour(*wxBLACK);
+            field->SetToolTip(L"Nieczytelna wartość: wpisz liczbę, np. 0.01 lub 0,01.");
+        }
+        else
+        {
+            field->SetBackgroundColour(wxNullColour);
+            field->SetForegroundColour(wxNullColour);
+            field->UnsetToolTip();
+        }
+        field->Refresh();
+    }
+    if (text.empty())
+        return 0.0;
+    return unreadable ? std::numeric_limits<double>::quiet_NaN() : number.value;
+}
+
+// A result as shown: empty rather than "nan" or "inf" when its inputs allow no number.
+wxString ResultText(double value)
+{
+    return std::isfinite(value) ? FormatFixed(value) : wxString();
 }
 
 void ClearFocusedRows(wxListCtrl* list)
@@ -30,13 +63,13 @@ void MainFrm::tcReadingUnitUpdated(wxCommandEvent&)
 {
     CCalculation* calculation = wxGetApp().m_pCalculation;
 
-    const double readingUnit = FieldValue(tcScaleReadingUnit);
-    const double minLoad = FieldValue(tcScaleMinLoad);
-    const double maxLoad = FieldValue(tcScaleMaxLoad);
+    const double readingUnit = LiveFieldValue(tcScaleReadingUnit);
+    const double minLoad = LiveFieldValue(tcScaleMinLoad);
+    const double maxLoad = LiveFieldValue(tcScaleMaxLoad);
     calculation->SetScaleParams(readingUnit, minLoad, maxLoad);
 
-    const double currentLoad = FieldValue(tcVerCurrentLoad);
-    const double coefficient = FieldValue(tcVerExtCoefficient);
+    const double currentLoad = LiveFieldValue(tcVerCurrentLoad);
+    const double coefficient = LiveFieldValue(tcVerExtCoefficient);
     calculation->SetVerParams(currentLoad, coefficient);
 
     RefreshCalculation();
@@ -55,32 +88,35 @@ void MainFrm::RefreshCalculation()
 {
     const CCalculation* calculation = wxGetApp().m_pCalculation;
 
-    stScaleStdUncertainity->SetLabel(FormatFixed(calculation->scaleStdUncertainity));
+    stScaleStdUncertainity->SetLabel(ResultText(calculation->scaleStdUncertainity));
 
     ClearFocusedRows(lstWeight);
     selectedWeight = -1;
 
     // Exact comparison on purpose: the technician must see any difference between
-    // the standards on the pan and the load of the point, however small.
-    wxString sum = FormatFixed(calculation->weightNominalMassSum);
+    // the standards on the pan and the load of the point, however small. Green only for two
+    // numbers that are equal: a NaN compares neither greater nor smaller.
+    const double nominalSum = calculation->weightNominalMassSum;
+    const double currentLoad = calculation->verCurrentLoad;
+    wxString sum = ResultText(nominalSum);
     stWeightNominalMassSum->SetForegroundColour(*wxRED);
-    if (calculation->weightNominalMassSum > calculation->verCurrentLoad)
+    if (nominalSum > currentLoad)
         sum += L" (za dużo)";
-    else if (calculation->verCurrentLoad > calculation->weightNominalMassSum)
+    else if (currentLoad > nominalSum)
         sum += L" (za mało)";
-    else
+    else if (std::isfinite(nominalSum) && std::isfinite(currentLoad))
         stWeightNominalMassSum->SetForegroundColour(wxColour(0, 128, 0));
     stWeightNominalMassSum->SetLabel(sum);
 
-    stWeightErrorSum->SetLabel(FormatFixed(calculation->weightErrorSum));
+    stWeightErrorSum->SetLabel(ResultText(calculation->weightErrorSum));
 
     ClearFocusedRows(lstMeas);
     selectedMeas = -1;
 
     stResultCount->SetLabel(FormatInt(calculation->resultCount));
-    stResultAverage->SetLabel(FormatFixed(calculation->resultAverage));
-    stResultAverStdDev->SetLabel(FormatFixed(calculation->resultAverStdDev));
+    stResultAverage->SetLabel(ResultText(calculation->resultAverage));
+    stResultAverStdDev->SetLabel(ResultText(calculation->resultAverStdDev));
 
-    tcVerResultError->SetValue(FormatFixed(calculation->verResultError));
-    tcVerExtUncertainity->SetValue(FormatFixed(calculation->verExtUncertainity));
+    tcVerResultError->SetValue(ResultText(calculation->verResultError));
+    tcVerExtUncertainity->SetValue(ResultText(calculation->verExtUncertainity));
 }

@@ -26,13 +26,15 @@ struct DialogDestroyer
 
 void MainFrm::btNewWeightClick(wxCommandEvent& event)
 {
-    if (tcScaleMinLoad->GetValue().empty())
+    // A limit that is no number is as missing as an empty one: the dialog's range checks
+    // would otherwise pass any standard.
+    if (!ReadNumber(tcScaleMinLoad->GetValue()).ok)
     {
         wxMessageBox(L"Nie określono minimalnego obciążenia wagi.", L"Brak wartości",
                      wxOK | wxCENTRE);
         return;
     }
-    if (tcScaleMaxLoad->GetValue().empty())
+    if (!ReadNumber(tcScaleMaxLoad->GetValue()).ok)
     {
         wxMessageBox(L"Nie określono maksymalnego obciążenia wagi.", L"Brak wartości",
                      wxOK | wxCENTRE);

@@ -74,6 +74,8 @@ class ExportTest : public MainFrmTest
 protected:
     void AddPoints(std::initializer_list<const char*> loads)
     {
+        // A division of 0: no scale uncertainty, so every stored uncertainty is 0.
+        FillScale(frame, "0", "1000", "0");
         for (const char* load : loads)
         {
             frame->tcVerCurrentLoad->SetValue(load);

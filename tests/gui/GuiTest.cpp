@@ -234,6 +234,14 @@ ScopedWorkingDirectory::~ScopedWorkingDirectory()
     wxFileName::Rmdir(m_dir, wxPATH_RMDIR_RECURSIVE);
 }
 
+void FillScale(MainFrm* frame, const wxString& minLoad, const wxString& maxLoad,
+               const wxString& readingUnit)
+{
+    frame->tcScaleMinLoad->SetValue(minLoad);
+    frame->tcScaleMaxLoad->SetValue(maxLoad);
+    frame->tcScaleReadingUnit->SetValue(readingUnit);
+}
+
 void MainFrmTest::SetUp()
 {
     ResetAppObjects();

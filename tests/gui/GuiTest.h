@@ -135,6 +135,11 @@ wxString ScreenshotDirectory();
 // `name`.png in the screenshot directory.
 void SaveScreenshot(wxWindow* window, const wxString& name);
 
+// Types readable scale parameters (minimum, maximum load, division), without which no point
+// may be stored.
+void FillScale(MainFrm* frame, const wxString& minLoad = "0", const wxString& maxLoad = "1000",
+               const wxString& readingUnit = "0.01");
+
 // Fresh application objects, as at start-up.
 void ResetAppObjects();
 

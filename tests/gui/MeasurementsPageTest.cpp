@@ -43,14 +43,15 @@ const wxString kDeleteQuestion = wxString::FromUTF8("Czy na pewno chcesz usunÄ…Ä
 
 TEST_F(MainFrmTest, ReadingsAreShownAsTypedNumberedAndCountedByValue)
 {
-    for (const char* typed : {"12,5", "100", "12 g", "abc", ""})
+    for (const char* typed : {"12,5", "100", " 7", "-0,5", "1e1"})
         AddReading(frame, typed);
 
     EXPECT_EQ(Column(frame->lstMeas, 0), (std::vector<wxString>{"1", "2", "3", "4", "5"}));
-    EXPECT_EQ(Column(frame->lstMeas, 1), (std::vector<wxString>{"12,5", "100", "12 g", "abc", ""}));
-    EXPECT_EQ(Engine().results, (std::vector<double>{12.5, 100, 12, 0, 0}));
+    EXPECT_EQ(Column(frame->lstMeas, 1),
+              (std::vector<wxString>{"12,5", "100", " 7", "-0,5", "1e1"}));
+    EXPECT_EQ(Engine().results, (std::vector<double>{12.5, 100, 7, -0.5, 10}));
     EXPECT_EQ(frame->stResultCount->GetLabel(), "5");
-    EXPECT_EQ(frame->stResultAverage->GetLabel(), "24.900000");
+    EXPECT_EQ(frame->stResultAverage->GetLabel(), "25.800000");
 }
 
 TEST_F(MainFrmTest, EditingAReadingKeepsItsNumberAndPrefillsWhatWasTyped)

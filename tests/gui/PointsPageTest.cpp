@@ -65,7 +65,7 @@ TEST_F(MainFrmTest, StoredPointHoldsTheEngineResultsWithTheUnit)
     Engine().AddWeight(100, 0.001, 2, 0.0016);
     for (double reading : {100.002, 100.003, 100.001})
         Engine().AddResult(reading);
-    frame->tcScaleReadingUnit->SetValue("0,01");
+    FillScale(frame, "0", "1000", "0,01");
     AddPointAt(frame, "100");
 
     ASSERT_EQ(frame->lstVerifPoints->GetItemCount(), 1);
@@ -81,8 +81,9 @@ TEST_F(MainFrmTest, StoredPointHoldsTheEngineResultsWithTheUnit)
     EXPECT_EQ(Row(frame->lstVerifPoints, 0), Row(frame->lstVerifPoints, 1));
 }
 
-TEST_F(MainFrmTest, PointNeedsCoverageFactorAndLoadTextOnly)
+TEST_F(MainFrmTest, PointNeedsCoverageFactorAndLoadTextFirst)
 {
+    FillScale(frame);
     frame->tcVerExtCoefficient->SetValue("");
     frame->tcVerCurrentLoad->SetValue("10");
     wxTEST_DIALOG(Click(frame->btVerAddPoint),
@@ -94,17 +95,18 @@ TEST_F(MainFrmTest, PointNeedsCoverageFactorAndLoadTextOnly)
                   ExpectMessage(kMissingData, kAddCaption, wxICON_INFORMATION));
     EXPECT_EQ(frame->lstVerifPoints->GetItemCount(), 0);
 
-    // Blanks are not empty: they enter as 0 and only the minimum load decides.
-    frame->tcVerExtCoefficient->SetValue(" ");
-    frame->tcVerCurrentLoad->SetValue(" ");
-    Click(frame->btVerAddPoint);
-    EXPECT_EQ(frame->lstVerifPoints->GetItemCount(), 1);
+    // Even with every other field unreadable, this message comes first.
+    FillScale(frame, "x", "x", "x");
+    frame->tcVerCurrentLoad->SetValue("x");
+    frame->tcVerExtCoefficient->SetValue("");
+    wxTEST_DIALOG(Click(frame->btVerAddPoint),
+                  ExpectMessage(kMissingData, kAddCaption, wxICON_INFORMATION));
+    EXPECT_EQ(frame->lstVerifPoints->GetItemCount(), 0);
 }
 
 TEST_F(MainFrmTest, PointBelowMinimumLoadIsRefusedEqualAndAboveMaximumAccepted)
 {
-    frame->tcScaleMinLoad->SetValue("10");
-    frame->tcScaleMaxLoad->SetValue("200");
+    FillScale(frame, "10", "200");
 
     frame->tcVerCurrentLoad->SetValue("9.999999");
     wxTEST_DIALOG(Click(frame->btVerAddPoint),
@@ -120,6 +122,7 @@ TEST_F(MainFrmTest, PointBelowMinimumLoadIsRefusedEqualAndAboveMaximumAccepted)
 
 TEST_F(MainFrmTest, PointWithoutReadingsStoresMinusTheStandards)
 {
+    FillScale(frame);
     Engine().AddWeight(100, 0.001, 2, 0.0016);
     AddPointAt(frame, "100");
     EXPECT_EQ(frame->lstVerifPoints->GetItemText(0, 1), "-100.001000 g");
@@ -131,6 +134,7 @@ TEST_F(MainFrmTest, DeletingPointsFollowsTheRememberedRow)
                   ExpectMessage(wxString::FromUTF8("Nie wybrano punktu do usunięcia."),
                                 kDeleteCaption, wxICON_INFORMATION));
 
+    FillScale(frame);
     for (const char* load : {"1", "2", "3"})
         AddPointAt(frame, load);
     FocusRow(frame->lstVerifPoints, 0);
@@ -228,6 +232,7 @@ TEST_F(MainFrmTest, LeavingResultsPageOffersToStoreThePointLater)
 {
     const wxString question =
         wxString::FromUTF8("Czy chcesz dodać do listy aktualny punkt wzorcowania?");
+    FillScale(frame);
     frame->tcVerCurrentLoad->SetValue("5");
     frame->nbWizard->ChangeSelection(3);
 

@@ -10,6 +10,8 @@
 #include <wx/uiaction.h>
 
 #include <clocale>
+#include <cmath>
+#include <limits>
 #include <string>
 
 namespace
@@ -45,15 +47,18 @@ TEST_F(MainFrmTest, TypingCommaDecimalShowsScaleUncertainty)
     EXPECT_EQ(frame->stScaleStdUncertainity->GetLabel(), "0.002887");
 }
 
-TEST_F(MainFrmTest, FieldTextsEnterEngineAsTheirNumericPrefix)
+TEST_F(MainFrmTest, FieldTextsEnterEngineWholeOrAsNoNumber)
 {
+    // An empty field counts as 0 while the user types; other text that is no number enters as
+    // NaN, never as its numeric prefix.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
     struct Case
     {
         const char* text;
         double value;
     };
-    const Case cases[] = {{"0.01", 0.01}, {"12abc", 12},  {"abc", 0},    {"", 0},
-                          {" 5", 5},      {"1,5,7", 1.5}, {"-2,5", -2.5}};
+    const Case cases[] = {{"0.01", 0.01}, {"", 0},      {" 5", 5},      {"-2,5", -2.5},
+                          {"12abc", nan}, {"abc", nan}, {"1,5,7", nan}, {"5 ", nan}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.text);
@@ -62,11 +67,15 @@ TEST_F(MainFrmTest, FieldTextsEnterEngineAsTheirNumericPrefix)
         frame->tcScaleMaxLoad->SetValue(c.text);
         frame->tcVerCurrentLoad->SetValue(c.text);
         frame->tcVerExtCoefficient->SetValue(c.text);
-        EXPECT_EQ(Engine().scaleReadingUnit, c.value);
-        EXPECT_EQ(Engine().scaleMinLoad, c.value);
-        EXPECT_EQ(Engine().scaleMaxLoad, c.value);
-        EXPECT_EQ(Engine().verCurrentLoad, c.value);
-        EXPECT_EQ(Engine().verExtCoefficient, c.value);
+        for (const double value :
+             {Engine().scaleReadingUnit, Engine().scaleMinLoad, Engine().scaleMaxLoad,
+              Engine().verCurrentLoad, Engine().verExtCoefficient})
+        {
+            if (std::isnan(c.value))
+                EXPECT_TRUE(std::isnan(value));
+            else
+                EXPECT_EQ(value, c.value);
+        }
     }
 }
 

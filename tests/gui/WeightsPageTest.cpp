@@ -122,11 +122,6 @@ TEST_F(WeightsPageTest, MixedSequenceKeepsRowsAndEngineInStep)
     EXPECT_EQ(Engine().weights[0].nominalMass, 200.0);
     EXPECT_EQ(frame->stWeightNominalMassSum->GetLabel(),
               wxString::FromUTF8("210.000000 (za dużo)"));
-
-    AddStandard(frame, {"5", "0", "0.001", "0"}); // coverage factor 0: an infinite quotient
-    ExpectListMirrorsEngine(frame);
-    EXPECT_EQ(frame->lstWeight->GetItemText(2, 4), "inf");
-    EXPECT_EQ(frame->tcVerExtUncertainity->GetValue(), "inf");
 }
 
 TEST_F(WeightsPageTest, CancelDeclineAndMissingRowChangeNothing)
@@ -181,7 +176,17 @@ TEST_F(MainFrmTest, StandardsNeedBothLoadLimitsFirst)
     wxTEST_DIALOG(Click(frame->btNewWeight),
                   ExpectMessage(wxString::FromUTF8("Nie określono minimalnego obciążenia wagi."),
                                 caption, wxOK | wxCENTRE));
-    frame->tcScaleMinLoad->SetValue("abc"); // only emptiness is tested here
+    // A limit that is no number is as missing as an empty one.
+    for (const char* unreadable : {"abc", "nan", "   ", "12abc"})
+    {
+        frame->tcScaleMinLoad->SetValue(unreadable);
+        wxTEST_DIALOG(
+            Click(frame->btNewWeight),
+            ExpectMessage(wxString::FromUTF8("Nie określono minimalnego obciążenia wagi."), caption,
+                          wxOK | wxCENTRE));
+    }
+    frame->tcScaleMinLoad->SetValue("0");
+    frame->tcScaleMaxLoad->SetValue("inf");
     wxTEST_DIALOG(Click(frame->btEditWeight),
                   ExpectMessage(wxString::FromUTF8("Nie określono maksymalnego obciążenia wagi."),
                                 caption, wxOK | wxCENTRE));
