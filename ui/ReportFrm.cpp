@@ -1,12 +1,12 @@
 #include "ui/ReportFrm.h"
 
 #include "ui/ReportDocument.h"
+#include "ui/ReportPrinting.h"
 
 #include <wx/datetime.h>
 #include <wx/filesys.h>
 #include <wx/html/htmlfilt.h>
 #include <wx/html/htmlwin.h>
-#include <wx/html/htmprint.h>
 #include <wx/menu.h>
 
 #include <memory>
@@ -95,7 +95,7 @@ void ReportFrm::CreateGUIControls()
     htmlWindow = new wxHtmlWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                   wxHW_SCROLLBAR_AUTO, "htmlWindow");
 
-    htmlPrinting = new wxHtmlEasyPrinting(kReportTitle, this);
+    htmlPrinting = new ReportPrinting(kReportTitle, this);
 }
 
 void ReportFrm::LoadReport(wxString fileName)

@@ -3,8 +3,10 @@
 #include "ui/PointRows.h"
 #include "ui/ReportDocument.h"
 #include "ui/ReportFrm.h"
+#include "ui/ReportPrinting.h"
 
 #include <wx/app.h>
+#include <wx/cmndata.h>
 #include <wx/datetime.h>
 #include <wx/dcsvg.h>
 #include <wx/filefn.h>
@@ -12,10 +14,13 @@
 #include <wx/html/htmlwin.h>
 #include <wx/html/htmprint.h>
 #include <wx/menu.h>
+#include <wx/paper.h>
+#include <wx/printdlg.h>
 #include <wx/utils.h>
 
 #include <cstdlib>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -75,44 +80,84 @@ bool IsOpen(const wxWindow* window)
     return wxTopLevelWindows.Find(const_cast<wxWindow*>(window)) != nullptr;
 }
 
-// Stands in for the printer: renders each page of the printout the frame hands over onto an
-// A4 SVG drawing, which keeps the text (Polish letters too) searchable. The native path is
+// The pages of a print range, as a printout or the print dialog's data gives them.
+struct PageRange
+{
+    int min = 0, max = 0, from = 0, to = 0;
+    bool operator==(const PageRange& other) const
+    {
+        return min == other.min && max == other.max && from == other.from && to == other.to;
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const PageRange& range)
+{
+    return out << "min " << range.min << " max " << range.max << " from " << range.from << " to "
+               << range.to;
+}
+
+PageRange PrintoutRange(wxHtmlPrintout* printout)
+{
+    PageRange range;
+    printout->GetPageInfo(&range.min, &range.max, &range.from, &range.to);
+    return range;
+}
+
+PageRange DialogRange(const wxPrintDialogData& data)
+{
+    return {data.GetMinPage(), data.GetMaxPage(), data.GetFromPage(), data.GetToPage()};
+}
+
+// Stands in for the platform's print dialog and printer: keeps what the report window hands
+// over, then prints what the dialog's defaults would print, each page on an SVG drawing of
+// the paper chosen, which keeps the text (Polish letters too) searchable. The native path is
 // out of reach here: without a print server it may block for ever.
-class SvgPrinting : public wxHtmlEasyPrinting
+class SvgPrinting : public ReportPrinting
 {
 public:
     SvgPrinting(const wxString& name, wxWindow* parent, const wxString& dir)
-        : wxHtmlEasyPrinting(name, parent),
+        : ReportPrinting(name, parent),
           m_dir(dir)
     {
     }
 
-    // The text of each printed page, page 1 first.
+    // What each print handed to the dialog, and the printout's own range at that moment:
+    // wxGTK's dialog takes its range from the printout.
+    std::vector<wxPrintDialogData> dialogs;
+    std::vector<PageRange> printoutRanges;
+    // The text of each printed page of the last print, page 1 first.
     std::vector<std::string> pages;
 
 protected:
-    bool DoPrint(wxHtmlPrintout* printout) override
+    bool PrintThroughDialog(wxPrintDialogData& data, wxHtmlPrintout* printout) override
     {
-        const int dpi = 72;
-        const wxSize a4(595, 842);
-        wxSVGFileDC layout(m_dir + "/layout.svg", a4.x, a4.y, dpi);
-        printout->SetPPIScreen(wxGetDisplayPPI());
-        printout->SetPPIPrinter(dpi, dpi);
-        printout->SetPageSizePixels(a4.x, a4.y);
-        printout->SetPageSizeMM(210, 297);
-        printout->SetPaperRectPixels(wxRect(a4));
-        printout->SetDC(&layout);
+        dialogs.push_back(data);
+        printoutRanges.push_back(PrintoutRange(printout));
+        pages.clear();
+
+        // A printer's resolution, not the screen's: the printout must lay itself out again
+        // for the device it is given.
+        const int dpi = 300;
+        const wxPrintData& paper = data.GetPrintData();
+        const wxPrintPaperType* type = wxThePrintPaperDatabase->FindPaperType(paper.GetPaperId());
+        wxSize mm = type ? type->GetSize() / 10 : wxSize(210, 297);
+        if (paper.GetOrientation() == wxLANDSCAPE)
+            mm = wxSize(mm.y, mm.x);
+        const wxSize size(wxRound(mm.x * dpi / 25.4), wxRound(mm.y * dpi / 25.4));
+        wxSVGFileDC layout(m_dir + "/layout.svg", size.x, size.y, dpi);
+        printout->SetUp(layout);
         printout->OnPreparePrinting();
 
-        int minPage = 0, maxPage = 0, fromPage = 0, toPage = 0;
-        printout->GetPageInfo(&minPage, &maxPage, &fromPage, &toPage);
+        const PageRange laidOut = PrintoutRange(printout);
+        const int from = data.GetAllPages() ? laidOut.min : data.GetFromPage();
+        const int to = data.GetAllPages() ? laidOut.max : data.GetToPage();
         printout->OnBeginPrinting();
-        bool ok = printout->OnBeginDocument(fromPage, toPage);
-        for (int page = fromPage; ok && page <= toPage && printout->HasPage(page); ++page)
+        bool ok = printout->OnBeginDocument(from, to);
+        for (int page = from; ok && page <= to && printout->HasPage(page); ++page)
         {
             const wxString file = wxString::Format("%s/page-%d.svg", m_dir, page);
             {
-                wxSVGFileDC dc(file, a4.x, a4.y, dpi);
+                wxSVGFileDC dc(file, size.x, size.y, dpi);
                 printout->SetDC(&dc);
                 ok = printout->OnPrintPage(page);
             }
@@ -178,6 +223,18 @@ protected:
         frame->GetEventHandler()->ProcessEvent(command);
     }
 
+    // Chooses paper and orientation in the report window's page setup, as its dialog would.
+    static void PageSetup(ReportFrm* frame, wxPaperSize paper, wxPrintOrientation orientation)
+    {
+        wxTEST_DIALOG(SendMenu(frame, 1004),
+                      ExpectDialog<wxPageSetupDialogBase>([=](wxPageSetupDialogBase* dialog) {
+                          wxPageSetupDialogData& data = dialog->GetPageSetupDialogData();
+                          data.SetPaperId(paper);
+                          data.GetPrintData().SetOrientation(orientation);
+                          return int(wxID_OK);
+                      }));
+    }
+
     ScopedWorkingDirectory workingDirectory;
     std::vector<wxWindow*> windows;
 };
@@ -221,7 +278,8 @@ TEST_F(ReportFrmTest, BuiltWithOnlyAnHtmlViewAndItsOwnPrintingObject)
     EXPECT_TRUE(frame->htmlWindow->GetWindowStyleFlag() & wxHW_SCROLLBAR_AUTO);
     EXPECT_EQ(frame->htmlWindow->GetSize(), frame->GetClientSize());
 
-    ASSERT_NE(frame->htmlPrinting, nullptr);
+    // Only the report's own printing object hands the print dialog every page.
+    ASSERT_NE(dynamic_cast<ReportPrinting*>(frame->htmlPrinting), nullptr);
     EXPECT_EQ(frame->htmlPrinting->GetName(), kTitle);
     EXPECT_EQ(frame->htmlPrinting->GetParentWindow(), frame);
 }
@@ -362,6 +420,96 @@ TEST_F(ReportFrmTest, EveryPrintedPageCarriesItsNumberThePageCountAndTheDate)
     EXPECT_TRUE(Contains(pages.front(), L"Obciążenie wagi"));
     EXPECT_TRUE(Contains(pages.front(), rows.front().load));
     EXPECT_TRUE(Contains(pages.back(), rows.back().load));
+}
+
+TEST_F(ReportFrmTest, PrintDialogOpensWithEveryPageOfTheReportSelected)
+{
+    // Three pages on the default A4, none of them nearly full or nearly empty.
+    WriteReport(Rows(75, "g"));
+    ReportFrm* frame = NewReportFrm();
+    SvgPrinting* printing = PrintToSvg(frame);
+    frame->InitDialog();
+    frame->Show(true);
+    SendMenu(frame, 1006);
+
+    ASSERT_EQ(printing->dialogs.size(), 1u);
+    const wxPrintDialogData& dialog = printing->dialogs[0];
+    EXPECT_TRUE(dialog.GetAllPages());
+    EXPECT_FALSE(dialog.GetSelection());
+    EXPECT_EQ(DialogRange(dialog), (PageRange{1, 3, 1, 3}));
+    // wxGTK's dialog derives its range from the printout again.
+    EXPECT_EQ(printing->printoutRanges[0], (PageRange{1, 3, 1, 3}));
+    EXPECT_EQ(printing->pages.size(), 3u);
+}
+
+TEST_F(ReportFrmTest, PageSetupChosenEarlierGoesToEveryPrintDialogAndLaysOutThePages)
+{
+    // Three pages on portrait A4; more or fewer on other paper.
+    struct Case
+    {
+        wxPaperSize paper;
+        wxPrintOrientation orientation;
+        bool morePages;
+    };
+    const Case cases[] = {
+        {wxPAPER_A4, wxLANDSCAPE, true},
+        {wxPAPER_A3, wxPORTRAIT, false},
+    };
+    WriteReport(Rows(75, "g"));
+    for (const Case& c : cases)
+    {
+        ReportFrm* frame = NewReportFrm();
+        SvgPrinting* printing = PrintToSvg(frame);
+        frame->InitDialog();
+        frame->Show(true);
+        PageSetup(frame, c.paper, c.orientation);
+        SendMenu(frame, 1006);
+        SendMenu(frame, 1006);
+
+        ASSERT_EQ(printing->dialogs.size(), 2u) << c.paper;
+        const size_t printed = printing->pages.size();
+        EXPECT_EQ(printed > 3, c.morePages) << c.paper << ": " << printed << " pages";
+        EXPECT_NE(printed, 3u) << c.paper;
+        for (size_t print = 0; print < printing->dialogs.size(); ++print)
+        {
+            wxPrintDialogData& dialog = printing->dialogs[print];
+            EXPECT_EQ(dialog.GetPrintData().GetPaperId(), c.paper) << print;
+            EXPECT_EQ(dialog.GetPrintData().GetOrientation(), c.orientation) << print;
+            EXPECT_TRUE(dialog.GetAllPages()) << c.paper << " print " << print;
+            // Counted on that paper before any printer laid the report out; a printer's own
+            // resolution may put a page break a line apart.
+            const int count = dialog.GetMaxPage();
+            EXPECT_EQ(count > 3, c.morePages) << c.paper << ": " << count << " pages";
+            EXPECT_EQ(DialogRange(dialog), (PageRange{1, count, 1, count})) << c.paper;
+            EXPECT_EQ(printing->printoutRanges[print], DialogRange(dialog)) << c.paper;
+        }
+    }
+}
+
+TEST_F(ReportFrmTest, AReportWiderThanThePaperAsksOnceWhetherToPrintItCut)
+{
+    WriteReport(Rows(75, "g"));
+    ReportFrm* frame = NewReportFrm();
+    SvgPrinting* printing = PrintToSvg(frame);
+    frame->InitDialog();
+    frame->Show(true);
+    // The table does not fit across portrait A5 within the margins.
+    PageSetup(frame, wxPAPER_A5, wxPORTRAIT);
+
+    // The toolkit asks when the printer lays the report out; counting the pages for the
+    // dialog asks nothing.
+    wxTEST_DIALOG(SendMenu(frame, 1006), ExpectDialog<wxMessageDialog>([](wxMessageDialog* box) {
+                      EXPECT_EQ(box->GetCaption(), "Printing");
+                      return int(wxID_OK);
+                  }));
+
+    ASSERT_EQ(printing->dialogs.size(), 1u);
+    wxPrintDialogData& dialog = printing->dialogs[0];
+    EXPECT_TRUE(dialog.GetAllPages());
+    EXPECT_GT(dialog.GetMaxPage(), 3);
+    EXPECT_EQ(DialogRange(dialog), (PageRange{1, dialog.GetMaxPage(), 1, dialog.GetMaxPage()}));
+    EXPECT_EQ(printing->printoutRanges[0], DialogRange(dialog));
+    EXPECT_GT(printing->pages.size(), 3u);
 }
 
 TEST_F(ReportFrmTest, PrintingReadsTheFileAgainWhileTheViewKeepsWhatItLoaded)
