@@ -3,6 +3,7 @@
 #include "ui/ReportDocument.h"
 #include "ui/ReportPrinting.h"
 
+#include <wx/accel.h>
 #include <wx/datetime.h>
 #include <wx/filesys.h>
 #include <wx/html/htmlfilt.h>
@@ -82,11 +83,14 @@ void ReportFrm::CreateGUIControls()
     menuBar = new wxMenuBar();
     wxMenu* fileMenu = new wxMenu();
     fileMenu->Append(ID_MNU_PAGESETUP, L"Ustawienia strony");
-    fileMenu->Append(ID_MNU_PRINT, L"Drukuj");
+    fileMenu->Append(ID_MNU_PRINT, L"Drukuj\tCtrl+P");
     fileMenu->AppendSeparator();
-    fileMenu->Append(ID_MNU_CLOSE, L"Zamknij");
+    fileMenu->Append(ID_MNU_CLOSE, L"Zamknij\tCtrl+W");
     menuBar->Append(fileMenu, L"Plik");
     SetMenuBar(menuBar);
+    // A menu item carries one accelerator: Escape closes as Ctrl+W does.
+    wxAcceleratorEntry escape(wxACCEL_NORMAL, WXK_ESCAPE, ID_MNU_CLOSE);
+    SetAcceleratorTable(wxAcceleratorTable(1, &escape));
 
     SetTitle(kReportTitle);
     SetIcon(wxNullIcon);

@@ -16,6 +16,7 @@
 #include <wx/menu.h>
 #include <wx/paper.h>
 #include <wx/printdlg.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include <cstdlib>
@@ -284,18 +285,19 @@ TEST_F(ReportFrmTest, BuiltWithOnlyAnHtmlViewAndItsOwnPrintingObject)
     EXPECT_EQ(frame->htmlPrinting->GetParentWindow(), frame);
 }
 
-TEST_F(ReportFrmTest, MenuPlikOffersPageSetupPrintAndClose)
+TEST_F(ReportFrmTest, MenuPlikOffersPageSetupPrintAndCloseWithTheirShortcuts)
 {
     struct Item
     {
         int id;
         const wchar_t* label;
+        const char* accelerator;
     };
     const Item expected[] = {
-        {1004, L"Ustawienia strony"},
-        {1006, L"Drukuj"},
-        {wxID_SEPARATOR, L""},
-        {1008, L"Zamknij"},
+        {1004, L"Ustawienia strony", ""},
+        {1006, L"Drukuj", "Ctrl+P"},
+        {wxID_SEPARATOR, L"", ""},
+        {1008, L"Zamknij", "Ctrl+W"},
     };
 
     ReportFrm* frame = NewReportFrm();
@@ -313,8 +315,11 @@ TEST_F(ReportFrmTest, MenuPlikOffersPageSetupPrintAndClose)
         EXPECT_EQ(item->IsSeparator(), want.id == wxID_SEPARATOR) << i;
         if (item->IsSeparator())
             continue;
-        // The full label: a mnemonic or an accelerator would show here.
-        EXPECT_EQ(item->GetItemLabel(), want.label);
+        // The full label: a mnemonic would show here, and the accelerator after a tab.
+        const wxString accelerator = want.accelerator;
+        EXPECT_EQ(item->GetItemLabel(),
+                  want.label + (accelerator.empty() ? wxString() : "\t" + accelerator));
+        EXPECT_EQ(item->GetItemLabelText(), want.label);
         EXPECT_TRUE(item->GetHelp().empty()) << i;
         EXPECT_EQ(item->GetKind(), wxITEM_NORMAL) << i;
     }
@@ -510,6 +515,49 @@ TEST_F(ReportFrmTest, AReportWiderThanThePaperAsksOnceWhetherToPrintItCut)
     EXPECT_EQ(DialogRange(dialog), (PageRange{1, dialog.GetMaxPage(), 1, dialog.GetMaxPage()}));
     EXPECT_EQ(printing->printoutRanges[0], DialogRange(dialog));
     EXPECT_GT(printing->pages.size(), 3u);
+}
+
+TEST_F(ReportFrmTest, CtrlPPrintsAndEscapeOrCtrlWCloses)
+{
+    struct Case
+    {
+        const char* name;
+        int key;
+        int modifiers;
+        bool prints;
+    };
+    const Case cases[] = {
+        {"Ctrl+P", 'P', wxMOD_CONTROL, true},
+        {"Ctrl+W", 'W', wxMOD_CONTROL, false},
+        {"Escape", WXK_ESCAPE, wxMOD_NONE, false},
+    };
+    WriteReport(Rows(3, "g"));
+    for (const Case& c : cases)
+    {
+        ReportFrm* frame = NewReportFrm();
+        SvgPrinting* printing = PrintToSvg(frame);
+        frame->InitDialog();
+        frame->Show(true);
+        frame->Raise();
+        // Into the report view, where the focus is while the user reads it.
+        MouseClickOn(frame->htmlWindow);
+        ASSERT_TRUE(WaitFor([frame] { return frame->htmlWindow->HasFocus(); })) << c.name;
+
+        wxUIActionSimulator().Char(c.key, c.modifiers);
+        const auto done = [&] {
+            wxTheApp->ProcessIdle();
+            return c.prints ? !printing->dialogs.empty() : !IsOpen(frame);
+        };
+        EXPECT_TRUE(WaitFor(done)) << c.name;
+        if (c.prints)
+        {
+            EXPECT_EQ(printing->dialogs.size(), 1u) << c.name;
+            EXPECT_EQ(printing->pages.size(), 1u) << c.name;
+            EXPECT_TRUE(IsOpen(frame)) << c.name;
+            frame->Destroy();
+        }
+        wxTheApp->ProcessIdle();
+    }
 }
 
 TEST_F(ReportFrmTest, PrintingReadsTheFileAgainWhileTheViewKeepsWhatItLoaded)
