@@ -45,6 +45,7 @@ MainFrm::MainFrm(wxWindow* parent, wxWindowID id, const wxString& title, const w
     selectedMeas = -1;
     selectedVerifPoint = -1;
     CreateGUIControls();
+    DescribeForScreenReaders();
 
     // SetValue, not ChangeValue: the text event feeds the engine and writes every
     // result before the window is first shown.

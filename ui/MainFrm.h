@@ -191,6 +191,7 @@ public:
 
 private:
     void CreateGUIControls();
+    void DescribeForScreenReaders();
 
     void OnClose(wxCloseEvent& event);
     void btVerCopyToClipboardClick(wxCommandEvent& event);

@@ -3,6 +3,7 @@
 #include "app/GravikApp.h"
 #include "calc/Calculation.h"
 #include "calc/Numbers.h"
+#include "ui/Accessibility.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/choice.h>
@@ -27,6 +28,7 @@ void MainFrm::btAddMeasClick(wxCommandEvent& event)
     {
         wxTextEntryDialog dialog(this, prompt, "Edycja pomiaru", typed, wxOK | wxCANCEL | wxCENTRE,
                                  wxDefaultPosition);
+        MarkAsDialog(&dialog);
         if (dialog.ShowModal() != wxID_OK)
             return;
         typed = dialog.GetValue();

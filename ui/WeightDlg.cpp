@@ -4,6 +4,7 @@
 #include "calc/Calculation.h"
 #include "calc/Numbers.h"
 #include "calc/Weight.h"
+#include "ui/Accessibility.h"
 #include "ui/CompactTheme.h"
 #include "ui/WeightCheck.h"
 
@@ -60,6 +61,13 @@ void WeightDlg::CreateGUIControls()
 
     for (wxStaticText* label : {WxStaticText4, WxStaticText3, WxStaticText2, WxStaticText1})
         FitLabel(label);
+
+    // The toolkit ties a label to the control after it in the tab order, which is not its field.
+    LabelField(tcNominalMass, WxStaticText1);
+    LabelField(tcError, WxStaticText2);
+    LabelField(tcUncertainity, WxStaticText3);
+    LabelField(tcCoefficient, WxStaticText4);
+    MarkAsDialog(this);
 
     SetTitle("Parametry wzorca");
     SetIcon(wxNullIcon);
