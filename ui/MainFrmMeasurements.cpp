@@ -76,4 +76,5 @@ void MainFrm::btDeleteMeasClick(wxCommandEvent&)
 void MainFrm::lstMeasItemFocused(wxListEvent& event)
 {
     selectedMeas = event.GetIndex();
+    DescribeFocusedRow(lstMeas, event.GetIndex());
 }

@@ -3,6 +3,7 @@
 #include "app/GravikApp.h"
 #include "calc/Calculation.h"
 #include "calc/Numbers.h"
+#include "ui/Accessibility.h"
 #include "ui/PointCheck.h"
 
 #include <wx/choice.h>
@@ -62,6 +63,7 @@ void MainFrm::btVerDeletePointClick(wxCommandEvent&)
 void MainFrm::lstVerifPointsItemFocused(wxListEvent& event)
 {
     selectedVerifPoint = event.GetIndex();
+    DescribeFocusedRow(lstVerifPoints, event.GetIndex());
 }
 
 void MainFrm::btNewPointClick(wxCommandEvent&)

@@ -4,6 +4,7 @@
 #include "calc/Calculation.h"
 #include "calc/Numbers.h"
 #include "calc/Weight.h"
+#include "ui/Accessibility.h"
 #include "ui/WeightDlg.h"
 
 #include <wx/bmpbuttn.h>
@@ -112,4 +113,5 @@ void MainFrm::btDeleteWeightClick(wxCommandEvent&)
 void MainFrm::lstWeightItemFocused(wxListEvent& event)
 {
     selectedWeight = event.GetIndex();
+    DescribeFocusedRow(lstWeight, event.GetIndex());
 }

@@ -45,6 +45,11 @@ std::string Name(AtkObject* object)
     return Text(atk_object_get_name(object));
 }
 
+std::string Description(AtkObject* object)
+{
+    return Text(atk_object_get_description(object));
+}
+
 // The names of the objects that `object` points to with a relation of this type.
 std::vector<std::string> Related(AtkObject* object, AtkRelationType type)
 {
@@ -161,6 +166,11 @@ const AtkRole kButton = ATK_ROLE_PUSH_BUTTON;
 const AtkRole kField = ATK_ROLE_TEXT;
 // The generic list draws its rows on a plain window.
 const AtkRole kList = ATK_ROLE_PANEL;
+
+void OnDescriptionChanged(AtkObject*, AtkPropertyValues*, gpointer count)
+{
+    ++*static_cast<int*>(count);
+}
 
 } // namespace
 
@@ -294,4 +304,70 @@ TEST_F(MainFrmTest, ReadingDialogIsAnnouncedAsADialogAndItsFieldByThePrompt)
                       dialog->Hide();
                       return int(wxID_CANCEL);
                   }));
+}
+
+TEST_F(MainFrmTest, FocusedRowIsReadableOnTheFocusedListAndAnnouncedAsAChange)
+{
+    MainFrm* f = frame;
+    f->tcScaleMinLoad->SetValue("0");
+    f->tcScaleMaxLoad->SetValue("200");
+    struct Case
+    {
+        int page;
+        wxListCtrl* list;
+        std::function<void()> fill;
+        long row;
+        const wchar_t* description;
+    };
+    const Case cases[] = {
+        {4, f->lstVerifPoints,
+         [f] {
+             for (const char* load : {"100", "150"})
+             {
+                 f->tcVerCurrentLoad->SetValue(load);
+                 Click(f->btVerAddPoint);
+             }
+         },
+         1, L"Wiersz 2 z 2: 150.000000 g, 0.000000 g, 0.000000 g"},
+        {1, f->lstWeight,
+         [f] {
+             wxTEST_DIALOG(Click(f->btNewWeight),
+                           AnswerStandard({"100", "0", "0", "2"}, kNewStandard));
+             wxTEST_DIALOG(Click(f->btNewWeight),
+                           AnswerStandard({"50", "-0,0005", "0.0003", "2"}, kNewStandard));
+         },
+         1, L"Wiersz 2 z 2: 50.000000, -0.000500, 0.000300, 2.000000, 0.000150"},
+        {2, f->lstMeas,
+         [f] {
+             for (const char* typed : {"10", "12,5", "11"})
+                 wxTEST_DIALOG(Click(f->btAddMeas), AnswerReading(typed));
+         },
+         1, L"Wiersz 2 z 3: 2, 12,5"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(U8(c.description));
+        c.fill();
+        f->nbWizard->SetSelection(c.page);
+        AtkObject* focused = FocusAsAnnounced(c.list);
+        if (!focused)
+            continue;
+        int changes = 0;
+        const gulong handler = g_signal_connect(focused, "property-change::accessible-description",
+                                                G_CALLBACK(OnDescriptionChanged), &changes);
+
+        FocusRow(c.list, c.row);
+        EXPECT_EQ(Description(focused), U8(c.description));
+        EXPECT_EQ(changes, 1);
+
+        // A refresh takes the focus from the row: no row is described. Focused again, the same
+        // row is announced again.
+        c.list->SetItemState(c.row, 0, wxLIST_STATE_FOCUSED);
+        EXPECT_EQ(Description(focused), "");
+        EXPECT_EQ(changes, 2);
+        FocusRow(c.list, c.row);
+        EXPECT_EQ(Description(focused), U8(c.description));
+        EXPECT_EQ(changes, 3);
+        g_signal_handler_disconnect(focused, handler);
+    }
 }
