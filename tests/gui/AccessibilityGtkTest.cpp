@@ -101,10 +101,33 @@ private:
     guint m_id;
 };
 
+bool HasFocus(wxWindow* window)
+{
+    for (wxWindow* focus = wxWindow::FindFocus(); focus; focus = focus->GetParent())
+        if (focus == window)
+            return true;
+    return false;
+}
+
+// GTK announces only a change of focus: a control that holds the focus gives it to a sibling.
+void TakeFocusFrom(wxWindow* window)
+{
+    for (wxWindow* sibling : window->GetParent()->GetChildren())
+        if (sibling != window && sibling->IsShown() && sibling->IsEnabled() &&
+            sibling->AcceptsFocus())
+        {
+            sibling->SetFocus();
+            WaitFor([window] { return !HasFocus(window); });
+            return;
+        }
+}
+
 // Gives the window the keyboard focus and returns the object that GTK then announces as focused:
 // the window's own or one inside it (a list takes the focus inside).
 AtkObject* FocusAsAnnounced(wxWindow* window)
 {
+    if (HasFocus(window))
+        TakeFocusFrom(window);
     FocusListener listener;
     window->SetFocus();
     GtkWidget* handle = GTK_WIDGET(window->GetHandle());
