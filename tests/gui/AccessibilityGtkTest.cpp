@@ -334,6 +334,7 @@ TEST_F(MainFrmTest, FocusedRowIsReadableOnTheFocusedListAndAnnouncedAsAChange)
     MainFrm* f = frame;
     f->tcScaleMinLoad->SetValue("0");
     f->tcScaleMaxLoad->SetValue("200");
+    f->tcScaleReadingUnit->SetValue("0.01");
     struct Case
     {
         int page;
@@ -351,7 +352,7 @@ TEST_F(MainFrmTest, FocusedRowIsReadableOnTheFocusedListAndAnnouncedAsAChange)
                  Click(f->btVerAddPoint);
              }
          },
-         1, L"Wiersz 2 z 2: 150.000000 g, 0.000000 g, 0.000000 g"},
+         1, L"Wiersz 2 z 2: 150.000000 g, 0.000000 g, 0.005774 g"},
         {1, f->lstWeight,
          [f] {
              wxTEST_DIALOG(Click(f->btNewWeight),
