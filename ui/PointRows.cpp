@@ -7,8 +7,8 @@ namespace
 // cell or its row in two.
 wxString OneCell(wxString cell)
 {
-    for (const char* separator : {"\t", "\r", "\n"})
-        cell.Replace(separator, " ");
+    for (const wchar_t* separator : {L"\t", L"\r", L"\n"})
+        cell.Replace(separator, L" ");
     return cell;
 }
 

@@ -24,6 +24,13 @@ double NextLimit(FuzzedDataProvider& input)
     return wxStrtod_l(text.wc_str(), nullptr, wxCLocale);
 }
 
+// The check's input, for the report of a broken invariant.
+wxString Shown(const WeightFields& fields, double minLoad, double maxLoad)
+{
+    return fields.nominalMass + " | " + fields.error + " | " + fields.uncertainty + " | " +
+           fields.coefficient + " | " + FormatFixed(minLoad) + " | " + FormatFixed(maxLoad);
+}
+
 bool SameBits(double a, double b)
 {
     return std::memcmp(&a, &b, sizeof a) == 0;
@@ -50,26 +57,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double maxLoad = NextLimit(input);
 
     const WeightCheck check = CheckWeight(fields, minLoad, maxLoad);
+    const auto shown = [&] {
+        return Shown(fields, minLoad, maxLoad);
+    };
 
-    const wxString shown = fields.nominalMass + " | " + fields.error + " | " + fields.uncertainty +
-                           " | " + fields.coefficient + " | " + FormatFixed(minLoad) + " | " +
-                           FormatFixed(maxLoad);
     if (!check.ok)
     {
-        FUZZ_CHECK(!check.message.empty(), shown);
-        FUZZ_CHECK(!check.caption.empty(), shown);
+        FUZZ_CHECK(!check.message.empty(), shown());
+        FUZZ_CHECK(!check.caption.empty(), shown());
         return 0;
     }
-    FUZZ_CHECK(ReadsAs(fields.nominalMass, check.nominalMass), shown);
-    FUZZ_CHECK(ReadsAs(fields.error, check.error), shown);
-    FUZZ_CHECK(ReadsAs(fields.uncertainty, check.uncertainty), shown);
-    FUZZ_CHECK(ReadsAs(fields.coefficient, check.coefficient), shown);
+    FUZZ_CHECK(ReadsAs(fields.nominalMass, check.nominalMass), shown());
+    FUZZ_CHECK(ReadsAs(fields.error, check.error), shown());
+    FUZZ_CHECK(ReadsAs(fields.uncertainty, check.uncertainty), shown());
+    FUZZ_CHECK(ReadsAs(fields.coefficient, check.coefficient), shown());
     FUZZ_CHECK(std::isfinite(check.nominalMass) && std::isfinite(check.error) &&
                    std::isfinite(check.uncertainty) && std::isfinite(check.coefficient),
-               shown);
-    FUZZ_CHECK(check.nominalMass > 0.0, shown);
-    FUZZ_CHECK(check.coefficient > 0.0, shown);
-    FUZZ_CHECK(std::isfinite(minLoad) && std::isfinite(maxLoad), shown);
-    FUZZ_CHECK(minLoad <= check.nominalMass && check.nominalMass <= maxLoad, shown);
+               shown());
+    FUZZ_CHECK(check.nominalMass > 0.0, shown());
+    FUZZ_CHECK(check.coefficient > 0.0, shown());
+    FUZZ_CHECK(std::isfinite(minLoad) && std::isfinite(maxLoad), shown());
+    FUZZ_CHECK(minLoad <= check.nominalMass && check.nominalMass <= maxLoad, shown());
     return 0;
 }

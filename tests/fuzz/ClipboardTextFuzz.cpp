@@ -11,8 +11,8 @@ namespace
 
 wxString Flattened(wxString cell)
 {
-    for (const char* lineBreak : {"\t", "\r", "\n"})
-        cell.Replace(lineBreak, " ");
+    for (const wchar_t* lineBreak : {L"\t", L"\r", L"\n"})
+        cell.Replace(lineBreak, L" ");
     return cell;
 }
 

@@ -100,30 +100,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     FuzzedDataProvider input(data, size);
     const PointRows rows = NextRows(input);
-    const wxString shown = Shown(rows);
 
     std::string bytes = "older";
     if (!BuildReportDocument(rows, bytes))
     {
-        FUZZ_CHECK(bytes.empty(), shown);
+        FUZZ_CHECK(bytes.empty(), Shown(rows));
         bool unencodable = false;
         for (const PointRow& row : rows)
             unencodable = unencodable || !Encodable(row.load) || !Encodable(row.error) ||
                           !Encodable(row.uncertainty);
-        FUZZ_CHECK(unencodable, shown);
+        FUZZ_CHECK(unencodable, Shown(rows));
         return 0;
     }
 
     const Template& page = Page();
-    FUZZ_CHECK(bytes.size() >= page.head.size() + page.tail.size(), shown);
-    FUZZ_CHECK(bytes.compare(0, page.head.size(), page.head) == 0, shown);
+    FUZZ_CHECK(bytes.size() >= page.head.size() + page.tail.size(), Shown(rows));
+    FUZZ_CHECK(bytes.compare(0, page.head.size(), page.head) == 0, Shown(rows));
     FUZZ_CHECK(bytes.compare(bytes.size() - page.tail.size(), page.tail.size(), page.tail) == 0,
-               shown);
+               Shown(rows));
 
     const std::string body =
         bytes.substr(page.head.size(), bytes.size() - page.head.size() - page.tail.size());
     const wxString table(body.data(), Windows1250(), body.size());
-    FUZZ_CHECK(body.empty() || !table.empty(), shown);
+    FUZZ_CHECK(body.empty() || !table.empty(), Shown(rows));
 
     const wxString rowStart = "<tr><td align=\"center\">";
     const wxString cellBreak = "</td><td align=\"center\">";
@@ -132,14 +131,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     wxString cell;
     for (const PointRow& row : rows)
     {
-        FUZZ_CHECK(Take(table, at, rowStart), shown);
-        FUZZ_CHECK(TakeCell(table, at, cell) && cell == row.load, shown);
-        FUZZ_CHECK(Take(table, at, cellBreak), shown);
-        FUZZ_CHECK(TakeCell(table, at, cell) && cell == row.error, shown);
-        FUZZ_CHECK(Take(table, at, cellBreak), shown);
-        FUZZ_CHECK(TakeCell(table, at, cell) && cell == row.uncertainty, shown);
-        FUZZ_CHECK(Take(table, at, rowEnd), shown);
+        FUZZ_CHECK(Take(table, at, rowStart), Shown(rows));
+        FUZZ_CHECK(TakeCell(table, at, cell) && cell == row.load, Shown(rows));
+        FUZZ_CHECK(Take(table, at, cellBreak), Shown(rows));
+        FUZZ_CHECK(TakeCell(table, at, cell) && cell == row.error, Shown(rows));
+        FUZZ_CHECK(Take(table, at, cellBreak), Shown(rows));
+        FUZZ_CHECK(TakeCell(table, at, cell) && cell == row.uncertainty, Shown(rows));
+        FUZZ_CHECK(Take(table, at, rowEnd), Shown(rows));
     }
-    FUZZ_CHECK(at == table.length(), shown);
+    FUZZ_CHECK(at == table.length(), Shown(rows));
     return 0;
 }
