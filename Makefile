@@ -1,7 +1,9 @@
-# The two commands of the README. Both install what is missing first.
-.PHONY: run test build deps clean
+# The two commands of the README, and the long fuzzing run. Each installs what is missing first.
+.PHONY: run test fuzz build deps clean
 
 BUILD ?= build
+# Seconds each fuzz target runs under `make fuzz`.
+FUZZ_SECONDS ?= 300
 
 deps:
 	bash scripts/install-deps.sh
@@ -16,5 +18,8 @@ run: build
 test: deps
 	bash scripts/run-tests.sh
 
+fuzz: deps
+	bash scripts/fuzz.sh $(FUZZ_SECONDS)
+
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-fuzz

@@ -78,7 +78,10 @@ ParsedNumber ReadNumber(const wxString& text)
         ++number;
     bool nonZero = false;
     const wchar_t* numberEnd = ScanDecimal(number, nonZero);
-    const bool plain = numberEnd != nullptr && *numberEnd == L'\0' && numberEnd == end;
+    // Measured against the length: a null character inside the text would stop strtod and
+    // the scan as the text's end does.
+    const bool plain =
+        numberEnd != nullptr && numberEnd == start + dotted.length() && numberEnd == end;
     const bool representable = std::isfinite(value) && std::fpclassify(value) != FP_SUBNORMAL &&
                                (value != 0.0 || !nonZero);
     return {value, plain && representable};

@@ -6,6 +6,7 @@ set -euo pipefail
 
 packages=(
     cmake g++ make pkg-config
+    clang libclang-rt-14-dev
     libwxgtk3.2-dev libgtk-3-dev
     libgtest-dev libbenchmark-dev
     xvfb xauth xclip imagemagick librsvg2-bin

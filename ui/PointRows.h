@@ -15,7 +15,8 @@ struct PointRow
 using PointRows = std::vector<PointRow>;
 
 // The table as clipboard text: the three cells of a row joined by tabs, every row ended by
-// a lone carriage return, so that spreadsheets split it into cells and rows.
+// a lone carriage return, so that spreadsheets split it into cells and rows. A tab or line
+// break inside a cell becomes a blank, so that a cell never splits into two.
 wxString ClipboardText(const PointRows& rows);
 
 #endif

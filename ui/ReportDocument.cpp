@@ -26,6 +26,16 @@ const wchar_t kRowEnd[] = L"</td></tr>\n";
 
 const wchar_t kDocumentTail[] = L"</table></BODY></HTML>";
 
+// The cell as HTML text: its "&", "<" and ">" become entities, so that whatever it holds
+// shows as typed and never as markup.
+wxString Escaped(wxString cell)
+{
+    cell.Replace("&", "&amp;");
+    cell.Replace("<", "&lt;");
+    cell.Replace(">", "&gt;");
+    return cell;
+}
+
 } // namespace
 
 const wchar_t kReportTitle[] = L"Raport z wzorcowania";
@@ -37,8 +47,8 @@ bool BuildReportDocument(const PointRows& rows, std::string& bytes)
     wxString text = kDocumentHead;
     for (const PointRow& row : rows)
     {
-        text << kRowStart << row.load << kCellBreak << row.error << kCellBreak << row.uncertainty
-             << kRowEnd;
+        text << kRowStart << Escaped(row.load) << kCellBreak << Escaped(row.error) << kCellBreak
+             << Escaped(row.uncertainty) << kRowEnd;
     }
     text << kDocumentTail;
 

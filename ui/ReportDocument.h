@@ -10,8 +10,8 @@
 class wxDateTime;
 
 // The calibration report "raport.htm": the points table as an HTML page in Windows-1250,
-// with "\n" for each line break. Returns false, leaving `bytes` empty, when a cell holds a
-// character that the code page cannot hold.
+// with "\n" for each line break; a cell's text shows as it is, never as markup. Returns false,
+// leaving `bytes` empty, when a cell holds a character that the code page cannot hold.
 bool BuildReportDocument(const PointRows& rows, std::string& bytes);
 
 // Replaces `fileName` with `bytes`, written in text mode (CR LF line ends on Windows). The

@@ -131,6 +131,15 @@ TEST(Numbers, MegabyteTextsAreReadWholeOrRefused)
     EXPECT_FALSE(ReadNumber(zeros + "x").ok);
 }
 
+TEST(Numbers, TextGoingOnPastANullCharacterIsRefused)
+{
+    // "\000" is a null character inside each text.
+    const wxString texts[] = {wxString(L"1\0002", 3), wxString(L"5\000", 2),
+                              wxString(L" 0,5\000abc", 8)};
+    for (const wxString& text : texts)
+        EXPECT_FALSE(ReadNumber(text).ok) << text.length() << " characters";
+}
+
 TEST(Numbers, FormatFixedAndIntegers)
 {
     ExpectFormats();

@@ -43,3 +43,21 @@ TEST(PointRows, ClipboardTextOfThreeRowsHasThreeCarriageReturnsSixTabsAndNoLineF
     EXPECT_EQ(std::count(text.begin(), text.end(), '\t'), 6);
     EXPECT_EQ(text.find('\n'), std::string::npos);
 }
+
+TEST(PointRows, ClipboardCellWithTabOrLineBreakStaysOneCell)
+{
+    const ClipboardCase cases[] = {
+        {"tab",
+         {{"1\t000000 g", "0.000125 g", "0.000058 g"}},
+         "1 000000 g\t0.000125 g\t0.000058 g\r"},
+        {"carriage return",
+         {{"100.000000 g", "0.000125\rg", "0.000058 g"}},
+         "100.000000 g\t0.000125 g\t0.000058 g\r"},
+        {"line feeds",
+         {{"100.000000 g", "0.000125 g", "0.000058 g\r\n"}, kSecond},
+         "100.000000 g\t0.000125 g\t0.000058 g  \r"
+         "200.000000 g\t-0.000300 g\t0.000061 g\r"},
+    };
+    for (const ClipboardCase& c : cases)
+        EXPECT_EQ(ClipboardText(c.rows).utf8_string(), c.text) << c.name;
+}

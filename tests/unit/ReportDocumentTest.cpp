@@ -143,6 +143,17 @@ TEST(ReportDocument, CellOutsideTheCodePageGivesNoDocument)
     }
 }
 
+TEST(ReportDocument, CellTextNeverBecomesMarkup)
+{
+    const PointRows rows = {{"<b>1</b>", "a & b", "&lt; 2 >"}};
+    std::string bytes;
+    ASSERT_TRUE(BuildReportDocument(rows, bytes));
+    EXPECT_NE(bytes.find("<tr><td align=\"center\">&lt;b&gt;1&lt;/b&gt;</td>"
+                         "<td align=\"center\">a &amp; b</td>"
+                         "<td align=\"center\">&amp;lt; 2 &gt;</td></tr>\n"),
+              std::string::npos);
+}
+
 TEST(ReportDocument, HeaderCarriesPageNumbersTitleAndDate)
 {
     struct Case
