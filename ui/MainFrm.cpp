@@ -34,6 +34,24 @@ wxBEGIN_EVENT_TABLE(MainFrm, wxFrame)
     EVT_TEXT(           ID_TCSCALEREADINGUNIT,              MainFrm::tcReadingUnitUpdated)
     EVT_TEXT(           ID_TCSCALEMAXLOAD,                  MainFrm::tcReadingUnitUpdated)
     EVT_TEXT(           ID_TCSCALEMINLOAD,                  MainFrm::tcReadingUnitUpdated)
+
+    // Keyboard use.
+    EVT_CHAR_HOOK(                                          MainFrm::MainFrmCharHook)
+    EVT_TEXT_ENTER(     ID_TCVERCURRENTLOAD,                MainFrm::tcVerCurrentLoadEnter)
+    EVT_TEXT_ENTER(     ID_TCVEREXTCOEFFICIENT,             MainFrm::tcVerExtCoefficientEnter)
+    EVT_LIST_KEY_DOWN(  ID_LSTWEIGHT,                       MainFrm::lstWeightKeyDown)
+    EVT_LIST_ITEM_ACTIVATED(ID_LSTWEIGHT,                   MainFrm::lstWeightItemActivated)
+    EVT_LIST_KEY_DOWN(  ID_LSTMEAS,                         MainFrm::lstMeasKeyDown)
+    EVT_LIST_ITEM_ACTIVATED(ID_LSTMEAS,                     MainFrm::lstMeasItemActivated)
+    EVT_LIST_KEY_DOWN(  ID_LSTVERIFPOINTS,                  MainFrm::lstVerifPointsKeyDown)
+
+    // The generic list control (GTK's) reports a focused row only when its current row
+    // changes, and it makes a row current unreported when it gains the keyboard focus or
+    // loses a row. A click or key that reaches such a row selects it, so the selection
+    // report is the one that catches it.
+    EVT_LIST_ITEM_SELECTED(ID_LSTWEIGHT,                    MainFrm::lstWeightItemFocused)
+    EVT_LIST_ITEM_SELECTED(ID_LSTMEAS,                      MainFrm::lstMeasItemFocused)
+    EVT_LIST_ITEM_SELECTED(ID_LSTVERIFPOINTS,               MainFrm::lstVerifPointsItemFocused)
 wxEND_EVENT_TABLE()
 // clang-format on
 

@@ -8,6 +8,7 @@ class wxBoxSizer;
 class wxButton;
 class wxChoice;
 class wxListCtrl;
+class wxKeyEvent;
 class wxListEvent;
 class wxNotebook;
 class wxPanel;
@@ -192,6 +193,7 @@ public:
 private:
     void CreateGUIControls();
     void DescribeForScreenReaders();
+    void ShowPage(int page);
 
     void OnClose(wxCloseEvent& event);
     void btVerCopyToClipboardClick(wxCommandEvent& event);
@@ -213,6 +215,14 @@ private:
     void btWeightNextClick(wxCommandEvent& event);
     void lstWeightItemFocused(wxListEvent& event);
     void chUnitSelected(wxCommandEvent& event);
+    void MainFrmCharHook(wxKeyEvent& event);
+    void tcVerCurrentLoadEnter(wxCommandEvent& event);
+    void tcVerExtCoefficientEnter(wxCommandEvent& event);
+    void lstWeightKeyDown(wxListEvent& event);
+    void lstWeightItemActivated(wxListEvent& event);
+    void lstMeasKeyDown(wxListEvent& event);
+    void lstMeasItemActivated(wxListEvent& event);
+    void lstVerifPointsKeyDown(wxListEvent& event);
 
     wxDECLARE_EVENT_TABLE();
 };

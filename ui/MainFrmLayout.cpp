@@ -1,6 +1,7 @@
 #include "ui/MainFrm.h"
 
 #include "ui/CompactTheme.h"
+#include "ui/Keyboard.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
@@ -70,9 +71,9 @@ wxStaticText* NewLabel(wxWindow* parent, wxWindowID id, const wxString& text, co
 }
 
 wxTextCtrl* NewField(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
-                     const wxString& name)
+                     const wxString& name, long style = 0)
 {
-    return new wxTextCtrl(parent, id, wxEmptyString, pos, size, 0, wxDefaultValidator, name);
+    return new wxTextCtrl(parent, id, wxEmptyString, pos, size, style, wxDefaultValidator, name);
 }
 
 wxButton* NewButton(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
@@ -101,6 +102,18 @@ wxListCtrl* NewList(wxWindow* parent, wxWindowID id, const wxPoint& pos, const w
                           name);
 }
 
+// The logo panel only shows things. A panel without focusable children takes the focus
+// itself, and would be the window's first Tab stop.
+class LogoPanel : public wxPanel
+{
+public:
+    LogoPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
+        : wxPanel(parent, id, pos, size, style)
+    {
+        m_container.DisableSelfFocus();
+    }
+};
+
 wxPanel* NewPage(wxNotebook* notebook, wxWindowID id, const wxString& title, bool white)
 {
     wxPanel* page =
@@ -122,8 +135,8 @@ void MainFrm::CreateGUIControls()
     SetSizer(szMain);
     SetAutoLayout(true);
 
-    pnLogo = new wxPanel(this, ID_PNLOGO, wxPoint(0, 0), wxSize(200, 314),
-                         wxTAB_TRAVERSAL | wxNO_BORDER);
+    pnLogo = new LogoPanel(this, ID_PNLOGO, wxPoint(0, 0), wxSize(200, 314),
+                           wxTAB_TRAVERSAL | wxNO_BORDER);
     pnLogo->SetBackgroundColour(*wxWHITE);
     szMain->Add(pnLogo, 0, wxALIGN_CENTER | wxALL, 0);
 
@@ -206,7 +219,7 @@ void MainFrm::CreateGUIControls()
     WxStaticText10 = NewLabel(pnScale, ID_WXSTATICTEXT10,
                               "Aktualny punkt wzorcowania:", wxPoint(4, 210), "WxStaticText10");
     tcVerCurrentLoad = NewField(pnScale, ID_TCVERCURRENTLOAD, wxPoint(150, 210), wxSize(80, 19),
-                                "tcVerCurrentLoad");
+                                "tcVerCurrentLoad", wxTE_PROCESS_ENTER);
     stVerCurrentLoadUnit =
         NewLabel(pnScale, ID_STVERCURRENTLOADUNIT, "g", wxPoint(240, 210), "stVerCurrentLoadUnit");
 
@@ -289,7 +302,7 @@ void MainFrm::CreateGUIControls()
                                     wxSize(121, 19), "tcVerExtUncertainity");
     tcVerExtUncertainity->Enable(false);
     tcVerExtCoefficient = NewField(pnVerificationPoint, ID_TCVEREXTCOEFFICIENT, wxPoint(180, 126),
-                                   wxSize(121, 19), "tcVerExtCoefficient");
+                                   wxSize(121, 19), "tcVerExtCoefficient", wxTE_PROCESS_ENTER);
     WxStaticText12 = NewLabel(pnVerificationPoint, ID_WXSTATICTEXT12, "Wyniki wzorcowania",
                               wxPoint(105, 8), "WxStaticText12", HeadingFont());
     btVerificationPointNext =
@@ -330,6 +343,17 @@ void MainFrm::CreateGUIControls()
     btVerCopyToClipboard = NewPictureButton(
         pnVerificationAllPoints, ID_BTVERCOPYTOCLIPBOARD, MainFrm_btVerCopyToClipboard_XPM,
         wxPoint(9, 240), 0, "Kopiuj dane z tabeli do Schowka", "btVerCopyToClipboard");
+
+    // Tab follows the pages as the eye reads them, top to bottom and left to right, not the
+    // order in which the controls were made.
+    SetTabOrder({chUnit, tcScaleMinLoad, tcScaleMaxLoad, tcScaleReadingUnit, tcVerCurrentLoad,
+                 btScaleNext});
+    SetTabOrder({lstWeight, btNewWeight, btEditWeight, btDeleteWeight, btWeightPrev, btWeightNext});
+    SetTabOrder({lstMeas, btAddMeas, btEditMeas, btDeleteMeas, btMeasPrev, btMeasNext});
+    SetTabOrder({tcVerResultError, tcVerExtCoefficient, tcVerExtUncertainity,
+                 btVerificationPointPrev, btVerificationPointNext});
+    SetTabOrder({lstVerifPoints, btVerCopyToClipboard, btVerAddPoint, btVerDeletePoint, btNewPoint,
+                 btVerificationAllPointsPrev, btReport});
 
     SetTitle("TESK Gravik v1.01");
     SetIcon(wxIcon(Self_MainFrm_XPM));

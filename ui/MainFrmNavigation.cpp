@@ -1,34 +1,46 @@
 #include "ui/MainFrm.h"
 
+#include "ui/Keyboard.h"
+
 #include <wx/msgdlg.h>
 #include <wx/notebook.h>
 
 // Each Back button shares the handler of the Next button that leads to the same page.
 // ChangeSelection, not SetSelection: no page-change events, as for a tab click.
 
+// The keyboard focus goes to the first field or list of the page shown: left where it was,
+// on a button of a hidden page, the toolkit would hand it to whatever it finds first, which
+// may be the Back button, so that a second Enter goes back.
+void MainFrm::ShowPage(int page)
+{
+    nbWizard->ChangeSelection(page);
+    if (wxWindow* first = FirstTabStop(nbWizard->GetPage(page)))
+        first->SetFocus();
+}
+
 void MainFrm::btWeightPrevClick(wxCommandEvent&)
 {
-    nbWizard->ChangeSelection(0);
+    ShowPage(0);
 }
 
 void MainFrm::btScaleNextClick(wxCommandEvent&)
 {
-    nbWizard->ChangeSelection(1);
+    ShowPage(1);
 }
 
 void MainFrm::btWeightNextClick(wxCommandEvent&)
 {
-    nbWizard->ChangeSelection(2);
+    ShowPage(2);
 }
 
 void MainFrm::btMeasNextClick(wxCommandEvent&)
 {
-    nbWizard->ChangeSelection(3);
+    ShowPage(3);
 }
 
 void MainFrm::btVerificationPointNextClick(wxCommandEvent&)
 {
-    nbWizard->ChangeSelection(4);
+    ShowPage(4);
     if (wxMessageBox(L"Czy chcesz dodać do listy aktualny punkt wzorcowania?",
                      "Dodawanie punktu wzorcowania", wxYES_NO | wxICON_QUESTION) != wxYES)
         return;

@@ -81,4 +81,6 @@ void MainFrm::btNewPointClick(wxCommandEvent&)
     tcVerExtCoefficient->SetValue("2");
     RefreshCalculation();
     nbWizard->ChangeSelection(0);
+    // The next point begins with its load.
+    tcVerCurrentLoad->SetFocus();
 }

@@ -6,6 +6,7 @@
 #include "calc/Weight.h"
 #include "ui/Accessibility.h"
 #include "ui/CompactTheme.h"
+#include "ui/Keyboard.h"
 #include "ui/WeightCheck.h"
 
 #include <wx/button.h>
@@ -37,7 +38,6 @@ void WeightDlg::CreateGUIControls()
     // at x 20 run under the fields at x 160. Set before the children so that they inherit it.
     SetFont(wxFont(wxFontInfo(8).Family(wxFONTFAMILY_SWISS).FaceName("Arial")));
 
-    // Creation order is the tab order.
     btCancel = new wxButton(this, wxID_CANCEL, "Anuluj", wxPoint(205, 191), wxSize(75, 25), 0,
                             wxDefaultValidator, "btCancel");
     btSave = new wxButton(this, wxID_OK, "Zapisz", wxPoint(122, 191), wxSize(75, 25), 0,
@@ -61,6 +61,11 @@ void WeightDlg::CreateGUIControls()
 
     for (wxStaticText* label : {WxStaticText4, WxStaticText3, WxStaticText2, WxStaticText1})
         FitLabel(label);
+
+    // Tab reads the fields top to bottom, then the buttons left to right; Enter in any field
+    // saves.
+    SetTabOrder({tcNominalMass, tcError, tcUncertainity, tcCoefficient, btSave, btCancel});
+    btSave->SetDefault();
 
     // The toolkit ties a label to the control after it in the tab order, which is not its field.
     LabelField(tcNominalMass, WxStaticText1);
@@ -100,6 +105,10 @@ void WeightDlg::WeightDlgInitDialog(wxInitDialogEvent&)
     tcError->SetValue(FormatFixed(weight.error));
     tcUncertainity->SetValue(FormatFixed(weight.extUncertainity));
     tcCoefficient->SetValue(FormatFixed(weight.extCoefficient));
+
+    // Typing replaces the prefilled nominal mass.
+    tcNominalMass->SetFocus();
+    tcNominalMass->SelectAll();
 }
 
 void WeightDlg::btSaveClick(wxCommandEvent&)

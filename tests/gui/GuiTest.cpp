@@ -16,6 +16,7 @@
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -164,6 +165,109 @@ void TypeInto(wxTextCtrl* field, const wxString& text)
     wxUIActionSimulator sim;
     sim.Text(text.utf8_str());
     WaitFor([&] { return field->GetValue() == text; });
+}
+
+bool PressKey(int key, const std::function<bool()>& done, int modifiers)
+{
+    wxUIActionSimulator sim;
+    sim.Char(key, modifiers);
+    wxYield();
+    return done ? WaitFor(done) : true;
+}
+
+bool TypeKeys(const wxString& text, const std::function<bool()>& done)
+{
+    wxUIActionSimulator sim;
+    sim.Text(text.utf8_str());
+    return WaitFor(done);
+}
+
+bool FocusOn(wxWindow* window)
+{
+    window->SetFocus();
+    return WaitFor([window] { return wxWindow::FindFocus() == window; });
+}
+
+std::string FocusName()
+{
+    const wxWindow* focus = wxWindow::FindFocus();
+    return focus ? focus->GetName().utf8_string() : "none";
+}
+
+void EndDialog(wxDialog* dialog, int code)
+{
+    if (dynamic_cast<wxMessageDialog*>(dialog))
+        EndNativeMessageBox(dialog);
+    else if (dialog->IsModal())
+        dialog->EndModal(code);
+}
+
+AnswerInRealLoops::AnswerInRealLoops(std::initializer_list<Answer> answers)
+    : m_answers(answers)
+{
+    // The watchdog fires in whatever loop runs, the dialogs' own included.
+    m_watchdog.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+        const auto now = std::chrono::steady_clock::now();
+        for (Open& open : m_open)
+        {
+            if (open.answered && now > open.deadline)
+            {
+                ADD_FAILURE() << "dialog \"" << open.dialog->GetTitle().utf8_string()
+                              << "\" still open after its answer";
+                open.deadline = now + std::chrono::seconds(5);
+                EndDialog(open.dialog, wxID_CANCEL);
+            }
+        }
+    });
+    m_watchdog.Start(50);
+    Register();
+}
+
+AnswerInRealLoops::~AnswerInRealLoops()
+{
+    Unregister();
+    m_watchdog.Stop();
+    EXPECT_TRUE(m_answers.empty()) << m_answers.size() << " dialogs expected but never shown";
+}
+
+int AnswerInRealLoops::Enter(wxDialog* dialog)
+{
+    m_open.push_back({dialog, false, {}});
+    Answer answer;
+    if (m_answers.empty())
+    {
+        ADD_FAILURE() << "unexpected dialog \"" << dialog->GetTitle().utf8_string() << "\"";
+    }
+    else
+    {
+        answer = m_answers.front();
+        m_answers.pop_front();
+    }
+    // Runs inside the dialog's loop once it is idle; the loop can only end after it returns.
+    wxTheApp->CallAfter([this, dialog, answer] {
+        if (!answer)
+        {
+            EndDialog(dialog, wxID_CANCEL);
+            return;
+        }
+        answer(dialog);
+        for (Open& open : m_open)
+        {
+            if (open.dialog == dialog)
+            {
+                open.answered = true;
+                open.deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            }
+        }
+    });
+    return wxID_NONE;
+}
+
+void AnswerInRealLoops::Exit(wxDialog* dialog)
+{
+    m_open.erase(std::remove_if(m_open.begin(), m_open.end(),
+                                [dialog](const Open& open) { return open.dialog == dialog; }),
+                 m_open.end());
 }
 
 wxString ScreenshotDirectory()

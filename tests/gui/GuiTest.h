@@ -24,7 +24,12 @@ class GuiTestModalHook;
 
 #include <wx/textdlg.h>
 
+#include <wx/timer.h>
+
 #include <array>
+#include <chrono>
+#include <deque>
+#include <vector>
 
 class MainFrm;
 class wxWindow;
@@ -121,6 +126,55 @@ std::string FileBytes(const wxString& name);
 
 // Real keystrokes into an empty text field, after a real click into it.
 void TypeInto(class wxTextCtrl* field, const wxString& text);
+
+// A real key press, with modifiers, on whatever has the keyboard focus; events are pumped until
+// `done` holds or five seconds pass. Returns whether it held.
+bool PressKey(int key, const std::function<bool()>& done = nullptr, int modifiers = wxMOD_NONE);
+
+// Real keystrokes of ASCII text into whatever has the keyboard focus, then pumps events until
+// `done` holds; returns whether it held.
+bool TypeKeys(const wxString& text, const std::function<bool()>& done);
+
+// Gives a window the keyboard focus and waits until the toolkit reports it there.
+bool FocusOn(wxWindow* window);
+
+// The window that has the keyboard focus, as a name for messages ("none" when wx sees none:
+// GTK focuses the button inside a choice, which wx does not report as a window of its own).
+std::string FocusName();
+
+// Ends a dialog whatever runs it: EndModal for the toolkit's own loop, the platform's call for a
+// native message box.
+void EndDialog(wxDialog* dialog, int code);
+
+// Ends a native message box running its platform loop (platform file).
+void EndNativeMessageBox(wxDialog* box);
+
+// While it lives, dialogs run their real modal loops, and each dialog that opens gets the next
+// answer, run inside its loop: typically real keys. A dialog still open five seconds after its
+// answer, or one with no answer left, fails the test and is ended, so nothing hangs.
+class AnswerInRealLoops : public wxModalDialogHook
+{
+public:
+    using Answer = std::function<void(wxDialog*)>;
+    explicit AnswerInRealLoops(std::initializer_list<Answer> answers);
+    ~AnswerInRealLoops() override;
+
+protected:
+    int Enter(wxDialog* dialog) override;
+    void Exit(wxDialog* dialog) override;
+
+private:
+    struct Open
+    {
+        wxDialog* dialog;
+        bool answered;
+        std::chrono::steady_clock::time_point deadline;
+    };
+    RealModalLoops m_realLoops;
+    std::deque<Answer> m_answers;
+    std::vector<Open> m_open;
+    wxTimer m_watchdog;
+};
 
 // Screenshots are taken only when GRAVIK_SCREENSHOTS names a directory; this skips the
 // current test otherwise.

@@ -12,7 +12,6 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/tooltip.h>
-#include <wx/uiaction.h>
 
 #include <vector>
 
@@ -332,37 +331,5 @@ TEST_F(MainFrmTest, NoSiblingsOverlapAndEveryLabelFitsItsRectangle)
                     << "overlaps " << (*b)->GetName().utf8_string();
             }
         }
-    }
-}
-
-TEST_F(MainFrmTest, KeyboardOrderOnScalePageFollowsCreationOrder)
-{
-    std::vector<wxString> order;
-    for (wxWindow* child : frame->pnScale->GetChildren())
-        if (child->CanAcceptFocus())
-            order.push_back(child->GetName());
-    const std::vector<wxString> expected = {"tcScaleMinLoad",     "tcScaleMaxLoad",
-                                            "tcScaleReadingUnit", "chUnit",
-                                            "btScaleNext",        "tcVerCurrentLoad"};
-    EXPECT_EQ(order, expected);
-
-    // And the Tab key really walks it.
-    frame->Raise();
-    frame->tcScaleMinLoad->SetFocus();
-    ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == frame->tcScaleMinLoad; }));
-    wxUIActionSimulator sim;
-    for (size_t i = 1; i < expected.size(); ++i)
-    {
-        sim.Char(WXK_TAB);
-        // GTK gives the focus to the button inside the combo box, which wx does not
-        // report as a window of its own.
-        const bool isChoice = expected[i] == "chUnit";
-        EXPECT_TRUE(WaitFor([&] {
-            const wxWindow* focus = wxWindow::FindFocus();
-            if (isChoice && focus == nullptr)
-                return true;
-            return focus && focus->GetName() == expected[i];
-        })) << "Tab did not reach "
-            << expected[i].utf8_string();
     }
 }

@@ -1,0 +1,85 @@
+#include "ui/MainFrm.h"
+
+#include "ui/Keyboard.h"
+
+#include <wx/bmpbuttn.h>
+#include <wx/button.h>
+#include <wx/listctrl.h>
+#include <wx/notebook.h>
+
+namespace
+{
+
+// Delete does what the page's delete button does; Space and the moving keys choose a row in a
+// list where none is chosen (RowForKey); Space never opens a row, Enter does.
+void ListKeyDown(wxListCtrl* list, wxListEvent& event, wxWindow* deleteButton)
+{
+    const int key = event.GetKeyCode();
+    if (key == WXK_DELETE || key == WXK_NUMPAD_DELETE)
+    {
+        PressButton(deleteButton);
+        return;
+    }
+    const long row = RowForKey(list, key);
+    if (row >= 0)
+        ChooseRow(list, row);
+    else if (key != WXK_SPACE)
+        event.Skip();
+}
+
+} // namespace
+
+// Ctrl+Page Down and Ctrl+Page Up turn the pages from anywhere in the window, as the notebook
+// itself does only while its tabs have the focus.
+void MainFrm::MainFrmCharHook(wxKeyEvent& event)
+{
+    const int key = event.GetKeyCode();
+    if (event.GetModifiers() != wxMOD_CONTROL || (key != WXK_PAGEDOWN && key != WXK_PAGEUP))
+    {
+        event.Skip();
+        return;
+    }
+    const int count = nbWizard->GetPageCount();
+    const int page = (nbWizard->GetSelection() + (key == WXK_PAGEDOWN ? 1 : count - 1)) % count;
+    ShowPage(page);
+}
+
+// Enter in the last field of a page goes on as its Next button does.
+
+void MainFrm::tcVerCurrentLoadEnter(wxCommandEvent&)
+{
+    PressButton(btScaleNext);
+}
+
+void MainFrm::tcVerExtCoefficientEnter(wxCommandEvent&)
+{
+    PressButton(btVerificationPointNext);
+}
+
+void MainFrm::lstWeightKeyDown(wxListEvent& event)
+{
+    ListKeyDown(lstWeight, event, btDeleteWeight);
+}
+
+// Enter or a double click opens the row as the edit button does.
+void MainFrm::lstWeightItemActivated(wxListEvent& event)
+{
+    ChooseRow(lstWeight, event.GetIndex());
+    PressButton(btEditWeight);
+}
+
+void MainFrm::lstMeasKeyDown(wxListEvent& event)
+{
+    ListKeyDown(lstMeas, event, btDeleteMeas);
+}
+
+void MainFrm::lstMeasItemActivated(wxListEvent& event)
+{
+    ChooseRow(lstMeas, event.GetIndex());
+    PressButton(btEditMeas);
+}
+
+void MainFrm::lstVerifPointsKeyDown(wxListEvent& event)
+{
+    ListKeyDown(lstVerifPoints, event, btVerDeletePoint);
+}
