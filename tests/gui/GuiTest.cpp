@@ -270,6 +270,18 @@ void AnswerInRealLoops::Exit(wxDialog* dialog)
                  m_open.end());
 }
 
+AnswerInRealLoops::Answer EnterOnMessage(const wxString& message)
+{
+    return [=](wxDialog* dialog) {
+        auto* box = dynamic_cast<wxMessageDialog*>(dialog);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->GetMessage(), message);
+        // The box is the platform's own and tells nobody when it can take keys.
+        WaitFor([] { return false; }, 300);
+        PressKey(WXK_RETURN);
+    };
+}
+
 wxString ScreenshotDirectory()
 {
     wxString dir;

@@ -176,6 +176,9 @@ private:
     wxTimer m_watchdog;
 };
 
+// Answers a message box with Enter, its default button, after checking its text.
+AnswerInRealLoops::Answer EnterOnMessage(const wxString& message);
+
 // Screenshots are taken only when GRAVIK_SCREENSHOTS names a directory; this skips the
 // current test otherwise.
 #define SKIP_UNLESS_SCREENSHOTS_WANTED()                                                           \

@@ -66,19 +66,6 @@ AnswerInRealLoops::Answer TypeReading(const wxString& reading)
     };
 }
 
-// A message box answered with Enter, which takes its default button.
-AnswerInRealLoops::Answer EnterOn(const wxString& message)
-{
-    return [=](wxDialog* dialog) {
-        auto* box = dynamic_cast<wxMessageDialog*>(dialog);
-        ASSERT_NE(box, nullptr);
-        EXPECT_EQ(box->GetMessage(), message);
-        // The box is the platform's own: wait until it can take the key.
-        WaitFor([] { return false; }, 300);
-        PressKey(WXK_RETURN);
-    };
-}
-
 std::vector<ReportFrm*> ReportWindows()
 {
     std::vector<ReportFrm*> windows;
@@ -113,13 +100,13 @@ TEST_F(MainFrmTest, WholeCalibrationWithoutTheMouse)
     EXPECT_EQ(frame->nbWizard->GetSelection(), 1);
 
     {
-        AnswerInRealLoops answers{
-            TypeStandard("50", "0.001", "0.0008"),
-            TypeStandard("50", "0.001", "0.0008"),
-            TypeReading("100.01"),
-            TypeReading("100.02"),
-            TypeReading("100,00"),
-            EnterOn(wxString::FromUTF8("Czy chcesz dodać do listy aktualny punkt wzorcowania?"))};
+        AnswerInRealLoops answers{TypeStandard("50", "0.001", "0.0008"),
+                                  TypeStandard("50", "0.001", "0.0008"),
+                                  TypeReading("100.01"),
+                                  TypeReading("100.02"),
+                                  TypeReading("100,00"),
+                                  EnterOnMessage(wxString::FromUTF8(
+                                      "Czy chcesz dodać do listy aktualny punkt wzorcowania?"))};
 
         // Page 1: two standards through the add button.
         ASSERT_TRUE(TabTo("btNewWeight", 1));
@@ -154,8 +141,8 @@ TEST_F(MainFrmTest, WholeCalibrationWithoutTheMouse)
     ASSERT_TRUE(WaitFor([] { return FocusName() == "lstVerifPoints"; }));
     ASSERT_TRUE(TabTo("btVerCopyToClipboard", 1));
     {
-        AnswerInRealLoops answers{
-            EnterOn(wxString::FromUTF8("Dane z tabeli zostały pomyślnie skopiowane do pamięci."))};
+        AnswerInRealLoops answers{EnterOnMessage(
+            wxString::FromUTF8("Dane z tabeli zostały pomyślnie skopiowane do pamięci."))};
         bool copied = false;
         ASSERT_TRUE(PressKey(WXK_RETURN, [&copied] {
             wxTextDataObject text;

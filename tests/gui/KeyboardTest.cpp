@@ -212,3 +212,222 @@ TEST_F(KeyboardTest, CtrlPageKeysTurnPagesFromAnywhere)
         WXK_PAGEDOWN, [this] { return frame->nbWizard->GetSelection() == 4; }, wxMOD_CONTROL));
     EXPECT_EQ(FocusName(), "lstVerifPoints");
 }
+
+TEST_F(KeyboardTest, ClickedStandardIsEditedAndArrowedOneDeleted)
+{
+    for (const char* mass : {"10", "20", "30"})
+        AddStandard(mass);
+    frame->nbWizard->ChangeSelection(1);
+
+    // Click row 2, Enter edits it.
+    MouseClickOnRow(frame->lstWeight, 1);
+    ASSERT_TRUE(WaitFor([this] { return frame->selectedWeight == 1; }));
+    wxTEST_DIALOG(
+        EXPECT_TRUE(PressKey(WXK_RETURN, [] { return Engine().weights[1].nominalMass == 25; })),
+        AnswerStandard({"25", "0", "0", "2"}, {"20.000000", "0.000000", "0.000000", "2.000000"}));
+    EXPECT_EQ(CellText(frame->lstWeight, 1, 0), "25.000000");
+
+    // The refresh chose nothing; an arrow chooses row 1, Delete removes it.
+    ASSERT_EQ(frame->selectedWeight, -1);
+    ASSERT_TRUE(WaitFor([] { return FocusName() == "lstWeight"; }));
+    ASSERT_TRUE(PressKey(WXK_UP, [this] { return frame->selectedWeight == 0; }));
+    EXPECT_TRUE(ShownSelected(frame->lstWeight, 0));
+    wxTEST_DIALOG(
+        EXPECT_TRUE(PressKey(WXK_DELETE, [this] { return frame->lstWeight->GetItemCount() == 2; })),
+        ExpectMessage(kStandardDeleteQuestion, "Usuwanie wzorca", wxYES_NO | wxICON_QUESTION,
+                      wxID_YES));
+    ASSERT_EQ(Engine().weights.size(), 2u);
+    EXPECT_EQ(Engine().weights[0].nominalMass, 25.0);
+    EXPECT_EQ(CellText(frame->lstWeight, 0, 0), "25.000000");
+}
+
+TEST_F(KeyboardTest, ClickedReadingIsEditedAndArrowedOneDeleted)
+{
+    for (const char* reading : {"1", "2", "3"})
+        AddReading(reading);
+    frame->nbWizard->ChangeSelection(2);
+
+    MouseClickOnRow(frame->lstMeas, 1);
+    ASSERT_TRUE(WaitFor([this] { return frame->selectedMeas == 1; }));
+    wxTEST_DIALOG(EXPECT_TRUE(PressKey(WXK_RETURN, [] { return Engine().results[1] == 2.5; })),
+                  AnswerReading("2,5", wxID_OK, "2"));
+
+    ASSERT_TRUE(WaitFor([] { return FocusName() == "lstMeas"; }));
+    ASSERT_TRUE(PressKey(WXK_UP, [this] { return frame->selectedMeas == 0; }));
+    wxTEST_DIALOG(
+        EXPECT_TRUE(PressKey(WXK_DELETE, [this] { return frame->lstMeas->GetItemCount() == 2; })),
+        ExpectMessage(kReadingDeleteQuestion, "Usuwanie pomiaru", wxYES_NO | wxICON_QUESTION,
+                      wxID_YES));
+    EXPECT_EQ(Engine().results, (std::vector<double>{2.5, 3}));
+    EXPECT_EQ(CellText(frame->lstMeas, 0, 0), "1");
+    EXPECT_EQ(CellText(frame->lstMeas, 0, 1), "2,5");
+}
+
+TEST_F(KeyboardTest, ArrowedPointIsDeletedAndDeleteAsksAsTheButton)
+{
+    for (int i = 0; i < 3; ++i)
+        AddPoint();
+    FocusList(frame->lstVerifPoints, 4);
+    ASSERT_TRUE(PressKey(WXK_DOWN, [this] { return frame->selectedVerifPoint == 0; }));
+    ASSERT_TRUE(PressKey(WXK_DOWN, [this] { return frame->selectedVerifPoint == 1; }));
+
+    wxTEST_DIALOG(PressKey(WXK_DELETE),
+                  ExpectMessage(kPointDeleteQuestion, "Usuwanie punktu wzorcowania",
+                                wxYES_NO | wxICON_QUESTION, wxID_NO));
+    EXPECT_EQ(frame->lstVerifPoints->GetItemCount(), 3);
+    wxTEST_DIALOG(EXPECT_TRUE(PressKey(
+                      WXK_DELETE, [this] { return frame->lstVerifPoints->GetItemCount() == 2; })),
+                  ExpectMessage(kPointDeleteQuestion, "Usuwanie punktu wzorcowania",
+                                wxYES_NO | wxICON_QUESTION, wxID_YES));
+}
+
+TEST_F(KeyboardTest, DeleteWithNoRowChosenSaysSoAsTheButton)
+{
+    AddStandard("1");
+    AddReading("1");
+    AddPoint();
+    struct Case
+    {
+        wxListCtrl* list;
+        int page;
+        const char* message;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {frame->lstWeight, 1, "Nie wybrano wzorca do usunięcia.", "Usuwanie wzorca"},
+        {frame->lstMeas, 2, "Nie wybrano pomiaru do usunięcia.", "Usuwanie pomiaru"},
+        {frame->lstVerifPoints, 4, "Nie wybrano punktu do usunięcia.",
+         "Usuwanie punktu wzorcowania"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.caption);
+        FocusList(c.list, c.page);
+        wxTEST_DIALOG(PressKey(WXK_DELETE),
+                      ExpectMessage(wxString::FromUTF8(c.message), c.caption, wxICON_INFORMATION));
+        EXPECT_EQ(c.list->GetItemCount(), 1);
+    }
+}
+
+// The list sits on a row without reporting it when it gains the keyboard focus: a click on
+// that row later, or the keys, must still choose it.
+TEST_F(KeyboardTest, KeyboardThenMouseChoosesTheOnlyRow)
+{
+    AddStandard("1");
+    AddReading("1");
+    AddPoint();
+    struct Case
+    {
+        wxListCtrl* list;
+        int page;
+        const int& chosen;
+    };
+    const Case cases[] = {
+        {frame->lstWeight, 1, frame->selectedWeight},
+        {frame->lstMeas, 2, frame->selectedMeas},
+        {frame->lstVerifPoints, 4, frame->selectedVerifPoint},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.list->GetName().utf8_string());
+        FocusList(c.list, c.page);
+        PressKey(WXK_TAB, [&c] { return wxWindow::FindFocus() != c.list; });
+        ASSERT_EQ(c.chosen, -1);
+        MouseClickOnRow(c.list, 0);
+        EXPECT_TRUE(WaitFor([&c] { return c.chosen == 0; }));
+        EXPECT_TRUE(ShownSelected(c.list, 0));
+    }
+}
+
+TEST_F(KeyboardTest, EveryMovingKeyChoosesTheRowItReaches)
+{
+    for (int i = 1; i <= 15; ++i)
+        AddReading(wxString::Format("%d", i));
+    FocusList(frame->lstMeas, 2);
+    const long last = frame->lstMeas->GetItemCount() - 1;
+    const long page = frame->lstMeas->GetCountPerPage();
+    ASSERT_GT(page, 2);
+    ASSERT_LT(page, last);
+
+    struct Move
+    {
+        int key;
+        bool refreshFirst; // a refresh clears the list's own current row too
+        long row;
+    };
+    const Move moves[] = {
+        {WXK_DOWN, false, 0}, // the first key chooses the row the list sits on
+        {WXK_DOWN, false, 1},
+        {WXK_END, false, last},
+        {WXK_UP, false, last - 1},
+        {WXK_HOME, false, 0},
+        {WXK_PAGEDOWN, false, page - 1},
+        {WXK_PAGEUP, false, 0},
+        {WXK_END, true, last},
+        {WXK_PAGEDOWN, true, last},
+        {WXK_HOME, true, 0},
+        {WXK_PAGEUP, true, 0},
+        {WXK_UP, true, 0},
+        {WXK_DOWN, true, 0},
+        {WXK_SPACE, true, 0},
+    };
+    for (const Move& move : moves)
+    {
+        SCOPED_TRACE(testing::Message() << "key " << move.key << " to row " << move.row);
+        if (move.refreshFirst)
+        {
+            Refresh();
+            ASSERT_EQ(frame->selectedMeas, -1);
+        }
+        EXPECT_TRUE(PressKey(move.key, [&] { return frame->selectedMeas == move.row; }))
+            << "chosen " << frame->selectedMeas;
+        EXPECT_TRUE(ShownSelected(frame->lstMeas, move.row));
+        EXPECT_EQ(FocusName(), "lstMeas");
+    }
+}
+
+TEST_F(KeyboardTest, SameRowClickedAgainAfterARefreshIsChosenAgain)
+{
+    AddStandard("1");
+    AddStandard("2");
+    frame->nbWizard->ChangeSelection(1);
+    for (int round = 0; round < 2; ++round)
+    {
+        SCOPED_TRACE(round);
+        MouseClickOnRow(frame->lstWeight, 1);
+        EXPECT_TRUE(WaitFor([this] { return frame->selectedWeight == 1; }));
+        Refresh();
+        ASSERT_EQ(frame->selectedWeight, -1);
+        WaitPastDoubleClick();
+    }
+    MouseClickOnRow(frame->lstWeight, 1);
+    ASSERT_TRUE(WaitFor([this] { return frame->selectedWeight == 1; }));
+    wxTEST_DIALOG(Click(frame->btEditWeight),
+                  AnswerStandard({"2", "0", "0", "2"},
+                                 {"2.000000", "0.000000", "0.000000", "2.000000"}, false));
+}
+
+TEST_F(KeyboardTest, DoubleClickOpensAStandardOrAReading)
+{
+    AddStandard("1");
+    AddStandard("2");
+    AddReading("7");
+    AddReading("8");
+    wxUIActionSimulator sim;
+
+    frame->nbWizard->ChangeSelection(1);
+    MouseClickOnRow(frame->lstWeight, 1); // places the pointer; the double click follows
+    WaitPastDoubleClick();
+    Refresh();
+    wxTEST_DIALOG(
+        sim.MouseDblClick();
+        EXPECT_TRUE(WaitFor([] { return Engine().weights[1].nominalMass == 3; })),
+        AnswerStandard({"3", "0", "0", "2"}, {"2.000000", "0.000000", "0.000000", "2.000000"}));
+
+    frame->nbWizard->ChangeSelection(2);
+    MouseClickOnRow(frame->lstMeas, 0);
+    WaitPastDoubleClick();
+    wxTEST_DIALOG(sim.MouseDblClick();
+                  EXPECT_TRUE(WaitFor([] { return Engine().results[0] == 6; })),
+                  AnswerReading("6", wxID_OK, "7"));
+}

@@ -492,6 +492,108 @@ TEST(WeightDlg, RealModalLoopEndsWithTheUsersChoice)
     }
 }
 
+namespace
+{
+
+bool AllSelected(const wxTextCtrl* field)
+{
+    long from = 0;
+    long to = 0;
+    field->GetSelection(&from, &to);
+    return from == 0 && to == field->GetLastPosition() && to > 0;
+}
+
+bool FocusedAndSelected(wxTextCtrl* field)
+{
+    return wxWindow::FindFocus() == field && AllSelected(field);
+}
+
+} // namespace
+
+// From its first moment the dialog works from the keyboard: the nominal mass has the focus with
+// its text selected; Tab goes down the fields, each selected in turn, then to Zapisz and Anuluj.
+TEST(WeightDlg, KeyboardStartsInNominalMassAndTabGoesDown)
+{
+    Prepare(0.1, 500, {200, -0.012, 0.0375, 2});
+    WeightDlg* dlg = new WeightDlg(nullptr, 1, "Parametry wzorca", wxDefaultPosition, wxDefaultSize,
+                                   kCallerStyle);
+    int result = 0;
+    {
+        AnswerInRealLoops answers{[dlg](wxDialog*) {
+            EXPECT_TRUE(WaitFor([dlg] { return FocusedAndSelected(dlg->tcNominalMass); }))
+                << FocusName();
+            for (wxTextCtrl* field : {dlg->tcError, dlg->tcUncertainity, dlg->tcCoefficient})
+                EXPECT_TRUE(PressKey(WXK_TAB, [field] { return FocusedAndSelected(field); }))
+                    << field->GetName() << ": focus on " << FocusName();
+            const std::vector<wxWindow*> next = {dlg->btSave, dlg->btCancel, dlg->tcNominalMass};
+            for (wxWindow* button : next)
+                EXPECT_TRUE(PressKey(WXK_TAB, [button] { return wxWindow::FindFocus() == button; }))
+                    << button->GetName() << ": focus on " << FocusName();
+            PressKey(WXK_ESCAPE);
+        }};
+        result = dlg->ShowModal();
+    }
+    EXPECT_EQ(result, wxID_CANCEL);
+    EXPECT_EQ(Stored(), (Values{200, -0.012, 0.0375, 2}));
+    DestroyTopLevel(dlg);
+}
+
+// Enter in any field is Zapisz, with its checks: typing replaces the selected nominal mass.
+TEST(WeightDlg, EnterInAnyFieldSavesWithTheSameChecks)
+{
+    for (int tabs = 0; tabs < 4; ++tabs)
+    {
+        SCOPED_TRACE(tabs);
+        Prepare(0.1, 500, {0, 0, 0, 2});
+        WeightDlg* dlg = new WeightDlg(nullptr, 1, "Parametry wzorca", wxDefaultPosition,
+                                       wxDefaultSize, kCallerStyle);
+        int result = 0;
+        {
+            AnswerInRealLoops answers{[dlg, tabs](wxDialog*) {
+                ASSERT_TRUE(WaitFor([dlg] { return FocusedAndSelected(dlg->tcNominalMass); }));
+                EXPECT_TRUE(TypeKeys("5", [dlg] { return dlg->tcNominalMass->GetValue() == "5"; }));
+                for (int i = 0; i < tabs; ++i)
+                    PressKey(WXK_TAB);
+                PressKey(WXK_RETURN);
+            }};
+            result = dlg->ShowModal();
+        }
+        EXPECT_EQ(result, wxID_OK);
+        EXPECT_EQ(Stored(), (Values{5, 0, 0, 2}));
+        DestroyTopLevel(dlg);
+    }
+
+    // Enter at once: the nominal mass 0 is refused and the dialog stays; Tab back into the
+    // field selects it again for the next try.
+    Prepare(0.1, 500, {0, 0, 0, 2});
+    WeightDlg* dlg = new WeightDlg(nullptr, 1, "Parametry wzorca", wxDefaultPosition, wxDefaultSize,
+                                   kCallerStyle);
+    int result = 0;
+    {
+        bool refused = false;
+        AnswerInRealLoops answers{
+            [dlg, &refused](wxDialog*) {
+                ASSERT_TRUE(WaitFor([dlg] { return FocusedAndSelected(dlg->tcNominalMass); }));
+                ASSERT_TRUE(PressKey(WXK_RETURN, [&refused] { return refused; }));
+                ASSERT_TRUE(WaitFor([dlg] { return wxWindow::FindFocus() == dlg->tcNominalMass; }));
+                ASSERT_TRUE(PressKey(WXK_TAB, [dlg] { return FocusedAndSelected(dlg->tcError); }));
+                ASSERT_TRUE(PressKey(
+                    WXK_TAB, [dlg] { return FocusedAndSelected(dlg->tcNominalMass); },
+                    wxMOD_SHIFT));
+                EXPECT_TRUE(TypeKeys("7", [dlg] { return dlg->tcNominalMass->GetValue() == "7"; }));
+                PressKey(WXK_RETURN);
+            },
+            [&refused](wxDialog* box) {
+                EnterOnMessage(kNotPositive)(box);
+                refused = true;
+            }};
+        result = dlg->ShowModal();
+    }
+    EXPECT_EQ(result, wxID_OK);
+    EXPECT_EQ(Stored(), (Values{7, 0, 0, 2}));
+    DestroyTopLevel(dlg);
+}
+
 TEST(WeightDlg, ScreenshotWithAStandard)
 {
     SKIP_UNLESS_SCREENSHOTS_WANTED();
