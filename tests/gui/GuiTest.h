@@ -149,6 +149,9 @@ void EndDialog(wxDialog* dialog, int code);
 // Ends a native message box running its platform loop (platform file).
 void EndNativeMessageBox(wxDialog* box);
 
+// Gives a top-level window the keyboard at once, as a window manager does (platform file).
+void ActivateWindow(wxWindow* window);
+
 // While it lives, dialogs run their real modal loops, and each dialog that opens gets the next
 // answer, run inside its loop: typically real keys. A dialog still open five seconds after its
 // answer, or one with no answer left, fails the test and is ended, so nothing hangs.

@@ -75,11 +75,25 @@ std::vector<ReportFrm*> ReportWindows()
     return windows;
 }
 
+class KeyboardCalibrationTest : public MainFrmTest
+{
+protected:
+    // Back in the main window after a dialog, with the keyboard on the named control. No window
+    // manager runs under Xvfb: when a dialog closes, the test gives the keyboard back to the
+    // main window, as a desktop's window manager does.
+    bool BackOn(const char* name) const
+    {
+        if (!frame->IsActive())
+            ActivateWindow(frame);
+        return frame->IsActive() && FocusName() == name;
+    }
+};
+
 } // namespace
 
 // Scale, two standards, three readings, the stored point, the clipboard and the report, with
 // simulated keys alone: no click and no call into the window.
-TEST_F(MainFrmTest, WholeCalibrationWithoutTheMouse)
+TEST_F(KeyboardCalibrationTest, WholeCalibrationWithoutTheMouse)
 {
     ScopedWorkingDirectory directory;
     const CCalculation& engine = *wxGetApp().m_pCalculation;
@@ -110,9 +124,13 @@ TEST_F(MainFrmTest, WholeCalibrationWithoutTheMouse)
 
         // Page 1: two standards through the add button.
         ASSERT_TRUE(TabTo("btNewWeight", 1));
-        ASSERT_TRUE(PressKey(WXK_RETURN, [this] { return frame->lstWeight->GetItemCount() == 1; }));
-        ASSERT_TRUE(WaitFor([] { return FocusName() == "btNewWeight"; }));
-        ASSERT_TRUE(PressKey(WXK_RETURN, [this] { return frame->lstWeight->GetItemCount() == 2; }));
+        for (int count = 1; count <= 2; ++count)
+        {
+            ASSERT_TRUE(WaitFor([this] { return BackOn("btNewWeight"); })) << FocusName();
+            ASSERT_TRUE(PressKey(
+                WXK_RETURN, [this, count] { return frame->lstWeight->GetItemCount() == count; }));
+        }
+        ASSERT_TRUE(WaitFor([this] { return BackOn("btNewWeight"); })) << FocusName();
         ASSERT_TRUE(TabTo("btWeightNext", 4));
         ASSERT_TRUE(PressKey(WXK_RETURN, [] { return FocusName() == "lstMeas"; }));
 
@@ -120,10 +138,11 @@ TEST_F(MainFrmTest, WholeCalibrationWithoutTheMouse)
         ASSERT_TRUE(TabTo("btAddMeas", 1));
         for (int count = 1; count <= 3; ++count)
         {
-            ASSERT_TRUE(WaitFor([] { return FocusName() == "btAddMeas"; }));
+            ASSERT_TRUE(WaitFor([this] { return BackOn("btAddMeas"); })) << FocusName();
             ASSERT_TRUE(PressKey(
                 WXK_RETURN, [this, count] { return frame->lstMeas->GetItemCount() == count; }));
         }
+        ASSERT_TRUE(WaitFor([this] { return BackOn("btAddMeas"); })) << FocusName();
         ASSERT_TRUE(TabTo("btMeasNext", 4));
         ASSERT_TRUE(PressKey(WXK_RETURN, [] { return FocusName() == "tcVerExtCoefficient"; }));
 
@@ -138,7 +157,7 @@ TEST_F(MainFrmTest, WholeCalibrationWithoutTheMouse)
     EXPECT_EQ(CellText(frame->lstVerifPoints, 0, 1), "0.008000 g");
 
     // Page 4: copy the table, then the report.
-    ASSERT_TRUE(WaitFor([] { return FocusName() == "lstVerifPoints"; }));
+    ASSERT_TRUE(WaitFor([this] { return BackOn("lstVerifPoints"); })) << FocusName();
     ASSERT_TRUE(TabTo("btVerCopyToClipboard", 1));
     {
         AnswerInRealLoops answers{EnterOnMessage(
@@ -154,7 +173,7 @@ TEST_F(MainFrmTest, WholeCalibrationWithoutTheMouse)
             copied = text.GetText().StartsWith("100.000000 g\t0.008000 g\t");
             return copied;
         }));
-        ASSERT_TRUE(WaitFor([] { return FocusName() == "btVerCopyToClipboard"; }));
+        ASSERT_TRUE(WaitFor([this] { return BackOn("btVerCopyToClipboard"); })) << FocusName();
     }
 
     ASSERT_TRUE(TabTo("btReport", 5));

@@ -24,7 +24,8 @@ CCalculation& Engine()
     return *wxGetApp().m_pCalculation;
 }
 
-// The main window shown and active, with load limits that take any standard used here.
+// The main window shown and active, with scale parameters that take any standard and point
+// used here.
 class KeyboardTest : public MainFrmTest
 {
 protected:
@@ -33,6 +34,7 @@ protected:
         MainFrmTest::SetUp();
         frame->tcScaleMinLoad->SetValue("0.001");
         frame->tcScaleMaxLoad->SetValue("1000");
+        frame->tcScaleReadingUnit->SetValue("0.01");
         frame->Raise();
         ASSERT_TRUE(WaitFor([this] { return frame->IsShownOnScreen(); }));
     }
