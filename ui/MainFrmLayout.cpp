@@ -1,5 +1,6 @@
 #include "ui/MainFrm.h"
 
+#include "app/Version.h"
 #include "ui/CompactTheme.h"
 #include "ui/Keyboard.h"
 
@@ -155,7 +156,8 @@ void MainFrm::CreateGUIControls()
         int points;
     };
     const LogoLine logoLines[] = {
-        {WxStaticText19, ID_WXSTATICTEXT19, "wersja 1.01", wxPoint(103, 244), "WxStaticText19", 8},
+        {WxStaticText19, ID_WXSTATICTEXT19, "wersja " GRAVIK_VERSION, wxPoint(103, 244),
+         "WxStaticText19", 8},
         {WxStaticText21, ID_WXSTATICTEXT21, "punkt po punkcie", wxPoint(26, 280), "WxStaticText21",
          8},
         {WxStaticText22, ID_WXSTATICTEXT22, "Wagi nieautomatyczne", wxPoint(12, 264),
@@ -355,7 +357,7 @@ void MainFrm::CreateGUIControls()
     SetTabOrder({lstVerifPoints, btVerCopyToClipboard, btVerAddPoint, btVerDeletePoint, btNewPoint,
                  btVerificationAllPointsPrev, btReport});
 
-    SetTitle("TESK Gravik v1.01");
+    SetTitle("TESK Gravik v" GRAVIK_VERSION);
     SetIcon(wxIcon(Self_MainFrm_XPM));
 
     GetSizer()->Layout();
