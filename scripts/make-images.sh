@@ -2,6 +2,9 @@
 # Regenerates every XPM under ui/images/ from the hand-written SVG beside it.
 #
 # Usage: scripts/make-images.sh          (from any directory; rewrites ui/images/*.xpm)
+#        scripts/make-images.sh --icons DIR
+#                                        (the desktop's icon: the window icon's drawing as
+#                                        DIR/16.png ... DIR/256.png, the hicolor theme's sizes)
 #
 # Needs rsvg-convert (Debian package librsvg2-bin) and python3 (standard library
 # only). Each SVG is rendered to a PNG of the exact target size; the Python step
@@ -16,6 +19,16 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 img="$root/ui/images"
 
 command -v rsvg-convert >/dev/null || { echo "make-images: rsvg-convert missing (apt-get install librsvg2-bin)" >&2; exit 1; }
+if [ "${1:-}" = "--icons" ]; then
+    out=${2:?make-images: --icons needs a folder}
+    mkdir -p -- "$out"
+    for size in 16 32 48 64 128 256; do
+        rsvg-convert --width "$size" --height "$size" --format png \
+            --output "$out/$size.png" "$img/Self_MainFrm_XPM.svg"
+    done
+    exit 0
+fi
+
 command -v python3 >/dev/null || { echo "make-images: python3 missing" >&2; exit 1; }
 
 tmp=$(mktemp -d)
