@@ -10,6 +10,8 @@ packages=(
     libwxgtk3.2-dev libgtk-3-dev
     libgtest-dev libbenchmark-dev
     xvfb xauth xclip imagemagick librsvg2-bin
+    dpkg-dev libx11-dev xdotool x11-utils
+    desktop-file-utils appstream lintian man-db groff-base
     fonts-dejavu-core fonts-liberation
     locales
 )
