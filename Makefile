@@ -1,5 +1,6 @@
-# The two commands of the README, and the long fuzzing run. Each installs what is missing first.
-.PHONY: run test fuzz build deps clean
+# The two commands of the README, the Debian package and the long fuzzing run. Each installs
+# what is missing first.
+.PHONY: run test package fuzz build deps clean
 
 BUILD ?= build
 # Seconds each fuzz target runs under `make fuzz`.
@@ -18,8 +19,16 @@ run: build
 test: deps
 	bash scripts/run-tests.sh
 
+# The package is built from a build of the program alone, and lands here.
+package: deps
+	cmake -S . -B build-package -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGRAVIK_TESTS=OFF -DGRAVIK_BENCH=OFF
+	cmake --build build-package -j$$(nproc)
+	rm -f build-package/*.deb
+	cd build-package && cpack
+	cp build-package/*.deb .
+
 fuzz: deps
 	bash scripts/fuzz.sh $(FUZZ_SECONDS)
 
 clean:
-	rm -rf build build-asan build-fuzz
+	rm -rf build build-asan build-fuzz build-package
