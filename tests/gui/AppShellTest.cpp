@@ -28,6 +28,7 @@ TEST(AppShell, OnInitCreatesEngineBeforeWindowAndShowsIt)
     EXPECT_EQ(frame->GetName(), "frame");
     EXPECT_EQ(frame->GetId(), 1);
     EXPECT_EQ(frame->GetTitle(), "TESK Gravik v1.01");
+    EXPECT_EQ(frame->WxStaticText19->GetLabel(), "wersja 1.01");
 
     // The constructor's "2" went through the text handler into the engine.
     EXPECT_EQ(frame->tcVerExtCoefficient->GetValue(), "2");
