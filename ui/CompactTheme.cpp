@@ -1,6 +1,7 @@
 #include "ui/CompactTheme.h"
 
 #include <wx/stattext.h>
+#include <wx/window.h>
 
 // GTK rounds a label's width up where the text extent rounds to nearest: one pixel more.
 void FitLabel(wxStaticText* label)
@@ -14,47 +15,49 @@ void FitLabel(wxStaticText* label)
 // GTK's default theme pads tabs, entries, buttons and combo boxes for a larger font than
 // the layout's: the five tabs would not fit the notebook, a 21 pixel high unit choice
 // would show no text, and a 28 pixel button would crop its 24 pixel picture. These rules
-// take the padding back to what the layout leaves.
+// take the padding back to what the layout leaves, in the windows laid out in pixels only:
+// the toolkit's own dialogs keep the room their sizers give their entries.
 static const char kCompactCss[] = R"css(
-notebook > header > tabs > tab {
+.gravik-compact notebook > header > tabs > tab {
     min-height: 0;
     min-width: 0;
     padding: 2px 5px;
-    font-family: Arial;
-    font-size: 8pt;
 }
-entry {
+.gravik-compact entry {
     min-height: 0;
     padding-top: 0;
     padding-bottom: 0;
 }
-button {
+.gravik-compact button {
     min-height: 0;
     min-width: 0;
     padding: 1px;
 }
-combobox button.combo {
+.gravik-compact combobox button.combo {
     min-height: 0;
     padding: 0 2px 0 4px;
 }
 )css";
 
-void ApplyCompactTheme()
+void ApplyCompactTheme(wxWindow* window)
 {
-    static bool applied = false;
-    if (applied)
-        return;
-    applied = true;
-
-    GtkCssProvider* provider = gtk_css_provider_new();
-    gtk_css_provider_load_from_data(provider, kCompactCss, -1, nullptr);
-    gtk_style_context_add_provider_for_screen(gdk_screen_get_default(),
-                                              GTK_STYLE_PROVIDER(provider),
-                                              GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
-    g_object_unref(provider);
+    static bool installed = false;
+    if (!installed)
+    {
+        GtkCssProvider* provider = gtk_css_provider_new();
+        gtk_css_provider_load_from_data(provider, kCompactCss, -1, nullptr);
+        gtk_style_context_add_provider_for_screen(gdk_screen_get_default(),
+                                                  GTK_STYLE_PROVIDER(provider),
+                                                  GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+        g_object_unref(provider);
+        installed = true;
+    }
+    gtk_style_context_add_class(
+        gtk_widget_get_style_context(static_cast<GtkWidget*>(window->GetHandle())),
+        "gravik-compact");
 }
 #else
-void ApplyCompactTheme()
+void ApplyCompactTheme(wxWindow*)
 {
 }
 #endif

@@ -2,10 +2,11 @@
 #define GRAVIK_UI_COMPACTTHEME_H
 
 class wxStaticText;
+class wxWindow;
 
-// Makes the toolkit's widgets as compact as the fixed pixel layout was drawn for.
-// Only GTK needs it; elsewhere it does nothing. Safe to call more than once.
-void ApplyCompactTheme();
+// Makes the toolkit's widgets in `window` as compact as the fixed pixel layout was drawn
+// for. Only GTK needs it; elsewhere it does nothing.
+void ApplyCompactTheme(wxWindow* window);
 
 // Sizes a label to its text in its own font. Under GTK a label measured before its window
 // is realised has the size of the toolkit's default font, larger than the layout's.

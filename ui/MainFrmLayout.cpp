@@ -2,6 +2,7 @@
 
 #include "app/Version.h"
 #include "ui/CompactTheme.h"
+#include "ui/DesignScale.h"
 #include "ui/Keyboard.h"
 
 #include <wx/bmpbuttn.h>
@@ -34,23 +35,15 @@ namespace
 const wxColour kGrey(128, 128, 128);
 const wxColour kDarkGreen(0, 128, 0);
 
-// The pixel layout was drawn for a small dialog font; GTK's default is larger and
-// pushes labels under the fields beside them. Arial at 8 pt (Liberation Sans, its
-// metric twin, through fontconfig's aliases) keeps every label inside its room.
-wxFont CompactFont()
+wxFont LogoFont(const DesignScale& scale, double points)
 {
-    return wxFont(wxFontInfo(8).Family(wxFONTFAMILY_SWISS).FaceName("Arial"));
+    return wxFont(
+        wxFontInfo(scale.Points(points)).Family(wxFONTFAMILY_SWISS).FaceName("Comic Sans MS"));
 }
 
-wxFont LogoFont(int points)
+wxFont HeadingFont(const DesignScale& scale)
 {
-    return wxFont(points, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false,
-                  "Comic Sans MS");
-}
-
-wxFont HeadingFont()
-{
-    return wxFont(14, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, "");
+    return wxFont(wxFontInfo(scale.Points(14)).Family(wxFONTFAMILY_SWISS).Bold());
 }
 
 wxStaticText* NewLabel(wxWindow* parent, wxWindowID id, const wxString& text, const wxPoint& pos,
@@ -129,8 +122,11 @@ wxPanel* NewPage(wxNotebook* notebook, wxWindowID id, const wxString& title, boo
 
 void MainFrm::CreateGUIControls()
 {
-    ApplyCompactTheme();
-    SetFont(CompactFont());
+    // Every position and size below is the design's; they are mapped to this desktop's
+    // once the controls exist.
+    const DesignScale scale(this);
+    ApplyCompactTheme(this);
+    SetFont(scale.CompactFont());
 
     szMain = new wxBoxSizer(wxHORIZONTAL);
     SetSizer(szMain);
@@ -171,7 +167,7 @@ void MainFrm::CreateGUIControls()
     for (const LogoLine& line : logoLines)
     {
         line.member =
-            NewLabel(pnLogo, line.id, line.text, line.pos, line.name, LogoFont(line.points));
+            NewLabel(pnLogo, line.id, line.text, line.pos, line.name, LogoFont(scale, line.points));
         line.member->SetForegroundColour(kGrey);
     }
 
@@ -203,7 +199,7 @@ void MainFrm::CreateGUIControls()
     btScaleNext = NewButton(pnScale, ID_BTSCALENEXT, "Dalej", wxPoint(270, 240), wxSize(75, 25),
                             "btScaleNext");
     WxStaticText6 = NewLabel(pnScale, ID_WXSTATICTEXT6, "Parametry wagi", wxPoint(90, 8),
-                             "WxStaticText6", HeadingFont());
+                             "WxStaticText6", HeadingFont(scale));
     WxStaticText13 =
         NewLabel(pnScale, ID_WXSTATICTEXT13, "Jednostka:", wxPoint(30, 50), "WxStaticText13");
     stMinLoadUnit = NewLabel(pnScale, ID_STMINLOADUNIT, "g", wxPoint(240, 90), "stMinLoadUnit");
@@ -234,7 +230,7 @@ void MainFrm::CreateGUIControls()
     lstWeight->InsertColumn(0, L"Błąd wzorca", wxLIST_FORMAT_LEFT, 70);
     lstWeight->InsertColumn(0, L"Masa nomin.", wxLIST_FORMAT_LEFT, 72);
     WxStaticText5 = NewLabel(pnWeight, ID_WXSTATICTEXT5, L"Wzorzec / Lista wzorców masy",
-                             wxPoint(45, 8), "WxStaticText5", HeadingFont());
+                             wxPoint(45, 8), "WxStaticText5", HeadingFont(scale));
     btWeightNext = NewButton(pnWeight, ID_BTWEIGHTNEXT, "Dalej", wxPoint(270, 240), wxSize(75, 25),
                              "btWeightNext");
     btWeightPrev = NewButton(pnWeight, ID_BTWEIGHTPREV, "Wstecz", wxPoint(190, 240), wxSize(75, 25),
@@ -261,7 +257,7 @@ void MainFrm::CreateGUIControls()
     btMeasNext =
         NewButton(pnMeas, ID_BTMEASNEXT, "Dalej", wxPoint(270, 240), wxSize(75, 25), "btMeasNext");
     WxStaticText7 = NewLabel(pnMeas, ID_WXSTATICTEXT7, L"Lista pomiarów", wxPoint(30, 8),
-                             "WxStaticText7", HeadingFont());
+                             "WxStaticText7", HeadingFont(scale));
     lstMeas = NewList(pnMeas, ID_LSTMEAS, wxPoint(32, 36), wxSize(155, 197), "lstMeas");
     lstMeas->InsertColumn(0, "Wynik pomiaru", wxLIST_FORMAT_LEFT, 84);
     lstMeas->InsertColumn(0, "Nr pomiaru", wxLIST_FORMAT_LEFT, 67);
@@ -306,7 +302,7 @@ void MainFrm::CreateGUIControls()
     tcVerExtCoefficient = NewField(pnVerificationPoint, ID_TCVEREXTCOEFFICIENT, wxPoint(180, 126),
                                    wxSize(121, 19), "tcVerExtCoefficient", wxTE_PROCESS_ENTER);
     WxStaticText12 = NewLabel(pnVerificationPoint, ID_WXSTATICTEXT12, "Wyniki wzorcowania",
-                              wxPoint(105, 8), "WxStaticText12", HeadingFont());
+                              wxPoint(105, 8), "WxStaticText12", HeadingFont(scale));
     btVerificationPointNext =
         NewButton(pnVerificationPoint, ID_BTVERIFICATIONPOINTNEXT, "Dalej", wxPoint(270, 240),
                   wxSize(75, 25), "btVerificationPointNext");
@@ -315,14 +311,14 @@ void MainFrm::CreateGUIControls()
     stVerExtUncertainityUnit = NewLabel(pnVerificationPoint, ID_STVEREXTUNCERTAINITYUNIT, "g",
                                         wxPoint(310, 168), "stVerExtUncertainityUnit");
     WxStaticText27 = NewLabel(pnVerificationPoint, ID_WXSTATICTEXT27, "w aktualnym punkcie",
-                              wxPoint(104, 34), "WxStaticText27", HeadingFont());
+                              wxPoint(104, 34), "WxStaticText27", HeadingFont(scale));
 
     // Page 4: every stored point; it alone keeps the default background.
     pnVerificationAllPoints =
         NewPage(nbWizard, ID_PNVERIFICATIONALLPOINTS, "Wszystkie punkty", false);
     WxStaticText26 =
         NewLabel(pnVerificationAllPoints, ID_WXSTATICTEXT26, "Wzorcowanie - wszystkie punkty",
-                 wxPoint(40, 8), "WxStaticText26", HeadingFont());
+                 wxPoint(40, 8), "WxStaticText26", HeadingFont(scale));
     lstVerifPoints = NewList(pnVerificationAllPoints, ID_LSTVERIFPOINTS, wxPoint(10, 36),
                              wxSize(363, 190), "lstVerifPoints");
     lstVerifPoints->InsertColumn(0, L"Niepewność rozszerzona", wxLIST_FORMAT_LEFT, 131);
@@ -356,6 +352,13 @@ void MainFrm::CreateGUIControls()
                  btVerificationPointPrev, btVerificationPointNext});
     SetTabOrder({lstVerifPoints, btVerCopyToClipboard, btVerAddPoint, btVerDeletePoint, btNewPoint,
                  btVerificationAllPointsPrev, btReport});
+
+    scale.Apply(this);
+    scale.Apply(pnLogo);
+    for (wxPanel* page : {pnScale, pnWeight, pnMeas, pnVerificationPoint, pnVerificationAllPoints})
+        scale.Apply(page);
+    for (wxListCtrl* list : {lstWeight, lstMeas, lstVerifPoints})
+        scale.ApplyToColumns(list);
 
     SetTitle("TESK Gravik v" GRAVIK_VERSION);
     SetIcon(wxIcon(Self_MainFrm_XPM));

@@ -6,11 +6,11 @@
 #include "calc/Weight.h"
 #include "ui/Accessibility.h"
 #include "ui/CompactTheme.h"
+#include "ui/DesignScale.h"
 #include "ui/Keyboard.h"
 #include "ui/WeightCheck.h"
 
 #include <wx/button.h>
-#include <wx/font.h>
 #include <wx/icon.h>
 #include <wx/msgdlg.h>
 #include <wx/stattext.h>
@@ -33,10 +33,13 @@ WeightDlg::WeightDlg(wxWindow* parent, wxWindowID id, const wxString& title, con
 
 void WeightDlg::CreateGUIControls()
 {
-    ApplyCompactTheme();
-    // The pixel layout was drawn for an 8 pt dialog font; with GTK's larger default the labels
-    // at x 20 run under the fields at x 160. Set before the children so that they inherit it.
-    SetFont(wxFont(wxFontInfo(8).Family(wxFONTFAMILY_SWISS).FaceName("Arial")));
+    // The positions and sizes below are the design's, mapped to this desktop's once the
+    // controls exist.
+    const DesignScale scale(this);
+    ApplyCompactTheme(this);
+    // With GTK's default font the labels at x 20 would run under the fields at x 160. Set
+    // before the children so that they inherit it.
+    SetFont(scale.CompactFont());
 
     btCancel = new wxButton(this, wxID_CANCEL, "Anuluj", wxPoint(205, 191), wxSize(75, 25), 0,
                             wxDefaultValidator, "btCancel");
@@ -61,6 +64,7 @@ void WeightDlg::CreateGUIControls()
 
     for (wxStaticText* label : {WxStaticText4, WxStaticText3, WxStaticText2, WxStaticText1})
         FitLabel(label);
+    scale.Apply(this);
 
     // Tab reads the fields top to bottom, then the buttons left to right; Enter in any field
     // saves.
@@ -76,7 +80,7 @@ void WeightDlg::CreateGUIControls()
 
     SetTitle("Parametry wzorca");
     SetIcon(wxNullIcon);
-    SetSize(7, 8, 308, 257);
+    SetSize(scale(wxRect(7, 8, 308, 257)));
     Center();
 }
 
