@@ -1,5 +1,6 @@
 #include "ui/CompactTheme.h"
 
+#include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/window.h>
 
@@ -9,16 +10,28 @@ void FitLabel(wxStaticText* label)
     label->SetSize(label->GetTextExtent(label->GetLabel()) + wxSize(1, 0));
 }
 
+void FitWhenShown(wxWindow* window)
+{
+    window->Bind(wxEVT_SHOW, [window](wxShowEvent& event) {
+        event.Skip();
+        if (!event.IsShown())
+            return;
+        for (wxWindow* child : window->GetChildren())
+            child->InvalidateBestSize();
+        window->GetSizer()->SetSizeHints(window);
+    });
+}
+
 #ifdef __WXGTK__
 #include <gtk/gtk.h>
 
 // GTK's default theme pads tabs, entries, buttons and combo boxes for a larger font than
 // the layout's: the five tabs would not fit the notebook, a 21 pixel high unit choice
 // would show no text, and a 28 pixel button would crop its 24 pixel picture. These rules
-// take the padding back to what the layout leaves, in the windows laid out in pixels only:
-// the toolkit's own dialogs keep the room their sizers give their entries.
+// take the padding back to what the layout leaves. Entries lose theirs only in the windows
+// laid out in pixels: the toolkit's own dialogs size theirs for the padding.
 static const char kCompactCss[] = R"css(
-.gravik-compact notebook > header > tabs > tab {
+notebook > header > tabs > tab {
     min-height: 0;
     min-width: 0;
     padding: 2px 5px;
@@ -28,12 +41,12 @@ static const char kCompactCss[] = R"css(
     padding-top: 0;
     padding-bottom: 0;
 }
-.gravik-compact button {
+button {
     min-height: 0;
     min-width: 0;
     padding: 1px;
 }
-.gravik-compact combobox button.combo {
+combobox button.combo {
     min-height: 0;
     padding: 0 2px 0 4px;
 }

@@ -48,6 +48,11 @@ wxPoint DesignScale::operator()(const wxPoint& design) const
     return wxPoint((*this)(design.x), (*this)(design.y));
 }
 
+wxSize DesignScale::operator()(const wxSize& design) const
+{
+    return wxSize((*this)(design.x), (*this)(design.y));
+}
+
 wxRect DesignScale::operator()(const wxRect& design) const
 {
     const wxPoint topLeft = (*this)(design.GetTopLeft());

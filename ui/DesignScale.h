@@ -22,6 +22,7 @@ public:
 
     int operator()(int designPixels) const;
     wxPoint operator()(const wxPoint& design) const;
+    wxSize operator()(const wxSize& design) const;
     // Both edges are mapped, so that controls that touch in the design still touch.
     wxRect operator()(const wxRect& design) const;
 

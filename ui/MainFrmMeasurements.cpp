@@ -4,6 +4,7 @@
 #include "calc/Calculation.h"
 #include "calc/Numbers.h"
 #include "ui/Accessibility.h"
+#include "ui/CompactTheme.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/choice.h>
@@ -29,6 +30,7 @@ void MainFrm::btAddMeasClick(wxCommandEvent& event)
         wxTextEntryDialog dialog(this, prompt, "Edycja pomiaru", typed, wxOK | wxCANCEL | wxCENTRE,
                                  wxDefaultPosition);
         MarkAsDialog(&dialog);
+        FitWhenShown(&dialog);
         if (dialog.ShowModal() != wxID_OK)
             return;
         typed = dialog.GetValue();

@@ -1,5 +1,6 @@
 #include "ui/ReportFrm.h"
 
+#include "ui/DesignScale.h"
 #include "ui/ReportDocument.h"
 #include "ui/ReportPrinting.h"
 
@@ -69,8 +70,10 @@ ReportFrm::ReportFrm(wxWindow* parent, wxWindowID id, const wxString& title, con
 {
     Create(parent, id, title, pos, size, style, wxFrameNameStr);
     CreateGUIControls();
-    SetPosition(wxPoint(8, 8));
-    SetSize(650, 400);
+    // The report shows in the desktop's own font; its window grows as the layout's text does.
+    const DesignScale scale(this);
+    SetPosition(scale(wxPoint(8, 8)));
+    SetSize(scale(wxSize(650, 400)));
 }
 
 ReportFrm::~ReportFrm()
