@@ -6,6 +6,22 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$(nproc)" --target gravik_gui_tests
-mkdir -p docs/screenshots
-GRAVIK_SCREENSHOTS="$PWD/docs/screenshots" xvfb-run -a -s "-screen 0 1280x1024x24" \
-    ./build/tests/gravik_gui_tests --gtest_filter='*Screenshot*'
+
+# shoot DIRECTORY [VARIABLE=VALUE...]: the pictures of one desktop, into DIRECTORY.
+shoot() {
+    local dir="$PWD/$1"
+    shift
+    mkdir -p "$dir"
+    env "$@" GRAVIK_SCREENSHOTS="$dir" xvfb-run -a -s "-screen 0 1280x1024x24" \
+        ./build/tests/gravik_gui_tests --gtest_filter='*Screenshot*'
+}
+
+shoot docs/screenshots
+# Larger text, as the desktop's "Large text" switch gives it.
+shoot docs/screenshots/text-scale-1.5 GDK_DPI_SCALE=1.5
+# A 12 pt desktop font, from a settings file of its own.
+config=$(mktemp -d)
+trap 'rm -rf "$config"' EXIT
+mkdir -p "$config/gtk-3.0"
+printf '[Settings]\ngtk-font-name=Sans 12\n' >"$config/gtk-3.0/settings.ini"
+shoot docs/screenshots/font-12pt XDG_CONFIG_HOME="$config"

@@ -182,6 +182,17 @@ private:
 // Answers a message box with Enter, its default button, after checking its text.
 AnswerInRealLoops::Answer EnterOnMessage(const wxString& message);
 
+// The resolution the toolkit renders text at, in dots per inch; 96 unless the desktop scales
+// text (platform file).
+double TextResolution();
+
+// Where a notebook shows the tab of a page, in the notebook's own coordinates; an empty
+// rectangle when the tab is not shown, e.g. scrolled out of sight (platform file).
+wxRect ShownTabRect(class wxNotebook* notebook, size_t page);
+
+// How many pixels of its line of text a single-line field cuts off (platform file).
+int CutOffTextPixels(class wxTextCtrl* field);
+
 // Screenshots are taken only when GRAVIK_SCREENSHOTS names a directory; this skips the
 // current test otherwise.
 #define SKIP_UNLESS_SCREENSHOTS_WANTED()                                                           \

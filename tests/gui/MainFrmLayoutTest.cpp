@@ -1,18 +1,25 @@
 #include "gui/GuiTest.h"
 
+#include "ui/DesignScale.h"
 #include "ui/MainFrm.h"
+#include "ui/ReportFrm.h"
+#include "ui/WeightDlg.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/choice.h>
+#include <wx/html/htmlwin.h>
 #include <wx/listctrl.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
+#include <wx/settings.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/textdlg.h>
 #include <wx/tooltip.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace
@@ -167,10 +174,81 @@ std::vector<wxPanel*> Pages(MainFrm* f)
     return {f->pnScale, f->pnWeight, f->pnMeas, f->pnVerificationPoint, f->pnVerificationAllPoints};
 }
 
+// Every child of `container` lies inside it, overlaps none of its siblings and shows all it
+// holds: a label its text, a field its line of text, a button its text or picture within the
+// compact theme's border and padding. `ground` is a picture that others are written on.
+void ExpectTidy(wxWindow* container, const wxWindow* ground = nullptr)
+{
+    // Let GTK apply the fonts it applies lazily, then measure afresh.
+    wxYield();
+    const wxRect room(wxPoint(0, 0), container->GetClientSize());
+    const wxWindowList& children = container->GetChildren();
+    for (auto a = children.begin(); a != children.end(); ++a)
+    {
+        wxWindow* first = *a;
+        if (first == ground || first->IsTopLevel() || !first->IsShown())
+            continue;
+        SCOPED_TRACE(first->GetName().utf8_string());
+        EXPECT_TRUE(room.Contains(first->GetRect())) << "outside its page";
+        if (auto* label = dynamic_cast<wxStaticText*>(first))
+        {
+            label->InvalidateBestSize();
+            const wxSize needed = label->GetBestSize();
+            EXPECT_GE(label->GetSize().GetWidth(), needed.GetWidth());
+            EXPECT_GE(label->GetSize().GetHeight(), needed.GetHeight());
+        }
+        if (auto* button = dynamic_cast<wxButton*>(first))
+        {
+            const wxSize content = button->GetLabel().empty()
+                                       ? button->GetBitmap().GetLogicalSize()
+                                       : button->GetTextExtent(button->GetLabel());
+            const wxSize needed = content + wxSize(4, 4);
+            EXPECT_GE(button->GetSize().GetWidth(), needed.GetWidth());
+            EXPECT_GE(button->GetSize().GetHeight(), needed.GetHeight());
+        }
+        if (auto* field = dynamic_cast<wxTextCtrl*>(first))
+        {
+            EXPECT_EQ(CutOffTextPixels(field), 0) << "cuts its text";
+        }
+        for (auto b = std::next(a); b != children.end(); ++b)
+        {
+            if (*b == ground || (*b)->IsTopLevel() || !(*b)->IsShown())
+                continue;
+            EXPECT_FALSE(first->GetRect().Intersects((*b)->GetRect()))
+                << "overlaps " << (*b)->GetName().utf8_string();
+        }
+    }
+}
+
 } // namespace
 
-TEST_F(MainFrmTest, EveryControlHasItsNameIdParentPlaceAndSize)
+// The layout tests run on the design's desktop and on desktops with larger text (see
+// tests/CMakeLists.txt): every pixel below is the design's, mapped as the window maps it.
+class MainFrmLayoutTest : public MainFrmTest
 {
+protected:
+    DesignScale Scale() const { return DesignScale(frame); }
+};
+
+TEST_F(MainFrmLayoutTest, TheDesignsDesktopKeepsTheDesignsPixelsLargerTextGrowsThem)
+{
+    const double fontPoints =
+        wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).GetFractionalPointSize();
+    const double growth = fontPoints / 10 * TextResolution() / 96;
+    if (growth <= 1)
+    {
+        EXPECT_EQ(Scale().Factor(), 1.0);
+    }
+    else
+    {
+        // The factor is measured on text, which hinting rounds.
+        EXPECT_NEAR(Scale().Factor(), growth, 0.06);
+    }
+}
+
+TEST_F(MainFrmLayoutTest, EveryControlHasItsNameIdParentPlaceAndSize)
+{
+    const DesignScale scale = Scale();
     for (const Placement& c : DesignedControls(frame))
     {
         SCOPED_TRACE(c.name);
@@ -180,16 +258,16 @@ TEST_F(MainFrmTest, EveryControlHasItsNameIdParentPlaceAndSize)
         EXPECT_EQ(c.window->GetParent(), c.parent);
         if (c.parent != frame)
         {
-            EXPECT_EQ(c.window->GetPosition(), c.pos);
+            EXPECT_EQ(c.window->GetPosition(), scale(c.pos));
         }
         if (c.size != wxDefaultSize)
         {
-            EXPECT_EQ(c.window->GetSize(), c.size);
+            EXPECT_EQ(c.window->GetSize(), scale(wxRect(c.pos, c.size)).GetSize());
         }
     }
 }
 
-TEST_F(MainFrmTest, NotebookHoldsFivePagesInWizardOrder)
+TEST_F(MainFrmLayoutTest, NotebookHoldsFivePagesInWizardOrder)
 {
     const wxString titles[] = {"Parametry wagi", "Wzorce", "Pomiary", "Aktualny punkt",
                                "Wszystkie punkty"};
@@ -205,16 +283,17 @@ TEST_F(MainFrmTest, NotebookHoldsFivePagesInWizardOrder)
     EXPECT_EQ(frame->nbWizard->GetSelection(), 0);
 }
 
-TEST_F(MainFrmTest, ClientAreaIsLogoBesideNotebookAt314PixelsHigh)
+TEST_F(MainFrmLayoutTest, ClientAreaIsLogoBesideNotebookAt314PixelsHigh)
 {
-    EXPECT_EQ(frame->GetClientSize().GetHeight(), 314);
-    EXPECT_EQ(frame->nbWizard->GetSize(), wxSize(409, 314));
+    const DesignScale scale = Scale();
+    EXPECT_EQ(frame->GetClientSize().GetHeight(), scale(314));
+    EXPECT_EQ(frame->nbWizard->GetSize(), scale(wxSize(409, 314)));
     EXPECT_EQ(frame->GetClientSize().GetWidth(),
               frame->pnLogo->GetSize().GetWidth() + frame->nbWizard->GetSize().GetWidth());
     EXPECT_EQ(frame->nbWizard->GetPosition().x, frame->pnLogo->GetSize().GetWidth());
 }
 
-TEST_F(MainFrmTest, PagesZeroToThreeAndLogoAreWhitePageFourIsNot)
+TEST_F(MainFrmLayoutTest, PagesZeroToThreeAndLogoAreWhitePageFourIsNot)
 {
     EXPECT_EQ(frame->pnLogo->GetBackgroundColour(), *wxWHITE);
     for (int i = 0; i < 4; ++i)
@@ -222,7 +301,7 @@ TEST_F(MainFrmTest, PagesZeroToThreeAndLogoAreWhitePageFourIsNot)
     EXPECT_NE(frame->pnVerificationAllPoints->GetBackgroundColour(), *wxWHITE);
 }
 
-TEST_F(MainFrmTest, ListsHaveTheirColumnsLeftToRight)
+TEST_F(MainFrmLayoutTest, ListsHaveTheirColumnsLeftToRight)
 {
     struct Column
     {
@@ -252,14 +331,14 @@ TEST_F(MainFrmTest, ListsHaveTheirColumnsLeftToRight)
         item.SetMask(wxLIST_MASK_TEXT | wxLIST_MASK_WIDTH | wxLIST_MASK_FORMAT);
         ASSERT_TRUE(c.list->GetColumn(c.index, item));
         EXPECT_EQ(item.GetText(), c.title);
-        EXPECT_EQ(item.GetWidth(), c.width) << c.title;
+        EXPECT_EQ(item.GetWidth(), Scale()(c.width)) << c.title;
         EXPECT_EQ(item.GetAlign(), wxLIST_FORMAT_LEFT) << c.title;
         EXPECT_TRUE(c.list->HasFlag(wxLC_REPORT) && c.list->HasFlag(wxLC_SINGLE_SEL));
         EXPECT_EQ(c.list->GetItemCount(), 0);
     }
 }
 
-TEST_F(MainFrmTest, PolishTextsReadBackExactly)
+TEST_F(MainFrmLayoutTest, PolishTextsReadBackExactly)
 {
     // A narrow literal with Polish letters would arrive here empty.
     EXPECT_EQ(frame->WxStaticText2->GetLabel(), wxString::FromUTF8("Minimalne obciążenie:"));
@@ -271,7 +350,7 @@ TEST_F(MainFrmTest, PolishTextsReadBackExactly)
     EXPECT_EQ(frame->btVerCopyToClipboard->GetToolTipText(), "Kopiuj dane z tabeli do Schowka");
 }
 
-TEST_F(MainFrmTest, InitialStateOfInputsResultsAndUnits)
+TEST_F(MainFrmLayoutTest, InitialStateOfInputsResultsAndUnits)
 {
     EXPECT_EQ(frame->chUnit->GetCount(), 4u);
     EXPECT_EQ(frame->chUnit->GetString(0), "mg");
@@ -285,9 +364,12 @@ TEST_F(MainFrmTest, InitialStateOfInputsResultsAndUnits)
     EXPECT_FALSE(frame->WxStaticBitmap1->IsEnabled());
     EXPECT_EQ(frame->stScaleStdUncertainity->GetForegroundColour(), wxColour(0, 128, 0));
     EXPECT_EQ(frame->WxStaticText24->GetForegroundColour(), wxColour(128, 128, 128));
-    EXPECT_EQ(frame->WxStaticText6->GetFont().GetPointSize(), 14);
+    // Fonts keep the design's sizes on its desktop and grow with the desktop's font.
+    const DesignScale scale = Scale();
+    EXPECT_NEAR(frame->WxStaticText6->GetFont().GetFractionalPointSize(), scale.Points(14), 0.01);
     EXPECT_EQ(frame->WxStaticText6->GetFont().GetWeight(), wxFONTWEIGHT_BOLD);
-    EXPECT_EQ(frame->WxStaticText24->GetFont().GetPointSize(), 16);
+    EXPECT_NEAR(frame->WxStaticText24->GetFont().GetFractionalPointSize(), scale.Points(16), 0.01);
+    EXPECT_NEAR(frame->tcScaleMinLoad->GetFont().GetFractionalPointSize(), scale.Points(8), 0.01);
 
     // Every result was written while the window was built.
     for (wxStaticText* result :
@@ -296,40 +378,72 @@ TEST_F(MainFrmTest, InitialStateOfInputsResultsAndUnits)
         EXPECT_NE(result->GetLabel(), "---") << result->GetName();
 }
 
-TEST_F(MainFrmTest, NoSiblingsOverlapAndEveryLabelFitsItsRectangle)
+TEST_F(MainFrmLayoutTest, NoSiblingsOverlapAndEveryLabelFitsItsRectangle)
 {
-    // Let GTK apply the fonts it applies lazily, then measure afresh.
-    wxYield();
-    std::vector<wxWindow*> panels = {frame->pnLogo};
+    ExpectTidy(frame->pnLogo, frame->WxStaticBitmap1);
     for (wxPanel* page : Pages(frame))
-        panels.push_back(page);
+        ExpectTidy(page);
+}
 
-    for (wxWindow* panel : panels)
+TEST_F(MainFrmLayoutTest, AllFiveTabsShowSideBySide)
+{
+    wxYield();
+    const wxRect room(wxPoint(0, 0), frame->nbWizard->GetSize());
+    wxRect previous;
+    for (size_t page = 0; page < frame->nbWizard->GetPageCount(); ++page)
     {
-        const wxRect room(wxPoint(0, 0), panel->GetClientSize());
-        const wxWindowList& children = panel->GetChildren();
-        for (auto a = children.begin(); a != children.end(); ++a)
-        {
-            wxWindow* first = *a;
-            // The logo picture is the ground the logo panel's lines are written on.
-            if (first == frame->WxStaticBitmap1)
-                continue;
-            SCOPED_TRACE(first->GetName().utf8_string());
-            EXPECT_TRUE(room.Contains(first->GetRect())) << "outside its page";
-            if (auto* label = dynamic_cast<wxStaticText*>(first))
-            {
-                label->InvalidateBestSize();
-                const wxSize needed = label->GetBestSize();
-                EXPECT_GE(label->GetSize().GetWidth(), needed.GetWidth());
-                EXPECT_GE(label->GetSize().GetHeight(), needed.GetHeight());
-            }
-            for (auto b = std::next(a); b != children.end(); ++b)
-            {
-                if (*b == frame->WxStaticBitmap1)
-                    continue;
-                EXPECT_FALSE(first->GetRect().Intersects((*b)->GetRect()))
-                    << "overlaps " << (*b)->GetName().utf8_string();
-            }
-        }
+        SCOPED_TRACE(frame->nbWizard->GetPageText(page).utf8_string());
+        const wxRect tab = ShownTabRect(frame->nbWizard, page);
+        EXPECT_FALSE(tab.IsEmpty()) << "not shown";
+        EXPECT_TRUE(room.Contains(tab));
+        EXPECT_GE(tab.GetLeft(), previous.GetRight());
+        previous = tab;
     }
+}
+
+TEST_F(MainFrmLayoutTest, StandardDialogIsTidy)
+{
+    WeightDlg* dlg = new WeightDlg(frame, 1, "Parametry wzorca", wxDefaultPosition, wxDefaultSize,
+                                   wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX |
+                                       wxDIALOG_NO_PARENT);
+    dlg->Show();
+    WaitFor([dlg] { return dlg->IsShownOnScreen(); });
+    ExpectTidy(dlg);
+    DestroyTopLevel(dlg);
+}
+
+TEST_F(MainFrmLayoutTest, ReadingDialogIsTidyAndItsFieldHoldsItsText)
+{
+    wxTextEntryDialog* shown = nullptr;
+    {
+        AnswerInRealLoops answers({[&shown](wxDialog* dialog) {
+            shown = dynamic_cast<wxTextEntryDialog*>(dialog);
+            ASSERT_NE(shown, nullptr);
+            WaitFor([dialog] { return dialog->IsShownOnScreen(); });
+            ExpectTidy(dialog);
+            EndDialog(dialog, wxID_CANCEL);
+        }});
+        Click(frame->btAddMeas);
+    }
+    EXPECT_NE(shown, nullptr);
+}
+
+TEST_F(MainFrmLayoutTest, ReportWindowShowsTheWholeTableWidth)
+{
+    ScopedWorkingDirectory directory;
+    FillScale(frame);
+    frame->tcVerCurrentLoad->SetValue("150");
+    Click(frame->btVerAddPoint);
+    Click(frame->btReport);
+    ReportFrm* report = nullptr;
+    for (wxWindow* child : frame->GetChildren())
+        if (auto* window = dynamic_cast<ReportFrm*>(child))
+            report = window;
+    ASSERT_NE(report, nullptr);
+    WaitFor([report] { return report->IsShownOnScreen(); });
+    ExpectTidy(report);
+    // A table wider than the window would need a horizontal scroll bar.
+    EXPECT_LE(report->htmlWindow->GetVirtualSize().GetWidth(),
+              report->htmlWindow->GetClientSize().GetWidth());
+    DestroyTopLevel(report);
 }

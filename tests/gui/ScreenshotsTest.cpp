@@ -39,3 +39,18 @@ TEST_F(MainFrmTest, ScreenshotsOfEveryPage)
         SaveScreenshot(frame, names[page]);
     }
 }
+
+TEST_F(MainFrmTest, ScreenshotOfTheReadingDialog)
+{
+    SKIP_UNLESS_SCREENSHOTS_WANTED();
+
+    AnswerInRealLoops answers({[](wxDialog* dialog) {
+        WaitFor([dialog] { return dialog->IsShownOnScreen(); });
+        auto* reading = dynamic_cast<wxTextEntryDialog*>(dialog);
+        ASSERT_NE(reading, nullptr);
+        reading->SetValue("150.002");
+        SaveScreenshot(dialog, "reading-dialog");
+        EndDialog(dialog, wxID_CANCEL);
+    }});
+    Click(frame->btAddMeas);
+}

@@ -2,7 +2,12 @@
 
 #include "gui/GuiTest.h"
 
+#include <wx/notebook.h>
+#include <wx/textctrl.h>
+
 #include <gtk/gtk.h>
+
+#include <algorithm>
 
 // GTK runs a message box in its own loop (gtk_dialog_run), which only a response ends.
 void EndNativeMessageBox(wxDialog* box)
@@ -17,4 +22,39 @@ void ActivateWindow(wxWindow* window)
 {
     if (GdkWindow* native = gtk_widget_get_window(static_cast<GtkWidget*>(window->GetHandle())))
         gdk_window_focus(native, GDK_CURRENT_TIME);
+}
+
+double TextResolution()
+{
+    return gdk_screen_get_resolution(gdk_screen_get_default());
+}
+
+// GTK keeps the tabs that a scrolling notebook has no room for unmapped.
+wxRect ShownTabRect(wxNotebook* notebook, size_t page)
+{
+    GtkWidget* book = static_cast<GtkWidget*>(notebook->GetHandle());
+    GtkWidget* tab = gtk_notebook_get_tab_label(
+        GTK_NOTEBOOK(book), gtk_notebook_get_nth_page(GTK_NOTEBOOK(book), int(page)));
+    int x = 0;
+    int y = 0;
+    if (!tab || !gtk_widget_get_mapped(tab) ||
+        !gtk_widget_translate_coordinates(tab, book, 0, 0, &x, &y))
+        return wxRect();
+    return wxRect(x, y, gtk_widget_get_allocated_width(tab), gtk_widget_get_allocated_height(tab));
+}
+
+int CutOffTextPixels(wxTextCtrl* field)
+{
+    GtkWidget* entry = static_cast<GtkWidget*>(field->GetHandle());
+    GtkStyleContext* style = gtk_widget_get_style_context(entry);
+    const GtkStateFlags state = gtk_style_context_get_state(style);
+    GtkBorder padding;
+    GtkBorder border;
+    gtk_style_context_get_padding(style, state, &padding);
+    gtk_style_context_get_border(style, state, &border);
+    const int room = gtk_widget_get_allocated_height(entry) - padding.top - padding.bottom -
+                     border.top - border.bottom;
+    PangoRectangle line;
+    pango_layout_get_pixel_extents(gtk_entry_get_layout(GTK_ENTRY(entry)), nullptr, &line);
+    return std::max(0, line.height - room);
 }
