@@ -199,9 +199,9 @@ void ExpectTidy(wxWindow* container, const wxWindow* ground = nullptr)
         }
         if (auto* button = dynamic_cast<wxButton*>(first))
         {
-            const wxSize content = button->GetLabel().empty()
+            const wxSize content = button->GetLabelText().empty()
                                        ? button->GetBitmap().GetLogicalSize()
-                                       : button->GetTextExtent(button->GetLabel());
+                                       : button->GetTextExtent(button->GetLabelText());
             const wxSize needed = content + wxSize(4, 4);
             EXPECT_GE(button->GetSize().GetWidth(), needed.GetWidth());
             EXPECT_GE(button->GetSize().GetHeight(), needed.GetHeight());
