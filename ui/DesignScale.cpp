@@ -73,7 +73,7 @@ void DesignScale::Apply(wxWindow* parent) const
     {
         if (child->IsTopLevel())
             continue;
-        if (wxDynamicCast(child, wxStaticText))
+        if (dynamic_cast<wxStaticText*>(child))
             child->Move((*this)(child->GetPosition()));
         else
         {
