@@ -1,6 +1,7 @@
 #include "ui/MainFrm.h"
 
 #include "app/Version.h"
+#include "ui/Colours.h"
 #include "ui/CompactTheme.h"
 #include "ui/DesignScale.h"
 #include "ui/Keyboard.h"
@@ -32,8 +33,13 @@
 namespace
 {
 
-const wxColour kGrey(128, 128, 128);
-const wxColour kDarkGreen(0, 128, 0);
+// White paper with black ink: the desktop's theme picks the text colour of any window
+// that sets none, and a dark theme's light text vanishes on white.
+void MakeWhite(wxWindow* window)
+{
+    window->SetBackgroundColour(*wxWHITE);
+    window->SetForegroundColour(*wxBLACK);
+}
 
 wxFont LogoFont(const DesignScale& scale, double points)
 {
@@ -70,11 +76,19 @@ wxTextCtrl* NewField(wxWindow* parent, wxWindowID id, const wxPoint& pos, const 
     return new wxTextCtrl(parent, id, wxEmptyString, pos, size, style, wxDefaultValidator, name);
 }
 
+// A field that shows a result: read-only, so that its number keeps the colours of any
+// input (a disabled field greys it out), and out of the Tab order as a disabled one was.
+void MakeResultField(wxTextCtrl* field)
+{
+    field->SetEditable(false);
+    field->DisableFocusFromKeyboard();
+}
+
 wxButton* NewButton(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
                     const wxSize& size, const wxString& name)
 {
     wxButton* button = new wxButton(parent, id, label, pos, size, 0, wxDefaultValidator, name);
-    button->SetBackgroundColour(*wxWHITE);
+    MakeWhite(button);
     return button;
 }
 
@@ -113,7 +127,7 @@ wxPanel* NewPage(wxNotebook* notebook, wxWindowID id, const wxString& title, boo
     wxPanel* page =
         new wxPanel(notebook, id, wxPoint(4, 24), wxSize(401, 286), wxTAB_TRAVERSAL | wxNO_BORDER);
     if (white)
-        page->SetBackgroundColour(*wxWHITE);
+        MakeWhite(page);
     notebook->AddPage(page, title, false);
     return page;
 }
@@ -134,7 +148,7 @@ void MainFrm::CreateGUIControls()
 
     pnLogo = new LogoPanel(this, ID_PNLOGO, wxPoint(0, 0), wxSize(200, 314),
                            wxTAB_TRAVERSAL | wxNO_BORDER);
-    pnLogo->SetBackgroundColour(*wxWHITE);
+    MakeWhite(pnLogo);
     szMain->Add(pnLogo, 0, wxALIGN_CENTER | wxALL, 0);
 
     WxStaticBitmap1 =
@@ -168,12 +182,12 @@ void MainFrm::CreateGUIControls()
     {
         line.member =
             NewLabel(pnLogo, line.id, line.text, line.pos, line.name, LogoFont(scale, line.points));
-        line.member->SetForegroundColour(kGrey);
+        line.member->SetForegroundColour(kLogoGrey);
     }
 
     nbWizard =
         new wxNotebook(this, ID_NBWIZARD, wxPoint(200, 0), wxSize(409, 314), wxTRANSPARENT_WINDOW);
-    nbWizard->SetBackgroundColour(*wxWHITE);
+    MakeWhite(nbWizard);
     // A horizontal sizer has no horizontal alignment: wx 3.2 asserts on wxALIGN_RIGHT
     // here, which earlier versions silently ignored.
     szMain->Add(nbWizard, 0, wxALL, 0);
@@ -263,13 +277,13 @@ void MainFrm::CreateGUIControls()
     lstMeas->InsertColumn(0, "Nr pomiaru", wxLIST_FORMAT_LEFT, 67);
     btAddMeas = NewPictureButton(pnMeas, ID_BTADDMEAS, MainFrm_btAddMeas_XPM, wxPoint(10, 240), 0,
                                  "Dodaj nowy pomiar", "btAddMeas");
-    btAddMeas->SetBackgroundColour(*wxWHITE);
+    MakeWhite(btAddMeas);
     btEditMeas = NewPictureButton(pnMeas, ID_BTEDITMEAS, MainFrm_btEditMeas_XPM, wxPoint(38, 240),
                                   0, "Edytuj pomiar", "btEditMeas");
     btDeleteMeas =
         NewPictureButton(pnMeas, ID_BTDELETEMEAS, MainFrm_btDeleteMeas_XPM, wxPoint(66, 240),
                          wxTRANSPARENT_WINDOW, L"Usuń pomiar", "btDeleteMeas");
-    btDeleteMeas->SetBackgroundColour(*wxWHITE);
+    MakeWhite(btDeleteMeas);
     WxStaticText14 = NewLabel(pnMeas, ID_WXSTATICTEXT14, L"Liczba pomiarów:", wxPoint(232, 48),
                               "WxStaticText14");
     stResultCount = NewLabel(pnMeas, ID_STRESULTCOUNT, "---", wxPoint(265, 71), "stResultCount");
@@ -295,10 +309,10 @@ void MainFrm::CreateGUIControls()
                              wxPoint(30, 128), "WxStaticText9");
     tcVerResultError = NewField(pnVerificationPoint, ID_TCVERRESULTERROR, wxPoint(180, 86),
                                 wxSize(121, 19), "tcVerResultError");
-    tcVerResultError->Enable(false);
+    MakeResultField(tcVerResultError);
     tcVerExtUncertainity = NewField(pnVerificationPoint, ID_TCVEREXTUNCERTAINITY, wxPoint(180, 166),
                                     wxSize(121, 19), "tcVerExtUncertainity");
-    tcVerExtUncertainity->Enable(false);
+    MakeResultField(tcVerExtUncertainity);
     tcVerExtCoefficient = NewField(pnVerificationPoint, ID_TCVEREXTCOEFFICIENT, wxPoint(180, 126),
                                    wxSize(121, 19), "tcVerExtCoefficient", wxTE_PROCESS_ENTER);
     WxStaticText12 = NewLabel(pnVerificationPoint, ID_WXSTATICTEXT12, "Wyniki wzorcowania",
@@ -333,7 +347,7 @@ void MainFrm::CreateGUIControls()
     btVerDeletePoint = NewPictureButton(
         pnVerificationAllPoints, ID_BTVERDELETEPOINT, MainFrm_btVerDeletePoint_XPM,
         wxPoint(66, 240), wxTRANSPARENT_WINDOW, L"Usuń punkt wzorcowania", "btVerDeletePoint");
-    btVerDeletePoint->SetBackgroundColour(*wxWHITE);
+    MakeWhite(btVerDeletePoint);
     btNewPoint = NewButton(pnVerificationAllPoints, ID_BTNEWPOINT, L"Następny punkt",
                            wxPoint(105, 240), wxSize(91, 25), "btNewPoint");
     btReport = NewButton(pnVerificationAllPoints, ID_BTREPORT, "Raport", wxPoint(284, 240),

@@ -3,6 +3,7 @@
 #include "app/GravikApp.h"
 #include "calc/Calculation.h"
 #include "calc/Numbers.h"
+#include "ui/Colours.h"
 
 #include <wx/choice.h>
 #include <wx/listctrl.h>
@@ -99,13 +100,13 @@ void MainFrm::RefreshCalculation()
     const double nominalSum = calculation->weightNominalMassSum;
     const double currentLoad = calculation->verCurrentLoad;
     wxString sum = ResultText(nominalSum);
-    stWeightNominalMassSum->SetForegroundColour(*wxRED);
+    stWeightNominalMassSum->SetForegroundColour(kDarkRed);
     if (nominalSum > currentLoad)
         sum += L" (za dużo)";
     else if (currentLoad > nominalSum)
         sum += L" (za mało)";
     else if (std::isfinite(nominalSum) && std::isfinite(currentLoad))
-        stWeightNominalMassSum->SetForegroundColour(wxColour(0, 128, 0));
+        stWeightNominalMassSum->SetForegroundColour(kDarkGreen);
     stWeightNominalMassSum->SetLabel(sum);
 
     stWeightErrorSum->SetLabel(ResultText(calculation->weightErrorSum));

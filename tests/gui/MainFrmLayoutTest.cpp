@@ -1,5 +1,6 @@
 #include "gui/GuiTest.h"
 
+#include "ui/Colours.h"
 #include "ui/DesignScale.h"
 #include "ui/MainFrm.h"
 #include "ui/ReportFrm.h"
@@ -359,11 +360,14 @@ TEST_F(MainFrmLayoutTest, InitialStateOfInputsResultsAndUnits)
     for (wxTextCtrl* input : {frame->tcScaleMinLoad, frame->tcScaleMaxLoad,
                               frame->tcScaleReadingUnit, frame->tcVerCurrentLoad})
         EXPECT_EQ(input->GetValue(), "");
-    EXPECT_FALSE(frame->tcVerResultError->IsEnabled());
-    EXPECT_FALSE(frame->tcVerExtUncertainity->IsEnabled());
+    for (wxTextCtrl* result : {frame->tcVerResultError, frame->tcVerExtUncertainity})
+    {
+        EXPECT_FALSE(result->IsEditable()) << result->GetName();
+        EXPECT_FALSE(result->CanAcceptFocusFromKeyboard()) << result->GetName();
+    }
     EXPECT_FALSE(frame->WxStaticBitmap1->IsEnabled());
-    EXPECT_EQ(frame->stScaleStdUncertainity->GetForegroundColour(), wxColour(0, 128, 0));
-    EXPECT_EQ(frame->WxStaticText24->GetForegroundColour(), wxColour(128, 128, 128));
+    EXPECT_EQ(frame->stScaleStdUncertainity->GetForegroundColour(), kDarkGreen);
+    EXPECT_EQ(frame->WxStaticText24->GetForegroundColour(), kLogoGrey);
     // Fonts keep the design's sizes on its desktop and grow with the desktop's font.
     const DesignScale scale = Scale();
     EXPECT_NEAR(frame->WxStaticText6->GetFont().GetFractionalPointSize(), scale.Points(14), 0.01);

@@ -2,6 +2,7 @@
 
 #include "app/GravikApp.h"
 #include "calc/Calculation.h"
+#include "ui/Colours.h"
 #include "ui/MainFrm.h"
 
 #include <wx/choice.h>
@@ -88,13 +89,12 @@ TEST_F(MainFrmTest, NominalSumColourAndMarkerCompareExactlyWithLoad)
         const char* shown;
         wxColour colour;
     };
-    const wxColour green(0, 128, 0);
     const Case cases[] = {
-        {50, 50, "100", "100.000000", green},
-        {50, 50, "150", "100.000000 (za mało)", *wxRED},
-        {50, 50, "80", "100.000000 (za dużo)", *wxRED},
+        {50, 50, "100", "100.000000", kDarkGreen},
+        {50, 50, "150", "100.000000 (za mało)", kDarkRed},
+        {50, 50, "80", "100.000000 (za dużo)", kDarkRed},
         // 0.1 + 0.2 is a little more than the double nearest 0.3.
-        {0.1, 0.2, "0.3", "0.300000 (za dużo)", *wxRED},
+        {0.1, 0.2, "0.3", "0.300000 (za dużo)", kDarkRed},
     };
     for (const Case& c : cases)
     {
@@ -110,7 +110,7 @@ TEST_F(MainFrmTest, NominalSumColourAndMarkerCompareExactlyWithLoad)
     ResetAppObjects();
     frame->tcVerCurrentLoad->SetValue("");
     EXPECT_EQ(frame->stWeightNominalMassSum->GetLabel(), "0.000000");
-    EXPECT_EQ(frame->stWeightNominalMassSum->GetForegroundColour(), green);
+    EXPECT_EQ(frame->stWeightNominalMassSum->GetForegroundColour(), kDarkGreen);
 }
 
 TEST_F(MainFrmTest, RefreshWritesEveryResultOfTheWorkedExample)

@@ -2,6 +2,7 @@
 
 #include "app/GravikApp.h"
 #include "calc/Calculation.h"
+#include "ui/Colours.h"
 #include "ui/MainFrm.h"
 
 #include <wx/bmpbuttn.h>
@@ -181,7 +182,7 @@ TEST_F(MainFrmTest, LiveFieldThatIsNoNumberIsMarkedItsResultsEmptyAndNoPointStor
             // Never green, and no "too much / too little" when the load is no number.
             EXPECT_EQ(frame->stWeightNominalMassSum->GetLabel(), f.sum);
             EXPECT_EQ(frame->stWeightNominalMassSum->GetForegroundColour(),
-                      f.field == frame->tcVerCurrentLoad ? *wxRED : wxColour(0, 128, 0));
+                      f.field == frame->tcVerCurrentLoad ? kDarkRed : kDarkGreen);
 
             wxTEST_DIALOG(Click(frame->btVerAddPoint),
                           ExpectMessage(f.message, f.caption, f.flags));

@@ -3,6 +3,7 @@
 #include "app/GravikApp.h"
 #include "calc/Calculation.h"
 #include "calc/Weight.h"
+#include "ui/Colours.h"
 #include "ui/MainFrm.h"
 #include "ui/WeightDlg.h"
 
@@ -82,7 +83,7 @@ TEST_F(WeightsPageTest, AddedStandardFillsARowAndTheEngine)
     EXPECT_EQ(Engine().weights[0].extCoefficient, 2.0);
     EXPECT_EQ(Engine().weights[0].extUncertainity, 0.0016);
     EXPECT_EQ(frame->stWeightNominalMassSum->GetLabel(), "100.000000");
-    EXPECT_EQ(frame->stWeightNominalMassSum->GetForegroundColour(), wxColour(0, 128, 0));
+    EXPECT_EQ(frame->stWeightNominalMassSum->GetForegroundColour(), kDarkGreen);
     EXPECT_EQ(frame->stWeightErrorSum->GetLabel(), "0.001000");
     EXPECT_EQ(frame->tcVerResultError->GetValue(), "-100.001000");
 }
