@@ -3,6 +3,7 @@
 #include "calc/Calculation.h"
 #include "calc/Weight.h"
 #include "ui/MainFrm.h"
+#include "ui/StockTexts.h"
 
 // The entry point lives in main.cpp so that the tests can run this application
 // class under a main of their own.
@@ -12,6 +13,8 @@ GravikApp::~GravikApp() = default;
 
 bool GravikApp::OnInit()
 {
+    UsePolishStockTexts();
+
     // Both objects must exist before the window: its constructor already drives the engine.
     m_pWeight = new CWeight;
     m_pCalculation = new CCalculation;

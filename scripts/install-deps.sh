@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
     cmake g++ make pkg-config
     clang libclang-rt-14-dev
-    libwxgtk3.2-dev libgtk-3-dev
+    libwxgtk3.2-dev libgtk-3-dev wx3.2-i18n
     libgtest-dev libbenchmark-dev
     xvfb xauth xclip imagemagick librsvg2-bin
     dpkg-dev libx11-dev xdotool x11-utils

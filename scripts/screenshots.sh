@@ -12,8 +12,8 @@ shoot() {
     local dir="$PWD/$1"
     shift
     mkdir -p "$dir"
-    env "$@" GRAVIK_SCREENSHOTS="$dir" xvfb-run -a -s "-screen 0 1280x1024x24" \
-        ./build/tests/gravik_gui_tests --gtest_filter='*Screenshot*'
+    env "$@" GRAVIK_SCREENSHOTS="$dir" xvfb-run -a -s "-screen 0 ${screen:-1280x1024}x24" \
+        ./build/tests/gravik_gui_tests --gtest_filter='*Screenshot*:*ToolkitTexts*'
 }
 
 shoot docs/screenshots
@@ -25,3 +25,7 @@ trap 'rm -rf "$config"' EXIT
 mkdir -p "$config/gtk-3.0"
 printf '[Settings]\ngtk-font-name=Sans 12\n' >"$config/gtk-3.0/settings.ini"
 shoot docs/screenshots/font-12pt XDG_CONFIG_HOME="$config"
+
+# Other looks of a user's desktop: its theme, and a screen at scale 2 (twice the pixels).
+shoot docs/screenshots/theme-Adwaita-dark GTK_THEME=Adwaita:dark
+screen=2560x2048 shoot docs/screenshots/scale-2 GDK_SCALE=2

@@ -301,7 +301,11 @@ void SaveScreenshot(wxWindow* window, const wxString& name)
         wxYield();
         wxMilliSleep(10);
     }
-    const wxRect rect = window->GetScreenRect();
+    SaveScreenArea(window->GetScreenRect(), name);
+}
+
+void SaveScreenArea(const wxRect& rect, const wxString& name)
+{
     const wxString file = ScreenshotDirectory() + "/" + name + ".png";
     // +repage drops the screen offset that the crop would otherwise keep in the file.
     const wxString command =

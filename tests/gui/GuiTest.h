@@ -149,6 +149,14 @@ void EndDialog(wxDialog* dialog, int code);
 // Ends a native message box running its platform loop (platform file).
 void EndNativeMessageBox(wxDialog* box);
 
+// The text on the button of a native message box that gives this answer (wxID_YES, wxID_NO,
+// wxID_OK, wxID_CANCEL), as the user reads it; empty when the box has no such button (platform
+// file).
+wxString MessageBoxButtonText(wxDialog* box, int id);
+
+// The text that the platform draws on a button (platform file).
+wxString ButtonTextShown(wxWindow* button);
+
 // Gives a top-level window the keyboard at once, as a window manager does (platform file).
 void ActivateWindow(wxWindow* window);
 
@@ -205,6 +213,9 @@ wxString ScreenshotDirectory();
 // Waits until the window has been drawn, then saves what the screen shows of it as
 // `name`.png in the screenshot directory.
 void SaveScreenshot(wxWindow* window, const wxString& name);
+
+// Saves what the screen shows in `rect` as `name`.png in the screenshot directory, as it is now.
+void SaveScreenArea(const wxRect& rect, const wxString& name);
 
 // Types readable scale parameters (minimum, maximum load, division), without which no point
 // may be stored.

@@ -3,6 +3,7 @@
 #include "gui/GuiTest.h"
 
 #include "app/GravikApp.h"
+#include "ui/StockTexts.h"
 
 #include <wx/init.h>
 #include <wx/log.h>
@@ -40,6 +41,7 @@ public:
         SetExitOnFrameDelete(false);
         wxSetAssertHandler(FailOnAssert);
         delete wxLog::SetActiveTarget(new wxLogStderr);
+        UsePolishStockTexts();
         return true;
     }
 };

@@ -501,10 +501,10 @@ TEST_F(ReportFrmTest, AReportWiderThanThePaperAsksOnceWhetherToPrintItCut)
     // The table does not fit across portrait A5 within the margins.
     PageSetup(frame, wxPAPER_A5, wxPORTRAIT);
 
-    // The toolkit asks when the printer lays the report out; counting the pages for the
-    // dialog asks nothing.
+    // The toolkit asks, in its Polish texts, when the printer lays the report out; counting the
+    // pages for the dialog asks nothing.
     wxTEST_DIALOG(SendMenu(frame, 1006), ExpectDialog<wxMessageDialog>([](wxMessageDialog* box) {
-                      EXPECT_EQ(box->GetCaption(), "Printing");
+                      EXPECT_EQ(box->GetCaption(), "Drukowanie");
                       return int(wxID_OK);
                   }));
 

@@ -58,3 +58,40 @@ int CutOffTextPixels(wxTextCtrl* field)
     pango_layout_get_pixel_extents(gtk_entry_get_layout(GTK_ENTRY(entry)), nullptr, &line);
     return std::max(0, line.height - room);
 }
+
+namespace
+{
+
+// The text that a button's label widget shows, mnemonic mark removed.
+wxString TextShownBy(GtkWidget* widget)
+{
+    if (GTK_IS_LABEL(widget))
+        return wxString::FromUTF8(gtk_label_get_text(GTK_LABEL(widget)));
+    wxString text;
+    if (GTK_IS_CONTAINER(widget))
+    {
+        GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+        for (GList* child = children; child && text.empty(); child = child->next)
+            text = TextShownBy(GTK_WIDGET(child->data));
+        g_list_free(children);
+    }
+    return text;
+}
+
+} // namespace
+
+wxString MessageBoxButtonText(wxDialog* box, int id)
+{
+    const GtkResponseType response = id == wxID_YES  ? GTK_RESPONSE_YES
+                                     : id == wxID_NO ? GTK_RESPONSE_NO
+                                     : id == wxID_OK ? GTK_RESPONSE_OK
+                                                     : GTK_RESPONSE_CANCEL;
+    GtkWidget* button = gtk_dialog_get_widget_for_response(
+        GTK_DIALOG(static_cast<GtkWidget*>(box->GetHandle())), response);
+    return button ? TextShownBy(button) : wxString();
+}
+
+wxString ButtonTextShown(wxWindow* button)
+{
+    return TextShownBy(static_cast<GtkWidget*>(button->GetHandle()));
+}

@@ -1,0 +1,61 @@
+// The toolkit's own texts are Polish like the rest of the program, and loading them changes
+// nothing in how numbers are read and written.
+
+#include "gui/GuiTest.h"
+
+#include "ui/MainFrm.h"
+#include "unit/NumberCases.h"
+
+#include <wx/bmpbuttn.h>
+#include <wx/button.h>
+#include <wx/textdlg.h>
+
+#include <clocale>
+
+namespace
+{
+
+// Checks the texts of a message box's buttons, then closes it. With a picture's name, the
+// message box is pictured over `window` first.
+AnswerInRealLoops::Answer ExpectButtons(std::vector<std::pair<int, wxString>> buttons,
+                                        wxWindow* window = nullptr, const wxString& picture = "")
+{
+    return [=](wxDialog* dialog) {
+        ASSERT_NE(dynamic_cast<wxMessageDialog*>(dialog), nullptr) << dialog->GetTitle();
+        for (const auto& [id, text] : buttons)
+            EXPECT_EQ(MessageBoxButtonText(dialog, id).utf8_string(), text.utf8_string())
+                << dialog->GetTitle();
+        // The native box has no place of its own in the toolkit: the window under it is pictured,
+        // left where it is, under the box.
+        if (window && !ScreenshotDirectory().empty())
+        {
+            // The box tells nobody when it is drawn.
+            WaitFor([] { return false; }, 300);
+            SaveScreenArea(window->GetScreenRect(), picture);
+        }
+        EndDialog(dialog, wxID_CANCEL);
+    };
+}
+
+} // namespace
+
+TEST_F(MainFrmTest, ToolkitTextsArePolishAndNumbersStayInTheCConvention)
+{
+    {
+        AnswerInRealLoops answers{
+            ExpectButtons({{wxID_YES, "Tak"}, {wxID_NO, "Nie"}}, frame, "message-box"),
+            ExpectButtons({{wxID_OK, "OK"}}), [](wxDialog* dialog) {
+                ASSERT_NE(dynamic_cast<wxTextEntryDialog*>(dialog), nullptr);
+                EXPECT_EQ(ButtonTextShown(dialog->FindWindow(wxID_OK)).utf8_string(), "OK");
+                EXPECT_EQ(ButtonTextShown(dialog->FindWindow(wxID_CANCEL)), "Anuluj");
+                EndDialog(dialog, wxID_CANCEL);
+            }};
+        Click(frame->btVerificationPointNext);
+        Click(frame->btEditMeas);
+        Click(frame->btAddMeas);
+    }
+
+    EXPECT_STREQ(std::setlocale(LC_ALL, nullptr), "C");
+    ExpectReadCases();
+    ExpectFormats();
+}
