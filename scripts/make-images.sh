@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Regenerates every XPM under ui/images/ from the hand-written SVG beside it.
+# Regenerates every XPM under ui/images/ from the hand-written SVG beside it, once for
+# screens at scale 1 (NAME.xpm) and once, twice as large, for scale 2 (NAME_2x.xpm), so
+# that no picture is ever enlarged pixel by pixel.
 #
 # Usage: scripts/make-images.sh          (from any directory; rewrites ui/images/*.xpm)
 #        scripts/make-images.sh --icons DIR
@@ -184,18 +186,22 @@ def main():
 main()
 PYTHON
 
-# render SVG-BASENAME WIDTH HEIGHT MODE MAXCOLOURS XPM-NAME...
+# render SVG-BASENAME WIDTH HEIGHT MODE MAXCOLOURS XPM-NAME...   (sizes at scale 1)
 render() {
     local svg=$1 width=$2 height=$3 mode=$4 limit=$5
     shift 5
-    rsvg-convert --width "$width" --height "$height" --format png \
-        --output "$tmp/$svg.png" "$img/$svg.svg"
-    local targets=()
-    local name
-    for name in "$@"; do
-        targets+=("$img/$name.xpm:$name")
+    local scale suffix name
+    for scale in 1 2; do
+        suffix=$([ "$scale" = 1 ] && echo "" || echo "_${scale}x")
+        rsvg-convert --width $((width * scale)) --height $((height * scale)) --format png \
+            --output "$tmp/$svg$suffix.png" "$img/$svg.svg"
+        local targets=()
+        for name in "$@"; do
+            targets+=("$img/$name$suffix.xpm:$name$suffix")
+        done
+        python3 "$tmp/png2xpm.py" "$tmp/$svg$suffix.png" $((width * scale)) $((height * scale)) \
+            "$mode" "$limit" "${targets[@]}"
     done
-    python3 "$tmp/png2xpm.py" "$tmp/$svg.png" "$width" "$height" "$mode" "$limit" "${targets[@]}"
 }
 
 # The window icon: a cylindrical mass standard.

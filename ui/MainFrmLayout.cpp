@@ -6,10 +6,12 @@
 #include "ui/DesignScale.h"
 #include "ui/Keyboard.h"
 
+#include <wx/bmpbndl.h>
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/icon.h>
+#include <wx/iconbndl.h>
 #include <wx/listctrl.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
@@ -18,17 +20,30 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <utility>
+
 #include "images/MainFrm_WxStaticBitmap1_XPM.xpm"
+#include "images/MainFrm_WxStaticBitmap1_XPM_2x.xpm"
 #include "images/MainFrm_btAddMeas_XPM.xpm"
+#include "images/MainFrm_btAddMeas_XPM_2x.xpm"
 #include "images/MainFrm_btDeleteMeas_XPM.xpm"
+#include "images/MainFrm_btDeleteMeas_XPM_2x.xpm"
 #include "images/MainFrm_btDeleteWeight_XPM.xpm"
+#include "images/MainFrm_btDeleteWeight_XPM_2x.xpm"
 #include "images/MainFrm_btEditMeas_XPM.xpm"
+#include "images/MainFrm_btEditMeas_XPM_2x.xpm"
 #include "images/MainFrm_btEditWeight_XPM.xpm"
+#include "images/MainFrm_btEditWeight_XPM_2x.xpm"
 #include "images/MainFrm_btNewWeight_XPM.xpm"
+#include "images/MainFrm_btNewWeight_XPM_2x.xpm"
 #include "images/MainFrm_btVerAddPoint_XPM.xpm"
+#include "images/MainFrm_btVerAddPoint_XPM_2x.xpm"
 #include "images/MainFrm_btVerCopyToClipboard_XPM.xpm"
+#include "images/MainFrm_btVerCopyToClipboard_XPM_2x.xpm"
 #include "images/MainFrm_btVerDeletePoint_XPM.xpm"
+#include "images/MainFrm_btVerDeletePoint_XPM_2x.xpm"
 #include "images/Self_MainFrm_XPM.xpm"
+#include "images/Self_MainFrm_XPM_2x.xpm"
 
 namespace
 {
@@ -39,6 +54,30 @@ void MakeWhite(wxWindow* window)
 {
     window->SetBackgroundColour(*wxWHITE);
     window->SetForegroundColour(*wxBLACK);
+}
+
+// Each picture with its twin drawn at twice the size, for screens at scale 2.
+const std::pair<const char* const*, const char* const*> kPictures[] = {
+    {MainFrm_WxStaticBitmap1_XPM, MainFrm_WxStaticBitmap1_XPM_2x},
+    {MainFrm_btAddMeas_XPM, MainFrm_btAddMeas_XPM_2x},
+    {MainFrm_btDeleteMeas_XPM, MainFrm_btDeleteMeas_XPM_2x},
+    {MainFrm_btDeleteWeight_XPM, MainFrm_btDeleteWeight_XPM_2x},
+    {MainFrm_btEditMeas_XPM, MainFrm_btEditMeas_XPM_2x},
+    {MainFrm_btEditWeight_XPM, MainFrm_btEditWeight_XPM_2x},
+    {MainFrm_btNewWeight_XPM, MainFrm_btNewWeight_XPM_2x},
+    {MainFrm_btVerAddPoint_XPM, MainFrm_btVerAddPoint_XPM_2x},
+    {MainFrm_btVerCopyToClipboard_XPM, MainFrm_btVerCopyToClipboard_XPM_2x},
+    {MainFrm_btVerDeletePoint_XPM, MainFrm_btVerDeletePoint_XPM_2x},
+};
+
+// A picture as sharp at scale 2 as at scale 1.
+wxBitmapBundle Picture(const char* const* xpm)
+{
+    for (const auto& [single, twice] : kPictures)
+        if (single == xpm)
+            return wxBitmapBundle::FromBitmaps(wxBitmap(single), wxBitmap(twice));
+    wxFAIL_MSG("a picture without its scale-2 twin");
+    return wxBitmapBundle(wxBitmap(xpm));
 }
 
 wxFont LogoFont(const DesignScale& scale, double points)
@@ -96,8 +135,7 @@ wxBitmapButton* NewPictureButton(wxWindow* parent, wxWindowID id, const char* co
                                  const wxPoint& pos, long style, const wxString& tooltip,
                                  const wxString& name)
 {
-    wxBitmap picture(xpm);
-    wxBitmapButton* button = new wxBitmapButton(parent, id, picture, pos, wxSize(28, 28),
+    wxBitmapButton* button = new wxBitmapButton(parent, id, Picture(xpm), pos, wxSize(28, 28),
                                                 wxBU_AUTODRAW | style, wxDefaultValidator, name);
     button->SetToolTip(tooltip);
     return button;
@@ -152,7 +190,7 @@ void MainFrm::CreateGUIControls()
     szMain->Add(pnLogo, 0, wxALIGN_CENTER | wxALL, 0);
 
     WxStaticBitmap1 =
-        new wxStaticBitmap(pnLogo, ID_WXSTATICBITMAP1, wxBitmap(MainFrm_WxStaticBitmap1_XPM),
+        new wxStaticBitmap(pnLogo, ID_WXSTATICBITMAP1, Picture(MainFrm_WxStaticBitmap1_XPM),
                            wxPoint(0, 0), wxSize(164, 314));
     WxStaticBitmap1->Enable(false);
 
@@ -375,7 +413,10 @@ void MainFrm::CreateGUIControls()
         scale.ApplyToColumns(list);
 
     SetTitle("TESK Gravik v" GRAVIK_VERSION);
-    SetIcon(wxIcon(Self_MainFrm_XPM));
+    wxIconBundle icons;
+    icons.AddIcon(wxIcon(Self_MainFrm_XPM));
+    icons.AddIcon(wxIcon(Self_MainFrm_XPM_2x));
+    SetIcons(icons);
 
     GetSizer()->Layout();
     GetSizer()->Fit(this);

@@ -6,6 +6,7 @@
 #include "ui/MainFrm.h"
 #include "ui/WeightDlg.h"
 
+#include <wx/math.h>
 #include <wx/button.h>
 #include <wx/ffile.h>
 #include <wx/filefn.h>
@@ -301,11 +302,16 @@ void SaveScreenshot(wxWindow* window, const wxString& name)
         wxYield();
         wxMilliSleep(10);
     }
-    SaveScreenArea(window->GetScreenRect(), name);
+    SaveScreenArea(window, name);
 }
 
-void SaveScreenArea(const wxRect& rect, const wxString& name)
+void SaveScreenArea(wxWindow* window, const wxString& name)
 {
+    // The screen is read in its own pixels, which a scaled desktop multiplies.
+    const double scale = window->GetContentScaleFactor();
+    const wxRect area = window->GetScreenRect();
+    const wxRect rect(wxRound(area.x * scale), wxRound(area.y * scale), wxRound(area.width * scale),
+                      wxRound(area.height * scale));
     const wxString file = ScreenshotDirectory() + "/" + name + ".png";
     // +repage drops the screen offset that the crop would otherwise keep in the file.
     const wxString command =

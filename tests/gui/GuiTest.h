@@ -214,8 +214,9 @@ wxString ScreenshotDirectory();
 // `name`.png in the screenshot directory.
 void SaveScreenshot(wxWindow* window, const wxString& name);
 
-// Saves what the screen shows in `rect` as `name`.png in the screenshot directory, as it is now.
-void SaveScreenArea(const wxRect& rect, const wxString& name);
+// Saves what the screen shows where `window` is as `name`.png in the screenshot directory, as it
+// is now, whatever lies over the window.
+void SaveScreenArea(wxWindow* window, const wxString& name);
 
 // Types readable scale parameters (minimum, maximum load, division), without which no point
 // may be stored.

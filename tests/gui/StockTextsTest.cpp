@@ -31,7 +31,7 @@ AnswerInRealLoops::Answer ExpectButtons(std::vector<std::pair<int, wxString>> bu
         {
             // The box tells nobody when it is drawn.
             WaitFor([] { return false; }, 300);
-            SaveScreenArea(window->GetScreenRect(), picture);
+            SaveScreenArea(window, picture);
         }
         EndDialog(dialog, wxID_CANCEL);
     };
