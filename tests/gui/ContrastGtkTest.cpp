@@ -134,10 +134,10 @@ struct Seen
     std::string colours;
 };
 
-// The contrast of the text that `text` draws against what shows behind `behind`.
-Seen ContrastOf(GtkWidget* text, GtkWidget* behind)
+// The contrast of the text that a widget draws against what shows behind it.
+Seen ContrastOf(GtkWidget* text)
 {
-    const GdkRGBA background = BackgroundBehind(behind);
+    const GdkRGBA background = BackgroundBehind(text);
     const GdkRGBA ink = OpaqueOver(TextColourOf(text), background);
     const double lighter = std::max(Luminance(ink), Luminance(background));
     const double darker = std::min(Luminance(ink), Luminance(background));
@@ -199,7 +199,7 @@ void ExpectLegibleTexts(wxWindow* root)
             continue;
         GtkWidget* text = TextWidgetOf(child);
         ASSERT_NE(text, nullptr) << child->GetName();
-        const Seen seen = ContrastOf(text, text);
+        const Seen seen = ContrastOf(text);
         EXPECT_GE(seen.contrast, kMinimumContrast)
             << child->GetName() << " \"" << child->GetLabel().utf8_string()
             << "\": " << seen.colours;
@@ -238,7 +238,7 @@ TEST_F(ContrastTest, EveryTabTitle)
             GtkWidget* title = FirstLabelIn(
                 gtk_notebook_get_tab_label(notebook, Native(frame->nbWizard->GetPage(tab))));
             ASSERT_NE(title, nullptr);
-            const Seen seen = ContrastOf(title, title);
+            const Seen seen = ContrastOf(title);
             EXPECT_GE(seen.contrast, kMinimumContrast)
                 << "tab \"" << frame->nbWizard->GetPageText(tab).utf8_string() << "\" with page "
                 << page << " shown: " << seen.colours;
@@ -252,12 +252,11 @@ TEST_F(ContrastTest, TheResultsAsReadableAsAnInput)
     frame->tcVerCurrentLoad->SetValue("100");
     frame->nbWizard->ChangeSelection(3);
     WaitFor([] { return false; }, 50);
-    const Seen input =
-        ContrastOf(Native(frame->tcVerExtCoefficient), Native(frame->tcVerExtCoefficient));
+    const Seen input = ContrastOf(Native(frame->tcVerExtCoefficient));
     for (wxTextCtrl* result : {frame->tcVerResultError, frame->tcVerExtUncertainity})
     {
         ASSERT_FALSE(result->GetValue().empty()) << result->GetName();
-        const Seen seen = ContrastOf(Native(result), Native(result));
+        const Seen seen = ContrastOf(Native(result));
         EXPECT_GE(seen.contrast, input.contrast - 0.01)
             << result->GetName() << ": " << seen.colours << ", the input: " << input.colours;
     }
