@@ -294,6 +294,9 @@ wxString ScreenshotDirectory()
 void SaveScreenshot(wxWindow* window, const wxString& name)
 {
     window->Raise();
+    // Shown as the window a user works in: without a window manager nothing makes it the active
+    // one, and GTK would draw its labels in the dimmed colours of an inactive window.
+    ActivateWindow(wxGetTopLevelParent(window));
     window->Refresh();
     window->Update();
     // Let the X server and the toolkit finish drawing before the screen is read.
