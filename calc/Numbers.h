@@ -16,7 +16,7 @@ struct ParsedNumber
 
 // Reads a field's text: every "," becomes "." and the rest follows the C library's
 // strtod in the "C" locale, whatever locale the process runs in.
-ParsedNumber ReadNumber(const wxString& text);
+[[nodiscard]] ParsedNumber ReadNumber(const wxString& text);
 
 // "%f" in the "C" convention: fixed notation, six digits after a point.
 wxString FormatFixed(double value);

@@ -70,7 +70,8 @@ void MainFrm::btDeleteMeasClick(wxCommandEvent&)
 
     wxGetApp().m_pCalculation->DeleteResult(selectedMeas);
     lstMeas->DeleteItem(selectedMeas);
-    for (long row = 0; row < lstMeas->GetItemCount(); ++row)
+    // The rows before the deleted one keep their numbers.
+    for (long row = selectedMeas; row < lstMeas->GetItemCount(); ++row)
         lstMeas->SetItem(row, 0, FormatInt(row + 1));
     RefreshCalculation();
 }

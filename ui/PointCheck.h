@@ -28,6 +28,6 @@ struct PointCheck
 // Checks the fields and the engine's results before the point becomes a row of the table; only
 // the first failing check is reported. An accepted point has every field readable, a positive
 // coverage factor, and a finite error and uncertainty.
-PointCheck CheckPoint(const PointFields& fields, const CCalculation& calculation);
+[[nodiscard]] PointCheck CheckPoint(const PointFields& fields, const CCalculation& calculation);
 
 #endif // GRAVIK_UI_POINTCHECK_H

@@ -17,7 +17,7 @@ bool BuildReportDocument(const PointRows& rows, std::string& bytes);
 // Replaces `fileName` with `bytes`, written in text mode (CR LF line ends on Windows). The
 // bytes go to a new file beside it that is renamed over it only once fully written, so that
 // a failure leaves an older report as it was; it then returns false and has logged nothing.
-bool WriteReportFile(const wxString& fileName, const std::string& bytes);
+[[nodiscard]] bool WriteReportFile(const wxString& fileName, const std::string& bytes);
 
 // The report's title: the report window's, its print jobs' and its printed pages'.
 extern const wchar_t kReportTitle[];

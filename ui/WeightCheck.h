@@ -28,6 +28,6 @@ struct WeightCheck
 
 // Checks a standard against the scale's load limits; only the first failing check is reported.
 // Accepted values are always finite, with a positive nominal mass and coverage factor.
-WeightCheck CheckWeight(const WeightFields& fields, double minLoad, double maxLoad);
+[[nodiscard]] WeightCheck CheckWeight(const WeightFields& fields, double minLoad, double maxLoad);
 
 #endif // GRAVIK_UI_WEIGHTCHECK_H
