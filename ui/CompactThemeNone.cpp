@@ -1,0 +1,7 @@
+// Native toolkits other than GTK draw their widgets as compact as the layout was drawn for.
+
+#include "ui/CompactTheme.h"
+
+void ApplyCompactTheme(wxWindow*)
+{
+}
