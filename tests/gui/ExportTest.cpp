@@ -100,6 +100,29 @@ TEST_F(ExportTest, EmptyTableStillGivesACompleteReportAndWindow)
     EXPECT_EQ(windows[0]->reportFileName, "raport.htm");
 }
 
+// Points calibrated in the window give the file the Linux build wrote for them when the
+// reference was made, byte for byte: every platform's build writes the same report.
+TEST_F(ExportTest, CalibratedPointsGiveTheReferenceReportOnEveryPlatform)
+{
+    FillScale(frame, "1", "1000", "0,01");
+    frame->tcVerCurrentLoad->SetValue("150");
+    wxTEST_DIALOG(Click(frame->btNewWeight),
+                  AnswerStandard({"100", "0,001", "0.0016", "2"}, kNewStandard));
+    wxTEST_DIALOG(Click(frame->btNewWeight),
+                  AnswerStandard({"50", "-0.0005", "0.0012", "2"}, kNewStandard));
+    for (const char* reading : {"150.002", "150,003", "150.001", "150.002"})
+        wxTEST_DIALOG(Click(frame->btAddMeas), AnswerReading(reading));
+    for (const char* load : {"50", "100", "150"})
+    {
+        frame->tcVerCurrentLoad->SetValue(load);
+        Click(frame->btVerAddPoint);
+    }
+    Click(frame->btReport);
+
+    EXPECT_EQ(FileBytes("raport.htm"),
+              FileBytes(GRAVIK_TEST_DATA_DIR "/report-calibrated-points.htm"));
+}
+
 TEST_F(ExportTest, EveryPressWritesTheFileAnewAndOpensOneMoreWindow)
 {
     AddPoints({"1"});
