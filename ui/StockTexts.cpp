@@ -34,7 +34,8 @@ void UsePolishStockTexts()
 {
     wxTranslations* translations = new wxTranslations;
     translations->SetLanguage(wxLANGUAGE_POLISH);
-    // Without the catalogue (Debian's wx3.2-i18n) the buttons merely stay English.
+    translations->SetLoader(NewCatalogueLoader());
+    // Without the catalogue the buttons merely stay English.
     translations->AddStdCatalog();
     wxTranslations::Set(translations);
     TranslatePlatformStockButtons();

@@ -6,6 +6,9 @@
 // is loaded: no locale is set, so numbers keep the "C" convention.
 void UsePolishStockTexts();
 
+// A loader of the toolkit's catalogue from where this platform's build keeps it (platform file).
+class wxTranslationsLoader* NewCatalogueLoader();
+
 // Hands the toolkit's translated button texts on to the platform's own stock buttons, where
 // the platform draws some (platform file).
 void TranslatePlatformStockButtons();

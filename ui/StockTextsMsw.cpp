@@ -1,0 +1,15 @@
+// Windows draws its buttons with the texts the toolkit gives it. The toolkit's Polish catalogue
+// travels inside the executable, as a resource: the program is one file a lab copies anywhere.
+
+#include "ui/StockTexts.h"
+
+#include <wx/translation.h>
+
+wxTranslationsLoader* NewCatalogueLoader()
+{
+    return new wxResourceTranslationsLoader;
+}
+
+void TranslatePlatformStockButtons()
+{
+}
