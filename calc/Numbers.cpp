@@ -1,9 +1,10 @@
 #include "calc/Numbers.h"
 
-#include <wx/xlocale.h>
-
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 namespace
 {
@@ -55,6 +56,71 @@ bool IsBlank(wchar_t c)
     return c == L' ' || (c >= L'\t' && c <= L'\r');
 }
 
+bool StartsWithNoCase(const std::string& text, const char* word)
+{
+    for (size_t i = 0; word[i]; ++i)
+        if (i >= text.size() || (text[i] | 0x20) != word[i])
+            return false;
+    return true;
+}
+
+// Whether a decimal number too large or too small for a double is at least 1: the place of
+// its first significant digit, moved by its exponent.
+bool AtLeastOne(const std::string& decimal)
+{
+    size_t i = 0;
+    long place = 0;
+    while (i < decimal.size() && decimal[i] == '0')
+        ++i;
+    for (; i < decimal.size() && decimal[i] >= '0' && decimal[i] <= '9'; ++i)
+        ++place;
+    if (place == 0 && i < decimal.size() && decimal[i] == '.')
+        for (++i; i < decimal.size() && decimal[i] == '0'; ++i)
+            --place;
+    const size_t e = decimal.find_first_of("eE", i);
+    // Far beyond any double's range either way, and safe from overflow.
+    const long exponent = e == std::string::npos
+                              ? 0
+                              : std::clamp(std::strtol(decimal.c_str() + e + 1, nullptr, 10),
+                                           -100000L, 100000L);
+    return place + exponent >= 1;
+}
+
+// strtod's value in the "C" locale: that of the longest numeric prefix after blanks (decimal,
+// hexadecimal, "inf" or "nan"), infinite on overflow, 0 on underflow. Computed here, since C
+// libraries differ in their locales and in which of these forms they know.
+double PrefixValue(const wchar_t* p)
+{
+    while (IsBlank(*p))
+        ++p;
+    const bool negative = *p == L'-';
+    if (*p == L'+' || *p == L'-')
+        ++p;
+    // Every form is ASCII: the subject ends at the first other character.
+    std::string subject;
+    for (; *p != 0 && *p < 0x80; ++p)
+        subject += char(*p);
+
+    double magnitude = 0.0;
+    const char* first = subject.c_str();
+    const char* last = first + subject.size();
+    if (subject.empty() || subject[0] == '+' || subject[0] == '-')
+        magnitude = 0.0;
+    else if (StartsWithNoCase(subject, "inf"))
+        magnitude = HUGE_VAL;
+    else if (StartsWithNoCase(subject, "nan"))
+        magnitude = NAN;
+    else if (StartsWithNoCase(subject, "0x"))
+    {
+        if (std::from_chars(first + 2, last, magnitude, std::chars_format::hex).ec ==
+            std::errc::result_out_of_range)
+            magnitude = 0.0;
+    }
+    else if (std::from_chars(first, last, magnitude).ec == std::errc::result_out_of_range)
+        magnitude = AtLeastOne(subject) ? HUGE_VAL : 0.0;
+    return negative ? -magnitude : magnitude;
+}
+
 } // namespace
 
 ParsedNumber ReadNumber(const wxString& text)
@@ -64,24 +130,22 @@ ParsedNumber ReadNumber(const wxString& text)
     // Named, so that the wide text outlives every pointer into it also where wx keeps UTF-8.
     const wxWX2WCbuf wide = dotted.wc_str();
 
-    // wxString::ToCDouble leaves its output untouched when nothing was read or the
-    // value overflowed, while a field must still deliver strtod's value then (0 or
-    // HUGE_VAL), so the C-locale strtod is called directly.
+    // wxString::ToCDouble leaves its output untouched when nothing was read or the value
+    // overflowed, and follows the process locale where the C library has no per-call one,
+    // while a field must deliver strtod's "C" value always.
     const wchar_t* start = wide;
-    wchar_t* end = nullptr;
-    const double value = wxStrtod_l(start, &end, wxCLocale);
+    const double value = PrefixValue(start);
 
-    // strtod alone would also take "inf", "nan" and hexadecimal, and its ERANGE is not
-    // reported alike for underflow everywhere: the text's shape and the value decide.
+    // The value alone would also come from "inf", "nan" and hexadecimal: the text's shape and
+    // the value decide.
     const wchar_t* number = start;
     while (IsBlank(*number))
         ++number;
     bool nonZero = false;
     const wchar_t* numberEnd = ScanDecimal(number, nonZero);
-    // Measured against the length: a null character inside the text would stop strtod and
-    // the scan as the text's end does.
-    const bool plain =
-        numberEnd != nullptr && numberEnd == start + dotted.length() && numberEnd == end;
+    // Measured against the length: a null character inside the text would stop the scan as the
+    // text's end does.
+    const bool plain = numberEnd != nullptr && numberEnd == start + dotted.length();
     const bool representable = std::isfinite(value) && std::fpclassify(value) != FP_SUBNORMAL &&
                                (value != 0.0 || !nonZero);
     return {value, plain && representable};

@@ -63,6 +63,14 @@ inline const ReadCase kReadCases[] = {
     {"-1e-320", -1e-320, false},
     {"1e-400", 0.0, false},
     {"2.2250738585072014e-308", 2.2250738585072014e-308, true},
+    // strtod's value of what only begins like a number, on every platform's C library.
+    {"--1", 0.0, false},
+    {"+-1", 0.0, false},
+    {"0x", 0.0, false},
+    {"-0X1.8p1", -3.0, false},
+    {"NAN(1)", NAN, false},
+    {"1e99999999999999999999", HUGE_VAL, false},
+    {"1e-99999999999999999999", 0.0, false},
 };
 
 inline void ExpectReadCases()

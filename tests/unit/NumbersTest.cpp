@@ -12,14 +12,17 @@
 namespace
 {
 
-// Keeps the process in a locale for one test and restores the old one after it.
+// Keeps the process in the first of these locales that the system has (POSIX and Windows
+// name them differently) for one test, and restores the old one after it.
 class ScopedLocale
 {
 public:
-    explicit ScopedLocale(const char* name)
+    ScopedLocale(std::initializer_list<const char*> names)
         : m_old(std::setlocale(LC_ALL, nullptr))
     {
-        m_active = std::setlocale(LC_ALL, name) != nullptr;
+        for (const char* name : names)
+            if (!m_active)
+                m_active = std::setlocale(LC_ALL, name) != nullptr;
     }
     ~ScopedLocale() { std::setlocale(LC_ALL, m_old.c_str()); }
     bool Active() const { return m_active; }
@@ -44,7 +47,9 @@ TEST(Numbers, MegabyteTextsAreReadWholeOrRefused)
     EXPECT_TRUE(ReadNumber(zeros).ok);
     EXPECT_TRUE(ReadNumber("1." + zeros).ok);
     EXPECT_FALSE(ReadNumber("1" + zeros).ok);
+    EXPECT_EQ(ReadNumber("1" + zeros).value, HUGE_VAL);
     EXPECT_FALSE(ReadNumber("0." + zeros + "1").ok);
+    EXPECT_EQ(ReadNumber("0." + zeros + "1").value, 0.0);
     EXPECT_FALSE(ReadNumber(zeros + "x").ok);
 }
 
@@ -64,8 +69,8 @@ TEST(Numbers, FormatFixedAndIntegers)
 
 TEST(Numbers, SameResultsUnderPolishLocale)
 {
-    ScopedLocale polish("pl_PL.UTF-8");
-    ASSERT_TRUE(polish.Active()) << "the pl_PL.UTF-8 locale is not generated";
+    ScopedLocale polish({"pl_PL.UTF-8", "Polish_Poland.1250"});
+    ASSERT_TRUE(polish.Active()) << "no Polish locale: pl_PL.UTF-8 is not generated";
 
     // The ambient conversions really do change under this locale...
     char ambient[32];
