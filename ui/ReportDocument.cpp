@@ -1,7 +1,7 @@
 #include "ui/ReportDocument.h"
 
 #include <wx/datetime.h>
-#include <wx/ffile.h>
+#include <wx/file.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -71,8 +71,9 @@ bool WriteReportFile(const wxString& fileName, const std::string& bytes)
     // Beside the report, so that the rename stays within one directory. The name comes from
     // the system's unique temporary names, so that files left over by a crash never stand in
     // the way. The system makes that file for its owner only; it is made again, exclusively,
-    // so that the report gets the permissions of any file the user creates.
-    wxFFile out;
+    // so that the report gets the permissions of any file the user creates. Unbuffered and
+    // binary: a full disk shows in the write itself, and Windows adds no carriage returns.
+    wxFile out;
     wxString temporary;
     for (int attempt = 1; attempt <= 10 && !out.IsOpened(); ++attempt)
     {
@@ -80,16 +81,14 @@ bool WriteReportFile(const wxString& fileName, const std::string& bytes)
         if (temporary.empty())
             return false;
         wxRemoveFile(temporary);
-        out.Open(temporary, "wx");
+        out.Open(temporary, wxFile::write_excl);
     }
     if (!out.IsOpened())
         return false;
 
     const bool written = out.Write(bytes.data(), bytes.size()) == bytes.size();
-    // fclose flushes the buffer, so a full disk may show only here. When it fails, wxFFile
-    // keeps the stream that fclose has already freed and would close it again on
-    // destruction.
     const bool closed = out.Close();
+    // A failed close has released the descriptor all the same; wxFile would close it again.
     if (!closed)
         out.Detach();
     if (written && closed && wxRenameFile(temporary, fileName, true))
