@@ -1,6 +1,6 @@
 # The two commands of the README, the Debian package and the long fuzzing run. Each installs
 # what is missing first.
-.PHONY: run test package fuzz build deps clean
+.PHONY: run test package fuzz build deps clean windows windows-test
 
 BUILD ?= build
 # Seconds each fuzz target runs under `make fuzz`.
@@ -30,5 +30,13 @@ package: deps
 fuzz: deps
 	bash scripts/fuzz.sh $(FUZZ_SECONDS)
 
+# The Windows build, cross-compiled here; the first run builds the toolkit for it (about twenty
+# minutes), later ones reuse it from build-win/.
+windows:
+	bash scripts/windows.sh build
+
+windows-test:
+	bash scripts/windows.sh test
+
 clean:
-	rm -rf build build-asan build-fuzz build-package
+	rm -rf build build-asan build-fuzz build-package build-win/gravik
