@@ -6,22 +6,24 @@
 #include "calc/Weight.h"
 #include "ui/Accessibility.h"
 #include "ui/WeightDlg.h"
+#include "ui/WeightRows.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/listctrl.h>
 #include <wx/msgdlg.h>
 #include <wx/textctrl.h>
-
-#include <memory>
+#include <wx/windowptr.h>
 
 namespace
 {
 
-// Destroys a dialog when the handler that showed it returns, on every path.
-struct DialogDestroyer
+WeightRowCells ShownCells(const wxListCtrl* table, long row)
 {
-    void operator()(wxDialog* dialog) const { dialog->Destroy(); }
-};
+    WeightRowCells cells;
+    for (int column = 0; column < int(cells.size()); ++column)
+        cells[column] = table->GetItemText(row, column);
+    return cells;
+}
 
 } // namespace
 
@@ -42,55 +44,36 @@ void MainFrm::btNewWeightClick(wxCommandEvent& event)
         return;
     }
 
-    std::unique_ptr<WeightDlg, DialogDestroyer> dialog(new WeightDlg(
+    const bool editing = event.GetEventObject() == btEditWeight;
+    if (editing && selectedWeight < 0)
+    {
+        wxMessageBox("Nie wybrano wzorca do edycji", "Edycja wzorca", wxICON_INFORMATION);
+        return;
+    }
+    CWeight& weight = *wxGetApp().m_pWeight;
+    SetStandard(weight,
+                editing ? StandardOfRow(ShownCells(lstWeight, selectedWeight)) : StandardValues());
+
+    const wxWindowPtr<WeightDlg> dialog(new WeightDlg(
         this, 1, "Parametry wzorca", wxDefaultPosition, wxDefaultSize,
         wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX | wxDIALOG_NO_PARENT));
-
-    CWeight* weight = wxGetApp().m_pWeight;
-    const bool editing = event.GetEventObject() == btEditWeight;
-    if (editing)
-    {
-        if (selectedWeight < 0)
-        {
-            wxMessageBox("Nie wybrano wzorca do edycji", "Edycja wzorca", wxICON_INFORMATION);
-            return;
-        }
-        // The dialog starts from the row as shown, so an unchanged edit stores the
-        // displayed six decimals.
-        weight->SetParams(ReadNumber(lstWeight->GetItemText(selectedWeight, 0)).value,
-                          ReadNumber(lstWeight->GetItemText(selectedWeight, 1)).value,
-                          ReadNumber(lstWeight->GetItemText(selectedWeight, 2)).value,
-                          ReadNumber(lstWeight->GetItemText(selectedWeight, 3)).value);
-    }
-    else
-    {
-        weight->SetParams(0, 0, 0, 2);
-    }
-
     if (dialog->ShowModal() == wxID_CANCEL)
         return;
 
-    const double nominalMass = weight->nominalMass;
-    const double error = weight->error;
-    const double uncertainty = weight->extUncertainity;
-    const double coefficient = weight->extCoefficient;
-
-    long row = selectedWeight;
-    if (editing)
-        lstWeight->SetItem(row, 0, FormatFixed(nominalMass));
-    else
-        row = lstWeight->InsertItem(lstWeight->GetItemCount(), FormatFixed(nominalMass));
-    lstWeight->SetItem(row, 1, FormatFixed(error));
-    lstWeight->SetItem(row, 3, FormatFixed(coefficient));
-    lstWeight->SetItem(row, 2, FormatFixed(uncertainty));
+    const StandardValues standard = StandardOf(weight);
+    const WeightRowCells cells = WeightRow(standard);
+    const long row =
+        editing ? selectedWeight : lstWeight->InsertItem(lstWeight->GetItemCount(), wxEmptyString);
+    for (int column = 0; column < int(cells.size()); ++column)
+        lstWeight->SetItem(row, column, cells[column]);
 
     CCalculation* calculation = wxGetApp().m_pCalculation;
     if (editing)
-        calculation->EditWeight(row, nominalMass, error, coefficient, uncertainty);
+        calculation->EditWeight(row, standard.nominalMass, standard.error, standard.coefficient,
+                                standard.uncertainty);
     else
-        calculation->AddWeight(nominalMass, error, coefficient, uncertainty);
-
-    lstWeight->SetItem(row, 4, FormatFixed(uncertainty / coefficient));
+        calculation->AddWeight(standard.nominalMass, standard.error, standard.coefficient,
+                               standard.uncertainty);
     RefreshCalculation();
 }
 

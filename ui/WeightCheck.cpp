@@ -11,7 +11,11 @@ namespace
 
 WeightCheck Refuse(const wxString& message, const wxString& caption, long flags)
 {
-    return {false, message, caption, flags, 0.0, 0.0, 0.0, 0.0};
+    WeightCheck refused;
+    refused.message = message;
+    refused.caption = caption;
+    refused.flags = flags;
+    return refused;
 }
 
 } // namespace
@@ -60,5 +64,11 @@ WeightCheck CheckWeight(const WeightFields& fields, double minLoad, double maxLo
         return Refuse(L"Współczynnik rozszerzenia powinien być większy od zera.", editing,
                       wxICON_INFORMATION);
 
-    return {true, {}, {}, 0, nominalMass.value, error.value, uncertainty.value, coefficient.value};
+    WeightCheck accepted;
+    accepted.ok = true;
+    accepted.values.nominalMass = nominalMass.value;
+    accepted.values.error = error.value;
+    accepted.values.uncertainty = uncertainty.value;
+    accepted.values.coefficient = coefficient.value;
+    return accepted;
 }

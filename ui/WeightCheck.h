@@ -12,18 +12,26 @@ struct WeightFields
     wxString coefficient;
 };
 
-// What "Zapisz" makes of the fields: either the four values to store (`ok`), or the one
-// message box that refuses them (text, caption and wxMessageBox style flags).
+// A mass standard's four values, set by name: the engine takes the coverage factor and the
+// expanded uncertainty in the reverse of the order in which the dialog and the table show them.
+// A new standard is zeros with the coverage factor of 2 that certificates almost always state.
+struct StandardValues
+{
+    double nominalMass = 0.0;
+    double error = 0.0;
+    double uncertainty = 0.0; // expanded, U
+    double coefficient = 2.0; // coverage factor, k
+};
+
+// What "Zapisz" makes of the fields: either the values to store (`ok`), or the one message box
+// that refuses them (text, caption and wxMessageBox style flags).
 struct WeightCheck
 {
-    bool ok;
+    bool ok = false;
     wxString message;
     wxString caption;
-    long flags;
-    double nominalMass;
-    double error;
-    double uncertainty;
-    double coefficient;
+    long flags = 0;
+    StandardValues values;
 };
 
 // Checks a standard against the scale's load limits; only the first failing check is reported.

@@ -9,6 +9,7 @@
 #include "ui/DesignScale.h"
 #include "ui/Keyboard.h"
 #include "ui/WeightCheck.h"
+#include "ui/WeightRows.h"
 
 #include <wx/button.h>
 #include <wx/icon.h>
@@ -127,7 +128,6 @@ void WeightDlg::btSaveClick(wxCommandEvent&)
         wxMessageBox(check.message, check.caption, check.flags);
         return;
     }
-    wxGetApp().m_pWeight->SetParams(check.nominalMass, check.error, check.uncertainty,
-                                    check.coefficient);
+    SetStandard(*wxGetApp().m_pWeight, check.values);
     Finish(wxID_OK);
 }

@@ -67,16 +67,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(!check.caption.empty(), shown());
         return 0;
     }
-    FUZZ_CHECK(ReadsAs(fields.nominalMass, check.nominalMass), shown());
-    FUZZ_CHECK(ReadsAs(fields.error, check.error), shown());
-    FUZZ_CHECK(ReadsAs(fields.uncertainty, check.uncertainty), shown());
-    FUZZ_CHECK(ReadsAs(fields.coefficient, check.coefficient), shown());
-    FUZZ_CHECK(std::isfinite(check.nominalMass) && std::isfinite(check.error) &&
-                   std::isfinite(check.uncertainty) && std::isfinite(check.coefficient),
+    const StandardValues& accepted = check.values;
+    FUZZ_CHECK(ReadsAs(fields.nominalMass, accepted.nominalMass), shown());
+    FUZZ_CHECK(ReadsAs(fields.error, accepted.error), shown());
+    FUZZ_CHECK(ReadsAs(fields.uncertainty, accepted.uncertainty), shown());
+    FUZZ_CHECK(ReadsAs(fields.coefficient, accepted.coefficient), shown());
+    FUZZ_CHECK(std::isfinite(accepted.nominalMass) && std::isfinite(accepted.error) &&
+                   std::isfinite(accepted.uncertainty) && std::isfinite(accepted.coefficient),
                shown());
-    FUZZ_CHECK(check.nominalMass > 0.0, shown());
-    FUZZ_CHECK(check.coefficient > 0.0, shown());
+    FUZZ_CHECK(accepted.nominalMass > 0.0, shown());
+    FUZZ_CHECK(accepted.coefficient > 0.0, shown());
     FUZZ_CHECK(std::isfinite(minLoad) && std::isfinite(maxLoad), shown());
-    FUZZ_CHECK(minLoad <= check.nominalMass && check.nominalMass <= maxLoad, shown());
+    FUZZ_CHECK(minLoad <= accepted.nominalMass && accepted.nominalMass <= maxLoad, shown());
     return 0;
 }

@@ -12,12 +12,22 @@ namespace
 
 WeightCheck Refused(const wchar_t* message, const wchar_t* caption, long flags)
 {
-    return {false, message, caption, flags, 0, 0, 0, 0};
+    WeightCheck refused;
+    refused.message = message;
+    refused.caption = caption;
+    refused.flags = flags;
+    return refused;
 }
 
 WeightCheck Accepted(double nominalMass, double error, double uncertainty, double coefficient)
 {
-    return {true, "", "", 0, nominalMass, error, uncertainty, coefficient};
+    WeightCheck accepted;
+    accepted.ok = true;
+    accepted.values.nominalMass = nominalMass;
+    accepted.values.error = error;
+    accepted.values.uncertainty = uncertainty;
+    accepted.values.coefficient = coefficient;
+    return accepted;
 }
 
 const WeightCheck kNotPositive =
@@ -140,10 +150,10 @@ TEST(CheckWeight, RefusesWithFirstFailingMessageOrReturnsValues)
             continue;
         if (got.ok)
         {
-            EXPECT_EQ(got.nominalMass, c.expected.nominalMass) << where;
-            EXPECT_EQ(got.error, c.expected.error) << where;
-            EXPECT_EQ(got.uncertainty, c.expected.uncertainty) << where;
-            EXPECT_EQ(got.coefficient, c.expected.coefficient) << where;
+            EXPECT_EQ(got.values.nominalMass, c.expected.values.nominalMass) << where;
+            EXPECT_EQ(got.values.error, c.expected.values.error) << where;
+            EXPECT_EQ(got.values.uncertainty, c.expected.values.uncertainty) << where;
+            EXPECT_EQ(got.values.coefficient, c.expected.values.coefficient) << where;
         }
         else
         {
