@@ -2,26 +2,15 @@
 
 #include "app/GravikApp.h"
 #include "calc/Calculation.h"
-#include "calc/Numbers.h"
 #include "ui/Accessibility.h"
 #include "ui/PointCheck.h"
+#include "ui/PointRows.h"
 
 #include <wx/choice.h>
 #include <wx/listctrl.h>
 #include <wx/msgdlg.h>
 #include <wx/notebook.h>
 #include <wx/textctrl.h>
-
-namespace
-{
-
-// A stored cell: the number, a blank and the unit chosen at this moment.
-wxString PointCell(double value, const wxChoice* unit)
-{
-    return FormatFixed(value) + " " + unit->GetStringSelection();
-}
-
-} // namespace
 
 void MainFrm::btVerAddPointClick(wxCommandEvent&)
 {
@@ -36,10 +25,11 @@ void MainFrm::btVerAddPointClick(wxCommandEvent&)
         return;
     }
 
-    const long row = lstVerifPoints->InsertItem(lstVerifPoints->GetItemCount(),
-                                                PointCell(calculation->verCurrentLoad, chUnit));
-    lstVerifPoints->SetItem(row, 1, PointCell(calculation->verResultError, chUnit));
-    lstVerifPoints->SetItem(row, 2, PointCell(calculation->verExtUncertainity, chUnit));
+    // The unit chosen at this moment is stored with the numbers.
+    const PointRow point = PointRowOf(*calculation, chUnit->GetStringSelection());
+    const long row = lstVerifPoints->InsertItem(lstVerifPoints->GetItemCount(), point.load);
+    lstVerifPoints->SetItem(row, 1, point.error);
+    lstVerifPoints->SetItem(row, 2, point.uncertainty);
 }
 
 void MainFrm::btVerDeletePointClick(wxCommandEvent&)

@@ -1,7 +1,15 @@
 #include "ui/PointRows.h"
 
+#include "calc/Calculation.h"
+#include "calc/Numbers.h"
+
 namespace
 {
+
+wxString Cell(double value, const wxString& unit)
+{
+    return FormatFixed(value) + " " + unit;
+}
 
 // The cell with each tab and line break made a blank: in a spreadsheet they would split the
 // cell or its row in two.
@@ -13,6 +21,12 @@ wxString OneCell(wxString cell)
 }
 
 } // namespace
+
+PointRow PointRowOf(const CCalculation& calculation, const wxString& unit)
+{
+    return {Cell(calculation.verCurrentLoad, unit), Cell(calculation.verResultError, unit),
+            Cell(calculation.verExtUncertainity, unit)};
+}
 
 wxString ClipboardText(const PointRows& rows)
 {

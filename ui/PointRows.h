@@ -5,6 +5,8 @@
 
 #include <vector>
 
+class CCalculation;
+
 // One row of the calibration points table, as the list shows it: each cell is a number
 // in "%f" format, a blank and the unit.
 struct PointRow
@@ -13,6 +15,10 @@ struct PointRow
 };
 
 using PointRows = std::vector<PointRow>;
+
+// The row of the point the engine holds: its load, the scale's error there and the expanded
+// uncertainty of that error, each in `unit`.
+[[nodiscard]] PointRow PointRowOf(const CCalculation& calculation, const wxString& unit);
 
 // The table as clipboard text: the three cells of a row joined by tabs, every row ended by
 // a lone carriage return, so that spreadsheets split it into cells and rows. A tab or line

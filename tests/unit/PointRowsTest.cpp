@@ -1,5 +1,7 @@
 #include "ui/PointRows.h"
 
+#include "calc/Calculation.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,6 +22,33 @@ struct ClipboardCase
 };
 
 } // namespace
+
+TEST(PointRows, PointRowGivesLoadErrorAndUncertaintyEachWithTheUnit)
+{
+    const struct
+    {
+        double load, error, uncertainty;
+        const char* unit;
+        PointRow row;
+    } cases[] = {
+        {100, 0.000125, 0.000058, "g", kFirst},
+        {200, -0.0003, 0.000061, "g", kSecond},
+        // Six decimals, rounded; the unit as the choice names it.
+        {0.5, -0.0000004, 0.0000126, "kg", {"0.500000 kg", "-0.000000 kg", "0.000013 kg"}},
+        {1234567.25, 1e-7, 2.6e-6, "mg", {"1234567.250000 mg", "0.000000 mg", "0.000003 mg"}},
+    };
+    for (const auto& c : cases)
+    {
+        CCalculation calculation;
+        calculation.verCurrentLoad = c.load;
+        calculation.verResultError = c.error;
+        calculation.verExtUncertainity = c.uncertainty;
+        const PointRow row = PointRowOf(calculation, c.unit);
+        EXPECT_EQ(row.load, c.row.load) << c.load;
+        EXPECT_EQ(row.error, c.row.error) << c.load;
+        EXPECT_EQ(row.uncertainty, c.row.uncertainty) << c.load;
+    }
+}
 
 TEST(PointRows, ClipboardTextIsTabSeparatedRowsEachEndedByCarriageReturn)
 {
