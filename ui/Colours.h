@@ -9,4 +9,7 @@ const wxColour kLogoGrey(118, 118, 118);
 const wxColour kDarkGreen(0, 128, 0);
 const wxColour kDarkRed(192, 0, 0);
 
+// The background of a field whose text is no number, under black text.
+const wxColour kUnreadableField(255, 205, 205);
+
 #endif

@@ -4,13 +4,13 @@
 #include "calc/Calculation.h"
 #include "calc/Numbers.h"
 #include "ui/Colours.h"
+#include "ui/ResultText.h"
 
 #include <wx/choice.h>
 #include <wx/listctrl.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include <cmath>
 #include <limits>
 
 namespace
@@ -29,7 +29,7 @@ double LiveFieldValue(wxTextCtrl* field)
         if (unreadable)
         {
             // Dark text on the light red, whatever colours the desktop's theme gives fields.
-            field->SetBackgroundColour(wxColour(255, 205, 205));
+            field->SetBackgroundColour(kUnreadableField);
             field->SetForegroundColour(*wxBLACK);
             field->SetToolTip(L"Nieczytelna wartość: wpisz liczbę, np. 0.01 lub 0,01.");
         }
@@ -44,12 +44,6 @@ double LiveFieldValue(wxTextCtrl* field)
     if (text.empty())
         return 0.0;
     return unreadable ? std::numeric_limits<double>::quiet_NaN() : number.value;
-}
-
-// A result as shown: empty rather than "nan" or "inf" when its inputs allow no number.
-wxString ResultText(double value)
-{
-    return std::isfinite(value) ? FormatFixed(value) : wxString();
 }
 
 void ClearFocusedRows(wxListCtrl* list)
@@ -94,20 +88,10 @@ void MainFrm::RefreshCalculation()
     ClearFocusedRows(lstWeight);
     selectedWeight = -1;
 
-    // Exact comparison on purpose: the technician must see any difference between
-    // the standards on the pan and the load of the point, however small. Green only for two
-    // numbers that are equal: a NaN compares neither greater nor smaller.
-    const double nominalSum = calculation->weightNominalMassSum;
-    const double currentLoad = calculation->verCurrentLoad;
-    wxString sum = ResultText(nominalSum);
-    stWeightNominalMassSum->SetForegroundColour(kDarkRed);
-    if (nominalSum > currentLoad)
-        sum += L" (za dużo)";
-    else if (currentLoad > nominalSum)
-        sum += L" (za mało)";
-    else if (std::isfinite(nominalSum) && std::isfinite(currentLoad))
-        stWeightNominalMassSum->SetForegroundColour(kDarkGreen);
-    stWeightNominalMassSum->SetLabel(sum);
+    const NominalSumMark sum =
+        MarkNominalSum(calculation->weightNominalMassSum, calculation->verCurrentLoad);
+    stWeightNominalMassSum->SetForegroundColour(sum.matches ? kDarkGreen : kDarkRed);
+    stWeightNominalMassSum->SetLabel(sum.text);
 
     stWeightErrorSum->SetLabel(ResultText(calculation->weightErrorSum));
 
