@@ -1,6 +1,7 @@
 #include "ui/MainFrm.h"
 
 #include <wx/listctrl.h>
+#include <wx/msgdlg.h>
 #include <wx/textctrl.h>
 
 // clang-format off
@@ -75,4 +76,15 @@ MainFrm::~MainFrm() = default;
 void MainFrm::OnClose(wxCloseEvent&)
 {
     Destroy();
+}
+
+bool MainFrm::ConfirmDeletion(int selected, const wxString& caption,
+                              const wxString& nothingSelected, const wxString& question)
+{
+    if (selected < 0)
+    {
+        wxMessageBox(nothingSelected, caption, wxICON_INFORMATION);
+        return false;
+    }
+    return wxMessageBox(question, caption, wxYES_NO | wxICON_QUESTION) == wxYES;
 }

@@ -194,6 +194,10 @@ private:
     void CreateGUIControls();
     void DescribeForScreenReaders();
     void ShowPage(int page);
+    // Asks before the selected row of a list is removed: false, once the user is told so, when
+    // no row is selected, and when the user declines.
+    static bool ConfirmDeletion(int selected, const wxString& caption,
+                                const wxString& nothingSelected, const wxString& question);
 
     void OnClose(wxCloseEvent& event);
     void btVerCopyToClipboardClick(wxCommandEvent& event);

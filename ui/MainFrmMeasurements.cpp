@@ -59,13 +59,8 @@ void MainFrm::btAddMeasClick(wxCommandEvent& event)
 
 void MainFrm::btDeleteMeasClick(wxCommandEvent&)
 {
-    if (selectedMeas < 0)
-    {
-        wxMessageBox(L"Nie wybrano pomiaru do usunięcia.", "Usuwanie pomiaru", wxICON_INFORMATION);
-        return;
-    }
-    if (wxMessageBox(L"Czy na pewno chcesz usunąć pomiar z listy?", "Usuwanie pomiaru",
-                     wxYES_NO | wxICON_QUESTION) != wxYES)
+    if (!ConfirmDeletion(selectedMeas, "Usuwanie pomiaru", L"Nie wybrano pomiaru do usunięcia.",
+                         L"Czy na pewno chcesz usunąć pomiar z listy?"))
         return;
 
     wxGetApp().m_pCalculation->DeleteResult(selectedMeas);

@@ -34,14 +34,9 @@ void MainFrm::btVerAddPointClick(wxCommandEvent&)
 
 void MainFrm::btVerDeletePointClick(wxCommandEvent&)
 {
-    if (selectedVerifPoint < 0)
-    {
-        wxMessageBox(L"Nie wybrano punktu do usunięcia.", "Usuwanie punktu wzorcowania",
-                     wxICON_INFORMATION);
-        return;
-    }
-    if (wxMessageBox(L"Czy na pewno chcesz usunąć punkt wzorcowania z listy?",
-                     "Usuwanie punktu wzorcowania", wxYES_NO | wxICON_QUESTION) != wxYES)
+    if (!ConfirmDeletion(selectedVerifPoint, "Usuwanie punktu wzorcowania",
+                         L"Nie wybrano punktu do usunięcia.",
+                         L"Czy na pewno chcesz usunąć punkt wzorcowania z listy?"))
         return;
 
     // The remembered row stays: until another row takes the focus, the next deletion

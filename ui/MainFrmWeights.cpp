@@ -79,13 +79,8 @@ void MainFrm::btNewWeightClick(wxCommandEvent& event)
 
 void MainFrm::btDeleteWeightClick(wxCommandEvent&)
 {
-    if (selectedWeight < 0)
-    {
-        wxMessageBox(L"Nie wybrano wzorca do usunięcia.", L"Usuwanie wzorca", wxICON_INFORMATION);
-        return;
-    }
-    if (wxMessageBox(L"Czy na pewno chcesz usunąć wzorzec z listy?", L"Usuwanie wzorca",
-                     wxYES_NO | wxICON_QUESTION) != wxYES)
+    if (!ConfirmDeletion(selectedWeight, L"Usuwanie wzorca", L"Nie wybrano wzorca do usunięcia.",
+                         L"Czy na pewno chcesz usunąć wzorzec z listy?"))
         return;
 
     wxGetApp().m_pCalculation->DeleteWeight(selectedWeight);
