@@ -3,6 +3,7 @@
 
 #include <wx/frame.h>
 
+class DesignScale;
 class wxBitmapButton;
 class wxBoxSizer;
 class wxButton;
@@ -192,6 +193,12 @@ public:
 
 private:
     void CreateGUIControls();
+    void BuildLogo(const DesignScale& scale);
+    void BuildScalePage(const DesignScale& scale);
+    void BuildWeightPage(const DesignScale& scale);
+    void BuildMeasPage(const DesignScale& scale);
+    void BuildVerificationPointPage(const DesignScale& scale);
+    void BuildVerificationAllPointsPage(const DesignScale& scale);
     void DescribeForScreenReaders();
     void ShowPage(int page);
     // Asks before the selected row of a list is removed: false, once the user is told so, when

@@ -20,7 +20,10 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <initializer_list>
+#include <iterator>
 #include <utility>
+#include <variant>
 
 #include "images/MainFrm_WxStaticBitmap1_XPM.xpm"
 #include "images/MainFrm_WxStaticBitmap1_XPM_2x.xpm"
@@ -91,14 +94,6 @@ wxFont HeadingFont(const DesignScale& scale)
     return wxFont(wxFontInfo(scale.Points(14)).Family(wxFONTFAMILY_SWISS).Bold());
 }
 
-wxStaticText* NewLabel(wxWindow* parent, wxWindowID id, const wxString& text, const wxPoint& pos,
-                       const wxString& name)
-{
-    wxStaticText* label = new wxStaticText(parent, id, text, pos, wxDefaultSize, 0, name);
-    FitLabel(label);
-    return label;
-}
-
 // A label in a font of its own.
 wxStaticText* NewLabel(wxWindow* parent, wxWindowID id, const wxString& text, const wxPoint& pos,
                        const wxString& name, const wxFont& font)
@@ -109,43 +104,104 @@ wxStaticText* NewLabel(wxWindow* parent, wxWindowID id, const wxString& text, co
     return label;
 }
 
-wxTextCtrl* NewField(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
-                     const wxString& name, long style = 0)
+// What a row of a page's table makes is told by the member that keeps it.
+using Member = std::variant<wxStaticText**, wxTextCtrl**, wxChoice**, wxButton**, wxBitmapButton**,
+                            wxListCtrl**>;
+
+enum class Look
 {
-    return new wxTextCtrl(parent, id, wxEmptyString, pos, size, style, wxDefaultValidator, name);
+    Plain,
+    Heading, // a label: the page's title
+    Green,   // a label: the scale's own uncertainty
+    Result,  // a field: shows a result
+    White,   // a picture button: white like its page
+};
+
+// A control of a page, at the design's pixels. A page's controls are made in the order of its
+// table.
+struct Control
+{
+    Member member;
+    wxWindowID id;
+    const char* name;
+    wxPoint pos;
+    wxSize size;        // a label takes the size of its text
+    wxString text = {}; // a label's or a button's text, a picture button's tooltip
+    Look look = Look::Plain;
+    long style = 0;
+    const char* const* picture = nullptr;
+};
+
+void Make(wxStaticText** label, wxWindow* page, const Control& c, const DesignScale& scale)
+{
+    *label = new wxStaticText(page, c.id, c.text, c.pos, wxDefaultSize, 0, c.name);
+    if (c.look == Look::Heading)
+        (*label)->SetFont(HeadingFont(scale));
+    FitLabel(*label);
+    if (c.look == Look::Green)
+        (*label)->SetForegroundColour(kDarkGreen);
 }
 
-// A field that shows a result: read-only, so that its number keeps the colours of any
-// input (a disabled field greys it out), and out of the Tab order as a disabled one was.
-void MakeResultField(wxTextCtrl* field)
+void Make(wxTextCtrl** field, wxWindow* page, const Control& c, const DesignScale&)
 {
-    field->SetEditable(false);
-    field->DisableFocusFromKeyboard();
+    *field = new wxTextCtrl(page, c.id, wxEmptyString, c.pos, c.size, c.style, wxDefaultValidator,
+                            c.name);
+    // A result is read-only, so that its number keeps the colours of any input (a disabled field
+    // greys it out), and out of the Tab order as a disabled one was.
+    if (c.look == Look::Result)
+    {
+        (*field)->SetEditable(false);
+        (*field)->DisableFocusFromKeyboard();
+    }
 }
 
-wxButton* NewButton(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
-                    const wxSize& size, const wxString& name)
+// The one choice is the unit, grams at first.
+void Make(wxChoice** choice, wxWindow* page, const Control& c, const DesignScale&)
 {
-    wxButton* button = new wxButton(parent, id, label, pos, size, 0, wxDefaultValidator, name);
-    MakeWhite(button);
-    return button;
+    const wxString units[] = {"mg", "g", "kg", "t"};
+    *choice = new wxChoice(page, c.id, c.pos, c.size, int(std::size(units)), units, c.style,
+                           wxDefaultValidator, c.name);
+    (*choice)->SetSelection(1);
 }
 
-wxBitmapButton* NewPictureButton(wxWindow* parent, wxWindowID id, const char* const* xpm,
-                                 const wxPoint& pos, long style, const wxString& tooltip,
-                                 const wxString& name)
+void Make(wxButton** button, wxWindow* page, const Control& c, const DesignScale&)
 {
-    wxBitmapButton* button = new wxBitmapButton(parent, id, Picture(xpm), pos, wxSize(28, 28),
-                                                wxBU_AUTODRAW | style, wxDefaultValidator, name);
-    button->SetToolTip(tooltip);
-    return button;
+    *button = new wxButton(page, c.id, c.text, c.pos, c.size, c.style, wxDefaultValidator, c.name);
+    MakeWhite(*button);
 }
 
-wxListCtrl* NewList(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
-                    const wxString& name)
+void Make(wxBitmapButton** button, wxWindow* page, const Control& c, const DesignScale&)
 {
-    return new wxListCtrl(parent, id, pos, size, wxLC_REPORT | wxLC_SINGLE_SEL, wxDefaultValidator,
-                          name);
+    *button = new wxBitmapButton(page, c.id, Picture(c.picture), c.pos, c.size,
+                                 wxBU_AUTODRAW | c.style, wxDefaultValidator, c.name);
+    (*button)->SetToolTip(c.text);
+    if (c.look == Look::White)
+        MakeWhite(*button);
+}
+
+void Make(wxListCtrl** list, wxWindow* page, const Control& c, const DesignScale&)
+{
+    *list = new wxListCtrl(page, c.id, c.pos, c.size, wxLC_REPORT | wxLC_SINGLE_SEL | c.style,
+                           wxDefaultValidator, c.name);
+}
+
+void MakeControls(wxWindow* page, const DesignScale& scale, std::initializer_list<Control> controls)
+{
+    for (const Control& control : controls)
+        std::visit([&](auto member) { Make(member, page, control, scale); }, control.member);
+}
+
+struct Column
+{
+    const wchar_t* title;
+    int width;
+};
+
+// The columns left to right, at the design's widths.
+void AddColumns(wxListCtrl* list, std::initializer_list<Column> columns)
+{
+    for (const Column& column : columns)
+        list->AppendColumn(column.title, wxLIST_FORMAT_LEFT, column.width);
 }
 
 // The logo panel only shows things. A panel without focusable children takes the focus
@@ -184,6 +240,44 @@ void MainFrm::CreateGUIControls()
     SetSizer(szMain);
     SetAutoLayout(true);
 
+    BuildLogo(scale);
+
+    nbWizard =
+        new wxNotebook(this, ID_NBWIZARD, wxPoint(200, 0), wxSize(409, 314), wxTRANSPARENT_WINDOW);
+    MakeWhite(nbWizard);
+    // A horizontal sizer has no horizontal alignment: wx 3.2 asserts on wxALIGN_RIGHT
+    // here, which earlier versions silently ignored.
+    szMain->Add(nbWizard, 0, wxALL, 0);
+
+    // Each page's Tab order follows the page as the eye reads it, top to bottom and left to
+    // right, not the order in which its controls are made.
+    BuildScalePage(scale);
+    BuildWeightPage(scale);
+    BuildMeasPage(scale);
+    BuildVerificationPointPage(scale);
+    BuildVerificationAllPointsPage(scale);
+
+    scale.Apply(this);
+    scale.Apply(pnLogo);
+    for (wxPanel* page : {pnScale, pnWeight, pnMeas, pnVerificationPoint, pnVerificationAllPoints})
+        scale.Apply(page);
+    for (wxListCtrl* list : {lstWeight, lstMeas, lstVerifPoints})
+        scale.ApplyToColumns(list);
+
+    SetTitle("TESK Gravik v" GRAVIK_VERSION);
+    wxIconBundle icons;
+    icons.AddIcon(wxIcon(Self_MainFrm_XPM));
+    icons.AddIcon(wxIcon(Self_MainFrm_XPM_2x));
+    SetIcons(icons);
+
+    GetSizer()->Layout();
+    GetSizer()->Fit(this);
+    GetSizer()->SetSizeHints(this);
+    Centre(wxBOTH);
+}
+
+void MainFrm::BuildLogo(const DesignScale& scale)
+{
     pnLogo = new LogoPanel(this, ID_PNLOGO, wxPoint(0, 0), wxSize(200, 314),
                            wxTAB_TRAVERSAL | wxNO_BORDER);
     MakeWhite(pnLogo);
@@ -203,223 +297,154 @@ void MainFrm::CreateGUIControls()
         const char* name;
         int points;
     };
+    // clang-format off
     const LogoLine logoLines[] = {
-        {WxStaticText19, ID_WXSTATICTEXT19, "wersja " GRAVIK_VERSION, wxPoint(103, 244),
-         "WxStaticText19", 8},
-        {WxStaticText21, ID_WXSTATICTEXT21, "punkt po punkcie", wxPoint(26, 280), "WxStaticText21",
-         8},
-        {WxStaticText22, ID_WXSTATICTEXT22, "Wagi nieautomatyczne", wxPoint(12, 264),
-         "WxStaticText22", 8},
-        {WxStaticText23, ID_WXSTATICTEXT23, "raport HTML i schowek", wxPoint(13, 296),
-         "WxStaticText23", 8},
-        {WxStaticText24, ID_WXSTATICTEXT24, "Gravik", wxPoint(58, 1), "WxStaticText24", 16},
-        {WxStaticText25, ID_WXSTATICTEXT25, "Program do wzorcowania", wxPoint(25, 27),
-         "WxStaticText25", 8},
+        {WxStaticText19, ID_WXSTATICTEXT19, "wersja " GRAVIK_VERSION,  wxPoint(103, 244), "WxStaticText19", 8},
+        {WxStaticText21, ID_WXSTATICTEXT21, "punkt po punkcie",        wxPoint(26, 280),  "WxStaticText21", 8},
+        {WxStaticText22, ID_WXSTATICTEXT22, "Wagi nieautomatyczne",    wxPoint(12, 264),  "WxStaticText22", 8},
+        {WxStaticText23, ID_WXSTATICTEXT23, "raport HTML i schowek",   wxPoint(13, 296),  "WxStaticText23", 8},
+        {WxStaticText24, ID_WXSTATICTEXT24, "Gravik",                  wxPoint(58, 1),    "WxStaticText24", 16},
+        {WxStaticText25, ID_WXSTATICTEXT25, "Program do wzorcowania",  wxPoint(25, 27),   "WxStaticText25", 8},
     };
+    // clang-format on
     for (const LogoLine& line : logoLines)
     {
         line.member =
             NewLabel(pnLogo, line.id, line.text, line.pos, line.name, LogoFont(scale, line.points));
         line.member->SetForegroundColour(kLogoGrey);
     }
+}
 
-    nbWizard =
-        new wxNotebook(this, ID_NBWIZARD, wxPoint(200, 0), wxSize(409, 314), wxTRANSPARENT_WINDOW);
-    MakeWhite(nbWizard);
-    // A horizontal sizer has no horizontal alignment: wx 3.2 asserts on wxALIGN_RIGHT
-    // here, which earlier versions silently ignored.
-    szMain->Add(nbWizard, 0, wxALL, 0);
-
-    // Page 0: the scale.
+void MainFrm::BuildScalePage(const DesignScale& scale)
+{
     pnScale = NewPage(nbWizard, ID_PNSCALE, "Parametry wagi", true);
-    WxStaticText2 = NewLabel(pnScale, ID_WXSTATICTEXT2, L"Minimalne obciążenie:", wxPoint(30, 90),
-                             "WxStaticText2");
-    tcScaleMinLoad =
-        NewField(pnScale, ID_TCSCALEMINLOAD, wxPoint(150, 90), wxSize(80, 19), "tcScaleMinLoad");
-    WxStaticText3 = NewLabel(pnScale, ID_WXSTATICTEXT3, L"Maksymalne obciążenie:", wxPoint(30, 130),
-                             "WxStaticText3");
-    tcScaleMaxLoad =
-        NewField(pnScale, ID_TCSCALEMAXLOAD, wxPoint(150, 130), wxSize(80, 19), "tcScaleMaxLoad");
-    WxStaticText4 = NewLabel(pnScale, ID_WXSTATICTEXT4, L"Działka odczytowa:", wxPoint(30, 170),
-                             "WxStaticText4");
-    tcScaleReadingUnit = NewField(pnScale, ID_TCSCALEREADINGUNIT, wxPoint(150, 170), wxSize(80, 19),
-                                  "tcScaleReadingUnit");
-    const wxString units[] = {"mg", "g", "kg", "t"};
-    chUnit = new wxChoice(pnScale, ID_CHUNIT, wxPoint(150, 50), wxSize(47, 21), 4, units, 0,
-                          wxDefaultValidator, "chUnit");
-    chUnit->SetSelection(1);
-    btScaleNext = NewButton(pnScale, ID_BTSCALENEXT, "Dalej", wxPoint(270, 240), wxSize(75, 25),
-                            "btScaleNext");
-    WxStaticText6 = NewLabel(pnScale, ID_WXSTATICTEXT6, "Parametry wagi", wxPoint(90, 8),
-                             "WxStaticText6", HeadingFont(scale));
-    WxStaticText13 =
-        NewLabel(pnScale, ID_WXSTATICTEXT13, "Jednostka:", wxPoint(30, 50), "WxStaticText13");
-    stMinLoadUnit = NewLabel(pnScale, ID_STMINLOADUNIT, "g", wxPoint(240, 90), "stMinLoadUnit");
-    stMaxLoadUnit = NewLabel(pnScale, ID_STMAXLOADUNIT, "g", wxPoint(240, 130), "stMaxLoadUnit");
-    stReadingUnit = NewLabel(pnScale, ID_STREADINGUNIT, "g", wxPoint(240, 170), "stReadingUnit");
-    WxStaticText15 =
-        NewLabel(pnScale, ID_WXSTATICTEXT15, L"Niepewność", wxPoint(257, 162), "WxStaticText15");
-    WxStaticText15->SetForegroundColour(kDarkGreen);
-    stScaleStdUncertainity = NewLabel(pnScale, ID_STSCALESTDUNCERTAINITY, "---", wxPoint(334, 170),
-                                      "stScaleStdUncertainity");
-    stScaleStdUncertainity->SetForegroundColour(kDarkGreen);
-    WxStaticText11 =
-        NewLabel(pnScale, ID_WXSTATICTEXT11, "standardowa:", wxPoint(255, 180), "WxStaticText11");
-    WxStaticText11->SetForegroundColour(kDarkGreen);
-    WxStaticText10 = NewLabel(pnScale, ID_WXSTATICTEXT10,
-                              "Aktualny punkt wzorcowania:", wxPoint(4, 210), "WxStaticText10");
-    tcVerCurrentLoad = NewField(pnScale, ID_TCVERCURRENTLOAD, wxPoint(150, 210), wxSize(80, 19),
-                                "tcVerCurrentLoad", wxTE_PROCESS_ENTER);
-    stVerCurrentLoadUnit =
-        NewLabel(pnScale, ID_STVERCURRENTLOADUNIT, "g", wxPoint(240, 210), "stVerCurrentLoadUnit");
-
-    // Page 1: the mass standards.
-    pnWeight = NewPage(nbWizard, ID_PNWEIGHT, "Wzorce", true);
-    lstWeight = NewList(pnWeight, ID_LSTWEIGHT, wxPoint(0, 37), wxSize(394, 138), "lstWeight");
-    lstWeight->InsertColumn(0, L"Niepew. stand.", wxLIST_FORMAT_LEFT, 86);
-    lstWeight->InsertColumn(0, L"Współ. rozsz.", wxLIST_FORMAT_LEFT, 78);
-    lstWeight->InsertColumn(0, L"Niepew. rozsz.", wxLIST_FORMAT_LEFT, 84);
-    lstWeight->InsertColumn(0, L"Błąd wzorca", wxLIST_FORMAT_LEFT, 70);
-    lstWeight->InsertColumn(0, L"Masa nomin.", wxLIST_FORMAT_LEFT, 72);
-    WxStaticText5 = NewLabel(pnWeight, ID_WXSTATICTEXT5, L"Wzorzec / Lista wzorców masy",
-                             wxPoint(45, 8), "WxStaticText5", HeadingFont(scale));
-    btWeightNext = NewButton(pnWeight, ID_BTWEIGHTNEXT, "Dalej", wxPoint(270, 240), wxSize(75, 25),
-                             "btWeightNext");
-    btWeightPrev = NewButton(pnWeight, ID_BTWEIGHTPREV, "Wstecz", wxPoint(190, 240), wxSize(75, 25),
-                             "btWeightPrev");
-    btNewWeight = NewPictureButton(pnWeight, ID_BTNEWWEIGHT, MainFrm_btNewWeight_XPM,
-                                   wxPoint(10, 240), 0, "Dodaj wzorzec", "btNewWeight");
-    btDeleteWeight = NewPictureButton(pnWeight, ID_BTDELETEWEIGHT, MainFrm_btDeleteWeight_XPM,
-                                      wxPoint(66, 240), 0, L"Usuń wzorzec", "btDeleteWeight");
-    btEditWeight = NewPictureButton(pnWeight, ID_BTEDITWEIGHT, MainFrm_btEditWeight_XPM,
-                                    wxPoint(38, 240), 0, "Edytuj wzorzec", "btEditWeight");
-    WxStaticText17 = NewLabel(pnWeight, ID_WXSTATICTEXT17, L"Suma mas nominalnych wzorców:",
-                              wxPoint(20, 185), "WxStaticText17");
-    stWeightNominalMassSum = NewLabel(pnWeight, ID_STWEIGHTNOMINALMASSSUM, "---", wxPoint(197, 187),
-                                      "stWeightNominalMassSum");
-    WxStaticText20 = NewLabel(pnWeight, ID_WXSTATICTEXT20, L"Suma błędów wzorców:",
-                              wxPoint(67, 207), "WxStaticText20");
-    stWeightErrorSum =
-        NewLabel(pnWeight, ID_STWEIGHTERRORSUM, "---", wxPoint(196, 207), "stWeightErrorSum");
-
-    // Page 2: the readings.
-    pnMeas = NewPage(nbWizard, ID_PNMEAS, "Pomiary", true);
-    btMeasPrev =
-        NewButton(pnMeas, ID_BTMEASPREV, "Wstecz", wxPoint(190, 240), wxSize(75, 25), "btMeasPrev");
-    btMeasNext =
-        NewButton(pnMeas, ID_BTMEASNEXT, "Dalej", wxPoint(270, 240), wxSize(75, 25), "btMeasNext");
-    WxStaticText7 = NewLabel(pnMeas, ID_WXSTATICTEXT7, L"Lista pomiarów", wxPoint(30, 8),
-                             "WxStaticText7", HeadingFont(scale));
-    lstMeas = NewList(pnMeas, ID_LSTMEAS, wxPoint(32, 36), wxSize(155, 197), "lstMeas");
-    lstMeas->InsertColumn(0, "Wynik pomiaru", wxLIST_FORMAT_LEFT, 84);
-    lstMeas->InsertColumn(0, "Nr pomiaru", wxLIST_FORMAT_LEFT, 67);
-    btAddMeas = NewPictureButton(pnMeas, ID_BTADDMEAS, MainFrm_btAddMeas_XPM, wxPoint(10, 240), 0,
-                                 "Dodaj nowy pomiar", "btAddMeas");
-    MakeWhite(btAddMeas);
-    btEditMeas = NewPictureButton(pnMeas, ID_BTEDITMEAS, MainFrm_btEditMeas_XPM, wxPoint(38, 240),
-                                  0, "Edytuj pomiar", "btEditMeas");
-    btDeleteMeas =
-        NewPictureButton(pnMeas, ID_BTDELETEMEAS, MainFrm_btDeleteMeas_XPM, wxPoint(66, 240),
-                         wxTRANSPARENT_WINDOW, L"Usuń pomiar", "btDeleteMeas");
-    MakeWhite(btDeleteMeas);
-    WxStaticText14 = NewLabel(pnMeas, ID_WXSTATICTEXT14, L"Liczba pomiarów:", wxPoint(232, 48),
-                              "WxStaticText14");
-    stResultCount = NewLabel(pnMeas, ID_STRESULTCOUNT, "---", wxPoint(265, 71), "stResultCount");
-    WxStaticText16 = NewLabel(pnMeas, ID_WXSTATICTEXT16, L"Średnia pomiarów:", wxPoint(232, 106),
-                              "WxStaticText16");
-    stResultAverage =
-        NewLabel(pnMeas, ID_STRESULTAVERAGE, "---", wxPoint(269, 132), "stResultAverage");
-    WxStaticText18 = NewLabel(pnMeas, ID_WXSTATICTEXT18, L"Odchylenie standardowe średniej:",
-                              wxPoint(196, 161), "WxStaticText18");
-    stResultAverStdDev =
-        NewLabel(pnMeas, ID_STRESULTAVERSTDDEV, "---", wxPoint(272, 194), "stResultAverStdDev");
-
-    // Page 3: the current point's results.
-    pnVerificationPoint = NewPage(nbWizard, ID_PNVERIFICATIONPOINT, "Aktualny punkt", true);
-    btVerificationPointPrev =
-        NewButton(pnVerificationPoint, ID_BTVERIFICATIONPOINTPREV, "Wstecz", wxPoint(190, 240),
-                  wxSize(75, 25), "btVerificationPointPrev");
-    WxStaticText1 = NewLabel(pnVerificationPoint, ID_WXSTATICTEXT1, L"Błąd pomiaru wagi:",
-                             wxPoint(30, 88), "WxStaticText1");
-    WxStaticText8 = NewLabel(pnVerificationPoint, ID_WXSTATICTEXT8, L"Niepewność rozszerzona:",
-                             wxPoint(30, 168), "WxStaticText8");
-    WxStaticText9 = NewLabel(pnVerificationPoint, ID_WXSTATICTEXT9, L"Współczynnik rozszerzania:",
-                             wxPoint(30, 128), "WxStaticText9");
-    tcVerResultError = NewField(pnVerificationPoint, ID_TCVERRESULTERROR, wxPoint(180, 86),
-                                wxSize(121, 19), "tcVerResultError");
-    MakeResultField(tcVerResultError);
-    tcVerExtUncertainity = NewField(pnVerificationPoint, ID_TCVEREXTUNCERTAINITY, wxPoint(180, 166),
-                                    wxSize(121, 19), "tcVerExtUncertainity");
-    MakeResultField(tcVerExtUncertainity);
-    tcVerExtCoefficient = NewField(pnVerificationPoint, ID_TCVEREXTCOEFFICIENT, wxPoint(180, 126),
-                                   wxSize(121, 19), "tcVerExtCoefficient", wxTE_PROCESS_ENTER);
-    WxStaticText12 = NewLabel(pnVerificationPoint, ID_WXSTATICTEXT12, "Wyniki wzorcowania",
-                              wxPoint(105, 8), "WxStaticText12", HeadingFont(scale));
-    btVerificationPointNext =
-        NewButton(pnVerificationPoint, ID_BTVERIFICATIONPOINTNEXT, "Dalej", wxPoint(270, 240),
-                  wxSize(75, 25), "btVerificationPointNext");
-    stVerResultErrorUnit = NewLabel(pnVerificationPoint, ID_STVERRESULTERRORUNIT, "g",
-                                    wxPoint(310, 88), "stVerResultErrorUnit");
-    stVerExtUncertainityUnit = NewLabel(pnVerificationPoint, ID_STVEREXTUNCERTAINITYUNIT, "g",
-                                        wxPoint(310, 168), "stVerExtUncertainityUnit");
-    WxStaticText27 = NewLabel(pnVerificationPoint, ID_WXSTATICTEXT27, "w aktualnym punkcie",
-                              wxPoint(104, 34), "WxStaticText27", HeadingFont(scale));
-
-    // Page 4: every stored point; it alone keeps the default background.
-    pnVerificationAllPoints =
-        NewPage(nbWizard, ID_PNVERIFICATIONALLPOINTS, "Wszystkie punkty", false);
-    WxStaticText26 =
-        NewLabel(pnVerificationAllPoints, ID_WXSTATICTEXT26, "Wzorcowanie - wszystkie punkty",
-                 wxPoint(40, 8), "WxStaticText26", HeadingFont(scale));
-    lstVerifPoints = NewList(pnVerificationAllPoints, ID_LSTVERIFPOINTS, wxPoint(10, 36),
-                             wxSize(363, 190), "lstVerifPoints");
-    lstVerifPoints->InsertColumn(0, L"Niepewność rozszerzona", wxLIST_FORMAT_LEFT, 131);
-    lstVerifPoints->InsertColumn(0, L"Błąd wskazania wagi", wxLIST_FORMAT_LEFT, 123);
-    lstVerifPoints->InsertColumn(0, L"Obciążenie wagi", wxLIST_FORMAT_LEFT, 105);
-    btVerificationAllPointsPrev =
-        NewButton(pnVerificationAllPoints, ID_BTVERIFICATIONALLPOINTSPREV, "Wstecz",
-                  wxPoint(202, 240), wxSize(75, 25), "btVerificationAllPointsPrev");
-    btVerAddPoint =
-        NewPictureButton(pnVerificationAllPoints, ID_BTVERADDPOINT, MainFrm_btVerAddPoint_XPM,
-                         wxPoint(37, 240), 0, "Dodaj aktualny punkt wzorcowania", "btVerAddPoint");
-    btVerDeletePoint = NewPictureButton(
-        pnVerificationAllPoints, ID_BTVERDELETEPOINT, MainFrm_btVerDeletePoint_XPM,
-        wxPoint(66, 240), wxTRANSPARENT_WINDOW, L"Usuń punkt wzorcowania", "btVerDeletePoint");
-    MakeWhite(btVerDeletePoint);
-    btNewPoint = NewButton(pnVerificationAllPoints, ID_BTNEWPOINT, L"Następny punkt",
-                           wxPoint(105, 240), wxSize(91, 25), "btNewPoint");
-    btReport = NewButton(pnVerificationAllPoints, ID_BTREPORT, "Raport", wxPoint(284, 240),
-                         wxSize(75, 25), "btReport");
-    btVerCopyToClipboard = NewPictureButton(
-        pnVerificationAllPoints, ID_BTVERCOPYTOCLIPBOARD, MainFrm_btVerCopyToClipboard_XPM,
-        wxPoint(9, 240), 0, "Kopiuj dane z tabeli do Schowka", "btVerCopyToClipboard");
-
-    // Tab follows the pages as the eye reads them, top to bottom and left to right, not the
-    // order in which the controls were made.
+    // clang-format off
+    MakeControls(pnScale, scale, {
+        {&WxStaticText2,          ID_WXSTATICTEXT2,          "WxStaticText2",          {30, 90},   {},       L"Minimalne obciążenie:"},
+        {&tcScaleMinLoad,         ID_TCSCALEMINLOAD,         "tcScaleMinLoad",         {150, 90},  {80, 19}},
+        {&WxStaticText3,          ID_WXSTATICTEXT3,          "WxStaticText3",          {30, 130},  {},       L"Maksymalne obciążenie:"},
+        {&tcScaleMaxLoad,         ID_TCSCALEMAXLOAD,         "tcScaleMaxLoad",         {150, 130}, {80, 19}},
+        {&WxStaticText4,          ID_WXSTATICTEXT4,          "WxStaticText4",          {30, 170},  {},       L"Działka odczytowa:"},
+        {&tcScaleReadingUnit,     ID_TCSCALEREADINGUNIT,     "tcScaleReadingUnit",     {150, 170}, {80, 19}},
+        {&chUnit,                 ID_CHUNIT,                 "chUnit",                 {150, 50},  {47, 21}},
+        {&btScaleNext,            ID_BTSCALENEXT,            "btScaleNext",            {270, 240}, {75, 25}, "Dalej"},
+        {&WxStaticText6,          ID_WXSTATICTEXT6,          "WxStaticText6",          {90, 8},    {},       "Parametry wagi", Look::Heading},
+        {&WxStaticText13,         ID_WXSTATICTEXT13,         "WxStaticText13",         {30, 50},   {},       "Jednostka:"},
+        {&stMinLoadUnit,          ID_STMINLOADUNIT,          "stMinLoadUnit",          {240, 90},  {},       "g"},
+        {&stMaxLoadUnit,          ID_STMAXLOADUNIT,          "stMaxLoadUnit",          {240, 130}, {},       "g"},
+        {&stReadingUnit,          ID_STREADINGUNIT,          "stReadingUnit",          {240, 170}, {},       "g"},
+        {&WxStaticText15,         ID_WXSTATICTEXT15,         "WxStaticText15",         {257, 162}, {},       L"Niepewność", Look::Green},
+        {&stScaleStdUncertainity, ID_STSCALESTDUNCERTAINITY, "stScaleStdUncertainity", {334, 170}, {},       "---", Look::Green},
+        {&WxStaticText11,         ID_WXSTATICTEXT11,         "WxStaticText11",         {255, 180}, {},       "standardowa:", Look::Green},
+        {&WxStaticText10,         ID_WXSTATICTEXT10,         "WxStaticText10",         {4, 210},   {},       "Aktualny punkt wzorcowania:"},
+        {&tcVerCurrentLoad,       ID_TCVERCURRENTLOAD,       "tcVerCurrentLoad",       {150, 210}, {80, 19}, {}, Look::Plain, wxTE_PROCESS_ENTER},
+        {&stVerCurrentLoadUnit,   ID_STVERCURRENTLOADUNIT,   "stVerCurrentLoadUnit",   {240, 210}, {},       "g"},
+    });
+    // clang-format on
     SetTabOrder({chUnit, tcScaleMinLoad, tcScaleMaxLoad, tcScaleReadingUnit, tcVerCurrentLoad,
                  btScaleNext});
+}
+
+void MainFrm::BuildWeightPage(const DesignScale& scale)
+{
+    pnWeight = NewPage(nbWizard, ID_PNWEIGHT, "Wzorce", true);
+    // clang-format off
+    MakeControls(pnWeight, scale, {
+        {&lstWeight,              ID_LSTWEIGHT,              "lstWeight",              {0, 37},    {394, 138}},
+        {&WxStaticText5,          ID_WXSTATICTEXT5,          "WxStaticText5",          {45, 8},    {},       L"Wzorzec / Lista wzorców masy", Look::Heading},
+        {&btWeightNext,           ID_BTWEIGHTNEXT,           "btWeightNext",           {270, 240}, {75, 25}, "Dalej"},
+        {&btWeightPrev,           ID_BTWEIGHTPREV,           "btWeightPrev",           {190, 240}, {75, 25}, "Wstecz"},
+        {&btNewWeight,            ID_BTNEWWEIGHT,            "btNewWeight",            {10, 240},  {28, 28}, "Dodaj wzorzec", Look::Plain, 0, MainFrm_btNewWeight_XPM},
+        {&btDeleteWeight,         ID_BTDELETEWEIGHT,         "btDeleteWeight",         {66, 240},  {28, 28}, L"Usuń wzorzec", Look::Plain, 0, MainFrm_btDeleteWeight_XPM},
+        {&btEditWeight,           ID_BTEDITWEIGHT,           "btEditWeight",           {38, 240},  {28, 28}, "Edytuj wzorzec", Look::Plain, 0, MainFrm_btEditWeight_XPM},
+        {&WxStaticText17,         ID_WXSTATICTEXT17,         "WxStaticText17",         {20, 185},  {},       L"Suma mas nominalnych wzorców:"},
+        {&stWeightNominalMassSum, ID_STWEIGHTNOMINALMASSSUM, "stWeightNominalMassSum", {197, 187}, {},       "---"},
+        {&WxStaticText20,         ID_WXSTATICTEXT20,         "WxStaticText20",         {67, 207},  {},       L"Suma błędów wzorców:"},
+        {&stWeightErrorSum,       ID_STWEIGHTERRORSUM,       "stWeightErrorSum",       {196, 207}, {},       "---"},
+    });
+    AddColumns(lstWeight, {
+        {L"Masa nomin.",    72},
+        {L"Błąd wzorca",    70},
+        {L"Niepew. rozsz.", 84},
+        {L"Współ. rozsz.",  78},
+        {L"Niepew. stand.", 86},
+    });
+    // clang-format on
     SetTabOrder({lstWeight, btNewWeight, btEditWeight, btDeleteWeight, btWeightPrev, btWeightNext});
+}
+
+void MainFrm::BuildMeasPage(const DesignScale& scale)
+{
+    pnMeas = NewPage(nbWizard, ID_PNMEAS, "Pomiary", true);
+    // clang-format off
+    MakeControls(pnMeas, scale, {
+        {&btMeasPrev,             ID_BTMEASPREV,             "btMeasPrev",             {190, 240}, {75, 25},  "Wstecz"},
+        {&btMeasNext,             ID_BTMEASNEXT,             "btMeasNext",             {270, 240}, {75, 25},  "Dalej"},
+        {&WxStaticText7,          ID_WXSTATICTEXT7,          "WxStaticText7",          {30, 8},    {},        L"Lista pomiarów", Look::Heading},
+        {&lstMeas,                ID_LSTMEAS,                "lstMeas",                {32, 36},   {155, 197}},
+        {&btAddMeas,              ID_BTADDMEAS,              "btAddMeas",              {10, 240},  {28, 28},  "Dodaj nowy pomiar", Look::White, 0, MainFrm_btAddMeas_XPM},
+        {&btEditMeas,             ID_BTEDITMEAS,             "btEditMeas",             {38, 240},  {28, 28},  "Edytuj pomiar", Look::Plain, 0, MainFrm_btEditMeas_XPM},
+        {&btDeleteMeas,           ID_BTDELETEMEAS,           "btDeleteMeas",           {66, 240},  {28, 28},  L"Usuń pomiar", Look::White, wxTRANSPARENT_WINDOW, MainFrm_btDeleteMeas_XPM},
+        {&WxStaticText14,         ID_WXSTATICTEXT14,         "WxStaticText14",         {232, 48},  {},        L"Liczba pomiarów:"},
+        {&stResultCount,          ID_STRESULTCOUNT,          "stResultCount",          {265, 71},  {},        "---"},
+        {&WxStaticText16,         ID_WXSTATICTEXT16,         "WxStaticText16",         {232, 106}, {},        L"Średnia pomiarów:"},
+        {&stResultAverage,        ID_STRESULTAVERAGE,        "stResultAverage",        {269, 132}, {},        "---"},
+        {&WxStaticText18,         ID_WXSTATICTEXT18,         "WxStaticText18",         {196, 161}, {},        L"Odchylenie standardowe średniej:"},
+        {&stResultAverStdDev,     ID_STRESULTAVERSTDDEV,     "stResultAverStdDev",     {272, 194}, {},        "---"},
+    });
+    AddColumns(lstMeas, {
+        {L"Nr pomiaru",    67},
+        {L"Wynik pomiaru", 84},
+    });
+    // clang-format on
     SetTabOrder({lstMeas, btAddMeas, btEditMeas, btDeleteMeas, btMeasPrev, btMeasNext});
+}
+
+void MainFrm::BuildVerificationPointPage(const DesignScale& scale)
+{
+    pnVerificationPoint = NewPage(nbWizard, ID_PNVERIFICATIONPOINT, "Aktualny punkt", true);
+    // clang-format off
+    MakeControls(pnVerificationPoint, scale, {
+        {&btVerificationPointPrev,  ID_BTVERIFICATIONPOINTPREV,  "btVerificationPointPrev",  {190, 240}, {75, 25},  "Wstecz"},
+        {&WxStaticText1,            ID_WXSTATICTEXT1,            "WxStaticText1",            {30, 88},   {},        L"Błąd pomiaru wagi:"},
+        {&WxStaticText8,            ID_WXSTATICTEXT8,            "WxStaticText8",            {30, 168},  {},        L"Niepewność rozszerzona:"},
+        {&WxStaticText9,            ID_WXSTATICTEXT9,            "WxStaticText9",            {30, 128},  {},        L"Współczynnik rozszerzania:"},
+        {&tcVerResultError,         ID_TCVERRESULTERROR,         "tcVerResultError",         {180, 86},  {121, 19}, {}, Look::Result},
+        {&tcVerExtUncertainity,     ID_TCVEREXTUNCERTAINITY,     "tcVerExtUncertainity",     {180, 166}, {121, 19}, {}, Look::Result},
+        {&tcVerExtCoefficient,      ID_TCVEREXTCOEFFICIENT,      "tcVerExtCoefficient",      {180, 126}, {121, 19}, {}, Look::Plain, wxTE_PROCESS_ENTER},
+        {&WxStaticText12,           ID_WXSTATICTEXT12,           "WxStaticText12",           {105, 8},   {},        "Wyniki wzorcowania", Look::Heading},
+        {&btVerificationPointNext,  ID_BTVERIFICATIONPOINTNEXT,  "btVerificationPointNext",  {270, 240}, {75, 25},  "Dalej"},
+        {&stVerResultErrorUnit,     ID_STVERRESULTERRORUNIT,     "stVerResultErrorUnit",     {310, 88},  {},        "g"},
+        {&stVerExtUncertainityUnit, ID_STVEREXTUNCERTAINITYUNIT, "stVerExtUncertainityUnit", {310, 168}, {},        "g"},
+        {&WxStaticText27,           ID_WXSTATICTEXT27,           "WxStaticText27",           {104, 34},  {},        "w aktualnym punkcie", Look::Heading},
+    });
+    // clang-format on
     SetTabOrder({tcVerResultError, tcVerExtCoefficient, tcVerExtUncertainity,
                  btVerificationPointPrev, btVerificationPointNext});
+}
+
+void MainFrm::BuildVerificationAllPointsPage(const DesignScale& scale)
+{
+    // The one page that keeps the default background.
+    pnVerificationAllPoints =
+        NewPage(nbWizard, ID_PNVERIFICATIONALLPOINTS, "Wszystkie punkty", false);
+    // clang-format off
+    MakeControls(pnVerificationAllPoints, scale, {
+        {&WxStaticText26,              ID_WXSTATICTEXT26,              "WxStaticText26",              {40, 8},    {},         "Wzorcowanie - wszystkie punkty", Look::Heading},
+        {&lstVerifPoints,              ID_LSTVERIFPOINTS,              "lstVerifPoints",              {10, 36},   {363, 190}},
+        {&btVerificationAllPointsPrev, ID_BTVERIFICATIONALLPOINTSPREV, "btVerificationAllPointsPrev", {202, 240}, {75, 25},   "Wstecz"},
+        {&btVerAddPoint,               ID_BTVERADDPOINT,               "btVerAddPoint",               {37, 240},  {28, 28},   "Dodaj aktualny punkt wzorcowania", Look::Plain, 0, MainFrm_btVerAddPoint_XPM},
+        {&btVerDeletePoint,            ID_BTVERDELETEPOINT,            "btVerDeletePoint",            {66, 240},  {28, 28},   L"Usuń punkt wzorcowania", Look::White, wxTRANSPARENT_WINDOW, MainFrm_btVerDeletePoint_XPM},
+        {&btNewPoint,                  ID_BTNEWPOINT,                  "btNewPoint",                  {105, 240}, {91, 25},   L"Następny punkt"},
+        {&btReport,                    ID_BTREPORT,                    "btReport",                    {284, 240}, {75, 25},   "Raport"},
+        {&btVerCopyToClipboard,        ID_BTVERCOPYTOCLIPBOARD,        "btVerCopyToClipboard",        {9, 240},   {28, 28},   "Kopiuj dane z tabeli do Schowka", Look::Plain, 0, MainFrm_btVerCopyToClipboard_XPM},
+    });
+    AddColumns(lstVerifPoints, {
+        {L"Obciążenie wagi",        105},
+        {L"Błąd wskazania wagi",    123},
+        {L"Niepewność rozszerzona", 131},
+    });
+    // clang-format on
     SetTabOrder({lstVerifPoints, btVerCopyToClipboard, btVerAddPoint, btVerDeletePoint, btNewPoint,
                  btVerificationAllPointsPrev, btReport});
-
-    scale.Apply(this);
-    scale.Apply(pnLogo);
-    for (wxPanel* page : {pnScale, pnWeight, pnMeas, pnVerificationPoint, pnVerificationAllPoints})
-        scale.Apply(page);
-    for (wxListCtrl* list : {lstWeight, lstMeas, lstVerifPoints})
-        scale.ApplyToColumns(list);
-
-    SetTitle("TESK Gravik v" GRAVIK_VERSION);
-    wxIconBundle icons;
-    icons.AddIcon(wxIcon(Self_MainFrm_XPM));
-    icons.AddIcon(wxIcon(Self_MainFrm_XPM_2x));
-    SetIcons(icons);
-
-    GetSizer()->Layout();
-    GetSizer()->Fit(this);
-    GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
 }
