@@ -119,25 +119,8 @@ constexpr double kSqrt3 = 1.7320508075688772;
 } // namespace
 
 CCalculation::CCalculation()
-    : scaleReadingUnit(0.0),
-      scaleStdUncertainity(0.0),
-      scaleMinLoad(0.0),
-      scaleMaxLoad(0.0),
-      weightNominalMassSum(0.0),
-      weightErrorSum(0.0),
-      resultAverage(0.0),
-      resultAverStdDev(0.0),
-      resultCount(0),
-      verCurrentLoad(0.0),
-      verResultError(0.0),
-      verExtUncertainity(0.0),
-      verExtCoefficient(0.0)
 {
     Initialize();
-}
-
-CCalculation::~CCalculation()
-{
 }
 
 // Deliberately no recalculation: the scale's uncertainty and the two sums keep the previous

@@ -19,7 +19,7 @@ class CCalculation : public wxObject
 {
 public:
     CCalculation();
-    ~CCalculation() override;
+    ~CCalculation() override = default;
 
     void Initialize();
     void Recalculate();
@@ -36,19 +36,19 @@ public:
     void SetScaleParams(double readingUnit, double minLoad, double maxLoad);
     void SetVerParams(double currentLoad, double extCoefficient);
 
-    double scaleReadingUnit;
-    double scaleStdUncertainity;
-    double scaleMinLoad;
-    double scaleMaxLoad;
-    double weightNominalMassSum;
-    double weightErrorSum;
-    double resultAverage;
-    double resultAverStdDev;
-    int resultCount;
-    double verCurrentLoad;
-    double verResultError;
-    double verExtUncertainity;
-    double verExtCoefficient;
+    double scaleReadingUnit = 0.0;
+    double scaleStdUncertainity = 0.0;
+    double scaleMinLoad = 0.0;
+    double scaleMaxLoad = 0.0;
+    double weightNominalMassSum = 0.0;
+    double weightErrorSum = 0.0;
+    double resultAverage = 0.0;
+    double resultAverStdDev = 0.0;
+    int resultCount = 0;
+    double verCurrentLoad = 0.0;
+    double verResultError = 0.0;
+    double verExtUncertainity = 0.0;
+    double verExtCoefficient = 0.0;
     ArrayOfDoubles results;
     ArrayOfWeights weights;
 };

@@ -20,15 +20,15 @@ struct SWeight
 class CWeight : public wxObject
 {
 public:
-    CWeight();
-    ~CWeight() override;
+    ~CWeight() override = default;
 
     void SetParams(double nominalMass, double error, double extUncertainity, double extCoefficient);
 
-    double nominalMass;
-    double error;
-    double extUncertainity;
-    double extCoefficient;
+    double nominalMass = 0.0;
+    double error = 0.0;
+    double extUncertainity = 0.0;
+    // 2 is what a new standard's certificate almost always states.
+    double extCoefficient = 2.0;
 };
 
 #endif // GRAVIK_CALC_WEIGHT_H

@@ -60,9 +60,6 @@ MainFrm::MainFrm(wxWindow* parent, wxWindowID id, const wxString& title, const w
                  const wxSize& size, long style)
 {
     Create(parent, id, title, pos, size, style, "frame");
-    selectedWeight = -1;
-    selectedMeas = -1;
-    selectedVerifPoint = -1;
     CreateGUIControls();
     DescribeForScreenReaders();
 

@@ -76,10 +76,7 @@ ReportFrm::ReportFrm(wxWindow* parent, wxWindowID id, const wxString& title, con
     SetSize(scale(wxSize(650, 400)));
 }
 
-ReportFrm::~ReportFrm()
-{
-    delete htmlPrinting;
-}
+ReportFrm::~ReportFrm() = default;
 
 void ReportFrm::CreateGUIControls()
 {
@@ -102,7 +99,7 @@ void ReportFrm::CreateGUIControls()
     htmlWindow = new wxHtmlWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                   wxHW_SCROLLBAR_AUTO, "htmlWindow");
 
-    htmlPrinting = new ReportPrinting(kReportTitle, this);
+    htmlPrinting = std::make_unique<ReportPrinting>(kReportTitle, this);
 }
 
 void ReportFrm::LoadReport(wxString fileName)

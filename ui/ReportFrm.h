@@ -3,6 +3,8 @@
 
 #include <wx/frame.h>
 
+#include <memory>
+
 class wxHtmlEasyPrinting;
 class wxHtmlWindow;
 class wxInitDialogEvent;
@@ -26,9 +28,10 @@ public:
         ID_MNU_CLOSE = 1008
     };
 
-    wxMenuBar* menuBar;
-    wxHtmlWindow* htmlWindow;
-    wxHtmlEasyPrinting* htmlPrinting;
+    wxMenuBar* menuBar = nullptr;
+    wxHtmlWindow* htmlWindow = nullptr;
+    // Not a window: the toolkit does not delete it with the frame.
+    std::unique_ptr<wxHtmlEasyPrinting> htmlPrinting;
     wxString reportFileName;
 
 private:

@@ -21,6 +21,7 @@
 
 #include <cstdlib>
 #include <iterator>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -209,12 +210,10 @@ protected:
     // and dialog parent, before the frame sets its header on it.
     SvgPrinting* PrintToSvg(ReportFrm* frame)
     {
-        SvgPrinting* printing =
-            new SvgPrinting(frame->htmlPrinting->GetName(), frame->htmlPrinting->GetParentWindow(),
-                            workingDirectory.Path());
-        delete frame->htmlPrinting;
-        frame->htmlPrinting = printing;
-        return printing;
+        frame->htmlPrinting = std::make_unique<SvgPrinting>(frame->htmlPrinting->GetName(),
+                                                            frame->htmlPrinting->GetParentWindow(),
+                                                            workingDirectory.Path());
+        return static_cast<SvgPrinting*>(frame->htmlPrinting.get());
     }
 
     static void SendMenu(ReportFrm* frame, int id)
@@ -280,7 +279,7 @@ TEST_F(ReportFrmTest, BuiltWithOnlyAnHtmlViewAndItsOwnPrintingObject)
     EXPECT_EQ(frame->htmlWindow->GetSize(), frame->GetClientSize());
 
     // Only the report's own printing object hands the print dialog every page.
-    ASSERT_NE(dynamic_cast<ReportPrinting*>(frame->htmlPrinting), nullptr);
+    ASSERT_NE(dynamic_cast<ReportPrinting*>(frame->htmlPrinting.get()), nullptr);
     EXPECT_EQ(frame->htmlPrinting->GetName(), kTitle);
     EXPECT_EQ(frame->htmlPrinting->GetParentWindow(), frame);
 }
