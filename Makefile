@@ -1,6 +1,6 @@
-# The two commands of the README, the Debian package and the long fuzzing run. Each installs
-# what is missing first.
-.PHONY: run test package fuzz build deps clean windows windows-test
+# The two commands of the README, the quick test run, the Debian package, the long fuzzing run
+# and the Windows build. Each installs what is missing first.
+.PHONY: run test check package fuzz build deps clean windows windows-test
 
 BUILD ?= build
 # Seconds each fuzz target runs under `make fuzz`.
@@ -18,6 +18,10 @@ run: build
 
 test: deps
 	bash scripts/run-tests.sh
+
+# The normal build's suite alone: for the edit-test loop, not in place of `make test`.
+check: deps
+	bash scripts/run-tests.sh --quick
 
 # The package is built from a build of the program alone, and lands here.
 package: deps

@@ -5,8 +5,8 @@
 set -euo pipefail
 
 packages=(
-    cmake g++ make pkg-config
-    clang libclang-rt-14-dev
+    cmake g++ make pkg-config python3
+    clang libclang-rt-14-dev clang-format
     libwxgtk3.2-dev libgtk-3-dev wx3.2-i18n
     libgtest-dev libbenchmark-dev
     xvfb xauth xclip imagemagick librsvg2-bin

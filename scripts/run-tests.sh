@@ -2,7 +2,12 @@
 # Builds and runs every test twice: a normal build, then one under
 # AddressSanitizer + UndefinedBehaviorSanitizer. GUI tests need a display, so
 # each suite runs inside an Xvfb server. Last, a clang build of the logic
-# library runs each fuzz target briefly from its seed corpus.
+# library runs each fuzz target briefly from its seed corpus. Before any of it,
+# the generated exactness references must be current and the sources formatted.
+# Every build treats warnings as errors.
+#
+#     scripts/run-tests.sh          everything
+#     scripts/run-tests.sh --quick  the normal build's suite alone, for the edit-test loop
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,10 +17,18 @@ screen="-screen 0 1280x1024x24"
 run_suite() {
     local dir=$1
     shift
-    cmake -S . -B "$dir" "$@"
+    cmake -S . -B "$dir" -DGRAVIK_WERROR=ON "$@"
     cmake --build "$dir" -j"$jobs"
     xvfb-run -a -s "$screen" ctest --test-dir "$dir" --output-on-failure -j"$jobs"
 }
+
+if [ "${1:-}" = --quick ]; then
+    run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    exit 0
+fi
+
+python3 scripts/exact-references.py --check
+bash scripts/check-format.sh
 
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
@@ -24,6 +37,7 @@ export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DGRAVIK_SANITIZE=ON -DGRAVIK_BENCH=OFF
 
-cmake -S . -B build-fuzz -DGRAVIK_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build-fuzz -DGRAVIK_FUZZ=ON -DGRAVIK_WERROR=ON -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build-fuzz -j"$jobs"
 ctest --test-dir build-fuzz --output-on-failure -j"$jobs"
