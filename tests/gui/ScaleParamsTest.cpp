@@ -113,7 +113,7 @@ TEST_F(MainFrmTest, NominalSumColourAndMarkerCompareExactlyWithLoad)
     EXPECT_EQ(frame->stWeightNominalMassSum->GetForegroundColour(), kDarkGreen);
 }
 
-TEST_F(MainFrmTest, RefreshWritesEveryResultOfTheWorkedExample)
+TEST_F(MainFrmTest, RefreshShowsEveryResultOfOneStandardAndThreeReadings)
 {
     Engine().AddWeight(100, 0.001, 2, 0.0016);
     for (double reading : {100.002, 100.003, 100.001})

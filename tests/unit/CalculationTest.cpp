@@ -106,7 +106,7 @@ TEST(CalculationTest, NewEngineHasEveryValueZero)
     EXPECT_TRUE(calc.weights.empty());
 }
 
-TEST(CalculationTest, WorkedExampleGivesEveryDocumentedFigure)
+TEST(CalculationTest, OneStandardAndThreeReadingsGiveEveryResultAsDisplayed)
 {
     CCalculation calc;
     LoadWorkedExample(calc);
