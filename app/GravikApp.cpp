@@ -19,11 +19,16 @@ bool GravikApp::OnInit()
     m_pWeight = new CWeight;
     m_pCalculation = new CCalculation;
 
-    MainFrm* frame = new MainFrm(nullptr, 1, "TESK Gravik", wxDefaultPosition, wxDefaultSize,
-                                 wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX);
+    MainFrm* frame = CreateMainWindow();
     SetTopWindow(frame);
     frame->Show(true);
     return true;
+}
+
+MainFrm* CreateMainWindow()
+{
+    return new MainFrm(nullptr, 1, "TESK Gravik", wxDefaultPosition, wxDefaultSize,
+                       wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX);
 }
 
 int GravikApp::OnExit()

@@ -5,6 +5,7 @@
 
 class CWeight;
 class CCalculation;
+class MainFrm;
 
 class GravikApp : public wxApp
 {
@@ -18,5 +19,9 @@ public:
 };
 
 wxDECLARE_APP(GravikApp);
+
+// A new main window, with the title, window ID and style the program starts with: it can be moved,
+// minimised and closed, but neither resized nor maximised, for its size is that of its contents.
+MainFrm* CreateMainWindow();
 
 #endif

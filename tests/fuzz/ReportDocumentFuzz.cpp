@@ -6,7 +6,8 @@
 
 #include "ui/ReportDocument.h"
 
-#include <wx/ffile.h>
+#include "support/FileBytes.h"
+
 #include <wx/strconv.h>
 
 #include <cstdio>
@@ -30,9 +31,7 @@ struct Template
 const Template& Page()
 {
     static const Template page = [] {
-        wxFFile file(GRAVIK_TEST_DATA_DIR "/report-empty.htm", "rb");
-        std::string bytes(file.IsOpened() ? file.Length() : 0, '\0');
-        bytes.resize(file.Read(bytes.data(), bytes.size()));
+        const std::string bytes = FileBytes(GRAVIK_TEST_DATA_DIR "/report-empty.htm");
         const std::size_t end = bytes.rfind("</table>");
         if (end == std::string::npos)
         {

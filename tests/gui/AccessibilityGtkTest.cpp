@@ -117,7 +117,8 @@ void TakeFocusFrom(wxWindow* window)
             sibling->AcceptsFocus())
         {
             sibling->SetFocus();
-            WaitFor([window] { return !HasFocus(window); });
+            WaitFor("the focus to leave " + window->GetName().utf8_string(),
+                    [window] { return !HasFocus(window); });
             return;
         }
 }
@@ -131,13 +132,13 @@ AtkObject* FocusAsAnnounced(wxWindow* window)
     FocusListener listener;
     window->SetFocus();
     GtkWidget* handle = GTK_WIDGET(window->GetHandle());
-    const bool arrived = WaitFor([&] {
-        if (!announcedFocus || !GTK_IS_ACCESSIBLE(announcedFocus))
-            return false;
-        GtkWidget* widget = gtk_accessible_get_widget(GTK_ACCESSIBLE(announcedFocus));
-        return widget == handle || (widget && gtk_widget_is_ancestor(widget, handle));
-    });
-    EXPECT_TRUE(arrived) << "no focus announced";
+    const bool arrived =
+        WaitFor("GTK to announce the focus on " + window->GetName().utf8_string(), [&] {
+            if (!announcedFocus || !GTK_IS_ACCESSIBLE(announcedFocus))
+                return false;
+            GtkWidget* widget = gtk_accessible_get_widget(GTK_ACCESSIBLE(announcedFocus));
+            return widget == handle || (widget && gtk_widget_is_ancestor(widget, handle));
+        });
     return arrived ? announcedFocus : nullptr;
 }
 
@@ -283,7 +284,7 @@ TEST_F(MainFrmTest, StandardDialogIsAnnouncedAsADialogWithLabelledFields)
         frame, 1, "Parametry wzorca", wxDefaultPosition, wxDefaultSize,
         wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX | wxDIALOG_NO_PARENT);
     dialog->Show();
-    WaitFor([dialog] { return dialog->IsShownOnScreen(); });
+    WaitFor("the dialog shown on screen", [dialog] { return dialog->IsShownOnScreen(); });
 
     EXPECT_EQ(atk_object_get_role(Accessible(dialog)), ATK_ROLE_DIALOG);
     EXPECT_EQ(Name(Accessible(dialog)), "Parametry wzorca");
@@ -320,7 +321,7 @@ TEST_F(MainFrmTest, ReadingDialogIsAnnouncedAsADialogAndItsFieldByThePrompt)
                       dialog->Show();
                       if (field)
                       {
-                          EXPECT_TRUE(WaitFor([field] {
+                          EXPECT_TRUE(WaitFor("the prompt announced as the field's name", [field] {
                               return Announced(Accessible(field)) == "Podaj wynik pomiaru w [g]";
                           })) << Announced(Accessible(field));
                       }

@@ -55,8 +55,7 @@ TEST_F(MainFrmTest, WindowCanBeNeitherResizedNorMaximised)
 TEST(AppShell, ClosingDestroysWindowAndAsksNothing)
 {
     ResetAppObjects();
-    MainFrm* frame = new MainFrm(nullptr, 1, "TESK Gravik", wxDefaultPosition, wxDefaultSize,
-                                 wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX);
+    MainFrm* frame = CreateMainWindow();
     frame->Show(true);
     frame->tcScaleMinLoad->SetValue("1");
 

@@ -1,4 +1,5 @@
 #include "gui/GuiTest.h"
+#include "support/FileBytes.h"
 
 #include "ui/MainFrm.h"
 
@@ -25,8 +26,8 @@ struct Point
 void ShowPageWithMouse(MainFrm* frame, wxButton* button, int page)
 {
     MouseClickOn(button);
-    EXPECT_TRUE(WaitFor([&] { return frame->nbWizard->GetSelection() == page; }))
-        << button->GetName();
+    WaitFor("page " + std::to_string(page) + " after a click on " + button->GetName().utf8_string(),
+            [&] { return frame->nbWizard->GetSelection() == page; });
 }
 
 } // namespace
@@ -69,8 +70,8 @@ TEST_F(MainFrmTest, ThreePointCalibrationEndsInReportAndClipboard)
         wxTEST_DIALOG(
             {
                 MouseClickOn(frame->btVerificationPointNext);
-                EXPECT_TRUE(
-                    WaitFor([&] { return frame->lstVerifPoints->GetItemCount() == stored; }));
+                WaitFor(std::to_string(stored) + " stored points",
+                        [&] { return frame->lstVerifPoints->GetItemCount() == stored; });
             },
             ExpectMessage(storeQuestion, "Dodawanie punktu wzorcowania", wxYES_NO | wxICON_QUESTION,
                           wxID_YES));

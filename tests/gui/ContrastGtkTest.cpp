@@ -221,7 +221,7 @@ TEST_F(ContrastTest, EveryTextOnTheLogoAndThePages)
     {
         SCOPED_TRACE(frame->nbWizard->GetPageText(page).utf8_string());
         frame->nbWizard->ChangeSelection(page);
-        WaitFor([] { return false; }, 50);
+        PumpEvents(50);
         ExpectLegibleTexts(frame->nbWizard->GetPage(page));
     }
 }
@@ -232,7 +232,7 @@ TEST_F(ContrastTest, EveryTabTitle)
     for (size_t page = 0; page < frame->nbWizard->GetPageCount(); ++page)
     {
         frame->nbWizard->ChangeSelection(page);
-        WaitFor([] { return false; }, 50);
+        PumpEvents(50);
         for (size_t tab = 0; tab < frame->nbWizard->GetPageCount(); ++tab)
         {
             GtkWidget* title = FirstLabelIn(
@@ -251,7 +251,7 @@ TEST_F(ContrastTest, TheResultsAsReadableAsAnInput)
     FillScale(frame);
     frame->tcVerCurrentLoad->SetValue("100");
     frame->nbWizard->ChangeSelection(3);
-    WaitFor([] { return false; }, 50);
+    PumpEvents(50);
     const Seen input = ContrastOf(Native(frame->tcVerExtCoefficient));
     for (wxTextCtrl* result : {frame->tcVerResultError, frame->tcVerExtUncertainity})
     {
@@ -268,7 +268,7 @@ TEST(ContrastDialogs, EveryTextOfTheStandardDialog)
     WeightDlg* dlg = new WeightDlg(nullptr, 1, "Parametry wzorca", wxDefaultPosition, wxDefaultSize,
                                    wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX);
     dlg->Show();
-    WaitFor([dlg] { return dlg->IsShownOnScreen(); });
+    WaitFor("the dialog shown on screen", [dlg] { return dlg->IsShownOnScreen(); });
     ExpectLegibleTexts(dlg);
     DestroyTopLevel(dlg);
 }
@@ -278,7 +278,7 @@ TEST(ContrastDialogs, EveryTextOfTheReadingDialog)
     wxTextEntryDialog* dlg = new wxTextEntryDialog(
         nullptr, "Podaj wynik pomiaru w [g]", "Nowy pomiar", "150.002", wxOK | wxCANCEL | wxCENTRE);
     dlg->Show();
-    WaitFor([dlg] { return dlg->IsShownOnScreen(); });
+    WaitFor("the dialog shown on screen", [dlg] { return dlg->IsShownOnScreen(); });
     ExpectLegibleTexts(dlg);
     DestroyTopLevel(dlg);
 }

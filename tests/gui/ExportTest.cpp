@@ -1,4 +1,5 @@
 #include "gui/GuiTest.h"
+#include "support/FileBytes.h"
 
 #include "ui/MainFrm.h"
 #include "ui/ReportFrm.h"
@@ -60,7 +61,8 @@ std::string CommandOutput(const char* command)
         }
         done = true;
     });
-    WaitFor([&] { return done.load(); }, 10000);
+    WaitFor(
+        "the clipboard read back", [&] { return done.load(); }, 10000);
     reader.join();
     return bytes;
 }

@@ -8,7 +8,6 @@
 
 #include <wx/math.h>
 #include <wx/button.h>
-#include <wx/ffile.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/listctrl.h>
@@ -103,18 +102,55 @@ ExpectDialog<WeightDlg> AnswerStandard(const StandardFields& typed, const Standa
     });
 }
 
-bool WaitFor(const std::function<bool()>& done, int milliseconds)
+bool WaitFor(const std::string& what, const std::function<bool()>& done, int milliseconds,
+             CallSite site)
 {
     const auto deadline =
         std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
     while (!done())
     {
         if (std::chrono::steady_clock::now() > deadline)
+        {
+            ADD_FAILURE_AT(site.file, site.line)
+                << "waited " << milliseconds << " ms in vain for " << what
+                << "; the keyboard focus is on " << FocusName();
             return false;
+        }
         wxYield();
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return true;
+}
+
+void PumpEvents(int milliseconds)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (std::chrono::steady_clock::now() < end)
+    {
+        wxYield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+CCalculation& Engine()
+{
+    return *wxGetApp().m_pCalculation;
+}
+
+std::vector<wxString> Row(const wxListCtrl* list, long row)
+{
+    std::vector<wxString> cells;
+    for (int column = 0; column < list->GetColumnCount(); ++column)
+        cells.push_back(list->GetItemText(row, column));
+    return cells;
+}
+
+std::vector<wxString> Column(const wxListCtrl* list, int column)
+{
+    std::vector<wxString> cells;
+    for (long row = 0; row < list->GetItemCount(); ++row)
+        cells.push_back(list->GetItemText(row, column));
+    return cells;
 }
 
 void Click(wxWindow* button)
@@ -134,59 +170,63 @@ void MouseClickOn(wxWindow* window)
     wxYield();
 }
 
-void MouseClickOnRow(wxListCtrl* list, long row)
+void MouseClickOnRow(wxListCtrl* list, long row, CallSite site)
 {
     list->Raise();
-    WaitFor([list] { return list->IsShownOnScreen(); });
+    if (!WaitFor(
+            list->GetName().utf8_string() + " shown on screen",
+            [list] { return list->IsShownOnScreen(); }, 5000, site))
+        return;
     wxYield();
     wxRect rect;
-    ASSERT_TRUE(list->GetItemRect(row, rect));
+    if (!list->GetItemRect(row, rect))
+    {
+        ADD_FAILURE_AT(site.file, site.line)
+            << list->GetName().utf8_string() << " has no row " << row << " to click";
+        return;
+    }
     wxUIActionSimulator sim;
     sim.MouseMove(list->ClientToScreen(rect.GetPosition() + wxPoint(20, rect.height / 2)));
     wxYield();
     sim.MouseClick();
 }
 
-std::string FileBytes(const wxString& name)
+void TypeInto(wxTextCtrl* field, const wxString& text, CallSite site)
 {
-    wxFFile file(name, "rb");
-    std::string bytes;
-    if (file.IsOpened())
-    {
-        bytes.resize(file.Length());
-        bytes.resize(file.Read(bytes.data(), bytes.size()));
-    }
-    return bytes;
-}
-
-void TypeInto(wxTextCtrl* field, const wxString& text)
-{
+    const std::string name = field->GetName().utf8_string();
     MouseClickOn(field);
-    WaitFor([&] { return wxWindow::FindFocus() == field; });
+    if (!WaitFor(
+            "the focus in " + name + " after a click into it",
+            [&] { return wxWindow::FindFocus() == field; }, 5000, site))
+        return;
     wxUIActionSimulator sim;
     sim.Text(text.utf8_str());
-    WaitFor([&] { return field->GetValue() == text; });
+    WaitFor(
+        name + " holding \"" + text.utf8_string() + "\"", [&] { return field->GetValue() == text; },
+        5000, site);
 }
 
-bool PressKey(int key, const std::function<bool()>& done, int modifiers)
+bool PressKey(int key, const std::function<bool()>& done, int modifiers, CallSite site)
 {
     wxUIActionSimulator sim;
     sim.Char(key, modifiers);
     wxYield();
-    return done ? WaitFor(done) : true;
+    return done ? WaitFor("what key " + std::to_string(key) + " brings", done, 5000, site) : true;
 }
 
-bool TypeKeys(const wxString& text, const std::function<bool()>& done)
+bool TypeKeys(const wxString& text, const std::function<bool()>& done, CallSite site)
 {
     wxUIActionSimulator sim;
     sim.Text(text.utf8_str());
-    return WaitFor(done);
+    return WaitFor("what typing \"" + text.utf8_string() + "\" brings", done, 5000, site);
 }
 
-bool FocusOn(wxWindow* window)
+bool FocusOn(wxWindow* window, CallSite site)
 {
     window->SetFocus();
-    return WaitFor([window] { return wxWindow::FindFocus() == window; });
+    return WaitFor(
+        "the focus on " + window->GetName().utf8_string(),
+        [window] { return wxWindow::FindFocus() == window; }, 5000, site);
 }
 
 std::string FocusName()
@@ -278,7 +318,7 @@ AnswerInRealLoops::Answer EnterOnMessage(const wxString& message)
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->GetMessage(), message);
         // The box is the platform's own and tells nobody when it can take keys.
-        WaitFor([] { return false; }, 300);
+        PumpEvents(300);
         PressKey(WXK_RETURN);
     };
 }
@@ -374,8 +414,7 @@ void FillScale(MainFrm* frame, const wxString& minLoad, const wxString& maxLoad,
 void MainFrmTest::SetUp()
 {
     ResetAppObjects();
-    frame = new MainFrm(nullptr, 1, "TESK Gravik", wxDefaultPosition, wxDefaultSize,
-                        wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX);
+    frame = CreateMainWindow();
     frame->Show(true);
 }
 

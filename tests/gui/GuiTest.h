@@ -31,7 +31,9 @@ class GuiTestModalHook;
 #include <deque>
 #include <vector>
 
+class CCalculation;
 class MainFrm;
+class wxListCtrl;
 class wxWindow;
 
 class GuiTestModalHook : public wxTestingModalHook
@@ -103,40 +105,67 @@ ExpectDialog<WeightDlg> AnswerStandard(const StandardFields& typed, const Standa
 // What the dialog shows for a new standard.
 extern const StandardFields kNewStandard;
 
-// Pumps events until `done` holds or `milliseconds` pass; returns whether it held.
-bool WaitFor(const std::function<bool()>& done, int milliseconds = 5000);
+// Where a helper was called from. Left to its default, it is the caller's own file and line, so
+// that a helper's failure points at the line of the test that called it.
+struct CallSite
+{
+    const char* file;
+    int line;
+};
+inline CallSite Here(const char* file = __builtin_FILE(), int line = __builtin_LINE())
+{
+    return {file, line};
+}
+
+// Pumps events until `done` holds. If it does not within `milliseconds`, fails the test at `site`,
+// saying what was awaited and where the keyboard focus is. Returns whether it held, for an ASSERT
+// that must stop the test there.
+bool WaitFor(const std::string& what, const std::function<bool()>& done, int milliseconds = 5000,
+             CallSite site = Here());
+
+// Pumps events for `milliseconds`: for what tells nobody when it is done.
+void PumpEvents(int milliseconds);
+
+// The engine of the application, as the windows reach it.
+CCalculation& Engine();
+
+// The texts of one row of a report list, column by column.
+std::vector<wxString> Row(const wxListCtrl* list, long row);
+
+// The texts of one column of a report list, row by row.
+std::vector<wxString> Column(const wxListCtrl* list, int column);
 
 // Sends a button click as the toolkit would: from the button, with it as the event object.
 void Click(wxWindow* button);
 
 // Gives a list row the focus, which is what a click on the row reports.
-void FocusRow(class wxListCtrl* list, long row);
+void FocusRow(wxListCtrl* list, long row);
 
 // The text of one cell of a report list.
-wxString CellText(const class wxListCtrl* list, long row, int column);
+wxString CellText(const wxListCtrl* list, long row, int column);
 
 // A real mouse click in the middle of a window; events are pumped around it.
 void MouseClickOn(wxWindow* window);
 
-// A real mouse click on a row of a list shown on screen.
-void MouseClickOnRow(class wxListCtrl* list, long row);
+// A real mouse click on a row of a list, once the list is shown on screen; fails the test at
+// `site` when it is not.
+void MouseClickOnRow(wxListCtrl* list, long row, CallSite site = Here());
 
-// The bytes of a file, empty when it cannot be read.
-std::string FileBytes(const wxString& name);
-
-// Real keystrokes into an empty text field, after a real click into it.
-void TypeInto(class wxTextCtrl* field, const wxString& text);
+// Real keystrokes into an empty text field, after a real click into it; fails the test at `site`
+// when the click does not focus the field or the field does not end up holding `text`.
+void TypeInto(class wxTextCtrl* field, const wxString& text, CallSite site = Here());
 
 // A real key press, with modifiers, on whatever has the keyboard focus; events are pumped until
-// `done` holds or five seconds pass. Returns whether it held.
-bool PressKey(int key, const std::function<bool()>& done = nullptr, int modifiers = wxMOD_NONE);
+// `done` holds, as WaitFor does. Returns whether it held.
+bool PressKey(int key, const std::function<bool()>& done = nullptr, int modifiers = wxMOD_NONE,
+              CallSite site = Here());
 
 // Real keystrokes of ASCII text into whatever has the keyboard focus, then pumps events until
-// `done` holds; returns whether it held.
-bool TypeKeys(const wxString& text, const std::function<bool()>& done);
+// `done` holds, as WaitFor does; returns whether it held.
+bool TypeKeys(const wxString& text, const std::function<bool()>& done, CallSite site = Here());
 
-// Gives a window the keyboard focus and waits until the toolkit reports it there.
-bool FocusOn(wxWindow* window);
+// Gives a window the keyboard focus and waits until the toolkit reports it there, as WaitFor does.
+bool FocusOn(wxWindow* window, CallSite site = Here());
 
 // The window that has the keyboard focus, as a name for messages ("none" when wx sees none:
 // GTK focuses the button inside a choice, which wx does not report as a window of its own).
@@ -242,7 +271,7 @@ private:
     wxString m_dir;
 };
 
-// A main window built as the application builds it, shown, and destroyed after the test.
+// A main window built by the application's own function, shown, and destroyed after the test.
 class MainFrmTest : public ::testing::Test
 {
 protected:

@@ -38,7 +38,8 @@ AnswerInRealLoops::Answer TypeStandard(const wxString& mass, const wxString& err
     return [=](wxDialog* dialog) {
         auto* dlg = dynamic_cast<WeightDlg*>(dialog);
         ASSERT_NE(dlg, nullptr);
-        ASSERT_TRUE(WaitFor([dlg] { return wxWindow::FindFocus() == dlg->tcNominalMass; }));
+        ASSERT_TRUE(WaitFor("the focus on tcNominalMass",
+                            [dlg] { return wxWindow::FindFocus() == dlg->tcNominalMass; }));
         EXPECT_TRUE(TypeKeys(mass, [dlg, mass] { return dlg->tcNominalMass->GetValue() == mass; }));
         ASSERT_TRUE(PressKey(WXK_TAB, [dlg] { return wxWindow::FindFocus() == dlg->tcError; }));
         EXPECT_TRUE(TypeKeys(error, [dlg, error] { return dlg->tcError->GetValue() == error; }));
@@ -57,7 +58,7 @@ AnswerInRealLoops::Answer TypeReading(const wxString& reading)
     return [=](wxDialog* dialog) {
         ASSERT_NE(dynamic_cast<wxTextEntryDialog*>(dialog), nullptr);
         wxTextCtrl* field = nullptr;
-        ASSERT_TRUE(WaitFor([&field] {
+        ASSERT_TRUE(WaitFor("the focus in a text field", [&field] {
             field = dynamic_cast<wxTextCtrl*>(wxWindow::FindFocus());
             return field != nullptr;
         }));
@@ -98,7 +99,8 @@ TEST_F(KeyboardCalibrationTest, WholeCalibrationWithoutTheMouse)
     ScopedWorkingDirectory directory;
     const CCalculation& engine = *wxGetApp().m_pCalculation;
     frame->Raise();
-    ASSERT_TRUE(WaitFor([this] { return frame->IsShownOnScreen(); }));
+    ASSERT_TRUE(
+        WaitFor("the main window shown on screen", [this] { return frame->IsShownOnScreen(); }));
 
     // Page 0: the first Tab reaches the unit, the next ones the fields in screen order.
     ASSERT_TRUE(TabTo("tcScaleMinLoad"));
@@ -126,11 +128,13 @@ TEST_F(KeyboardCalibrationTest, WholeCalibrationWithoutTheMouse)
         ASSERT_TRUE(TabTo("btNewWeight", 1));
         for (int count = 1; count <= 2; ++count)
         {
-            ASSERT_TRUE(WaitFor([this] { return BackOn("btNewWeight"); })) << FocusName();
+            ASSERT_TRUE(
+                WaitFor("the focus back on btNewWeight", [this] { return BackOn("btNewWeight"); }));
             ASSERT_TRUE(PressKey(
                 WXK_RETURN, [this, count] { return frame->lstWeight->GetItemCount() == count; }));
         }
-        ASSERT_TRUE(WaitFor([this] { return BackOn("btNewWeight"); })) << FocusName();
+        ASSERT_TRUE(
+            WaitFor("the focus back on btNewWeight", [this] { return BackOn("btNewWeight"); }));
         ASSERT_TRUE(TabTo("btWeightNext", 4));
         ASSERT_TRUE(PressKey(WXK_RETURN, [] { return FocusName() == "lstMeas"; }));
 
@@ -138,11 +142,12 @@ TEST_F(KeyboardCalibrationTest, WholeCalibrationWithoutTheMouse)
         ASSERT_TRUE(TabTo("btAddMeas", 1));
         for (int count = 1; count <= 3; ++count)
         {
-            ASSERT_TRUE(WaitFor([this] { return BackOn("btAddMeas"); })) << FocusName();
+            ASSERT_TRUE(
+                WaitFor("the focus back on btAddMeas", [this] { return BackOn("btAddMeas"); }));
             ASSERT_TRUE(PressKey(
                 WXK_RETURN, [this, count] { return frame->lstMeas->GetItemCount() == count; }));
         }
-        ASSERT_TRUE(WaitFor([this] { return BackOn("btAddMeas"); })) << FocusName();
+        ASSERT_TRUE(WaitFor("the focus back on btAddMeas", [this] { return BackOn("btAddMeas"); }));
         ASSERT_TRUE(TabTo("btMeasNext", 4));
         ASSERT_TRUE(PressKey(WXK_RETURN, [] { return FocusName() == "tcVerExtCoefficient"; }));
 
@@ -157,7 +162,8 @@ TEST_F(KeyboardCalibrationTest, WholeCalibrationWithoutTheMouse)
     EXPECT_EQ(CellText(frame->lstVerifPoints, 0, 1), "0.008000 g");
 
     // Page 4: copy the table, then the report.
-    ASSERT_TRUE(WaitFor([this] { return BackOn("lstVerifPoints"); })) << FocusName();
+    ASSERT_TRUE(
+        WaitFor("the focus back on lstVerifPoints", [this] { return BackOn("lstVerifPoints"); }));
     ASSERT_TRUE(TabTo("btVerCopyToClipboard", 1));
     {
         AnswerInRealLoops answers{EnterOnMessage(
@@ -173,7 +179,8 @@ TEST_F(KeyboardCalibrationTest, WholeCalibrationWithoutTheMouse)
             copied = text.GetText().StartsWith("100.000000 g\t0.008000 g\t");
             return copied;
         }));
-        ASSERT_TRUE(WaitFor([this] { return BackOn("btVerCopyToClipboard"); })) << FocusName();
+        ASSERT_TRUE(WaitFor("the focus back on btVerCopyToClipboard",
+                            [this] { return BackOn("btVerCopyToClipboard"); }));
     }
 
     ASSERT_TRUE(TabTo("btReport", 5));

@@ -19,11 +19,6 @@
 namespace
 {
 
-CCalculation& Engine()
-{
-    return *wxGetApp().m_pCalculation;
-}
-
 // The main window shown and active, with scale parameters that take any standard and point
 // used here.
 class KeyboardTest : public MainFrmTest
@@ -36,7 +31,8 @@ protected:
         frame->tcScaleMaxLoad->SetValue("1000");
         frame->tcScaleReadingUnit->SetValue("0.01");
         frame->Raise();
-        ASSERT_TRUE(WaitFor([this] { return frame->IsShownOnScreen(); }));
+        ASSERT_TRUE(WaitFor("the main window shown on screen",
+                            [this] { return frame->IsShownOnScreen(); }));
     }
 
     void AddStandard(const wxString& mass)
@@ -67,16 +63,11 @@ protected:
     void Refresh() { frame->tcVerCurrentLoad->SetValue(frame->tcVerCurrentLoad->GetValue()); }
 };
 
-bool Pause(int milliseconds)
-{
-    return WaitFor([] { return false; }, milliseconds);
-}
-
 // Lets the toolkit's double-click time pass, so that the next click is a click of its own.
 void WaitPastDoubleClick()
 {
     const int time = wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC);
-    Pause((time > 0 ? time : 500) + 100);
+    PumpEvents((time > 0 ? time : 500) + 100);
 }
 
 bool ShownSelected(const wxListCtrl* list, long row)
@@ -181,7 +172,7 @@ TEST_F(KeyboardTest, NextAndBackLeaveTheFocusInTheNewPagesFirstField)
     ASSERT_TRUE(FocusOn(frame->btScaleNext));
     ASSERT_TRUE(PressKey(WXK_RETURN, [] { return FocusName() == "lstWeight"; }));
     PressKey(WXK_RETURN);
-    Pause(200);
+    PumpEvents(200);
     EXPECT_EQ(frame->nbWizard->GetSelection(), 1);
     EXPECT_EQ(FocusName(), "lstWeight");
 }
@@ -223,7 +214,7 @@ TEST_F(KeyboardTest, ClickedStandardIsEditedAndArrowedOneDeleted)
 
     // Click row 2, Enter edits it.
     MouseClickOnRow(frame->lstWeight, 1);
-    ASSERT_TRUE(WaitFor([this] { return frame->selectedWeight == 1; }));
+    ASSERT_TRUE(WaitFor("standard 1 chosen", [this] { return frame->selectedWeight == 1; }));
     wxTEST_DIALOG(
         EXPECT_TRUE(PressKey(WXK_RETURN, [] { return Engine().weights[1].nominalMass == 25; })),
         AnswerStandard({"25", "0", "0", "2"}, {"20.000000", "0.000000", "0.000000", "2.000000"}));
@@ -231,7 +222,7 @@ TEST_F(KeyboardTest, ClickedStandardIsEditedAndArrowedOneDeleted)
 
     // The refresh chose nothing; an arrow chooses row 1, Delete removes it.
     ASSERT_EQ(frame->selectedWeight, -1);
-    ASSERT_TRUE(WaitFor([] { return FocusName() == "lstWeight"; }));
+    ASSERT_TRUE(WaitFor("the focus on lstWeight", [] { return FocusName() == "lstWeight"; }));
     ASSERT_TRUE(PressKey(WXK_UP, [this] { return frame->selectedWeight == 0; }));
     EXPECT_TRUE(ShownSelected(frame->lstWeight, 0));
     wxTEST_DIALOG(
@@ -250,11 +241,11 @@ TEST_F(KeyboardTest, ClickedReadingIsEditedAndArrowedOneDeleted)
     frame->nbWizard->ChangeSelection(2);
 
     MouseClickOnRow(frame->lstMeas, 1);
-    ASSERT_TRUE(WaitFor([this] { return frame->selectedMeas == 1; }));
+    ASSERT_TRUE(WaitFor("reading 1 chosen", [this] { return frame->selectedMeas == 1; }));
     wxTEST_DIALOG(EXPECT_TRUE(PressKey(WXK_RETURN, [] { return Engine().results[1] == 2.5; })),
                   AnswerReading("2,5", wxID_OK, "2"));
 
-    ASSERT_TRUE(WaitFor([] { return FocusName() == "lstMeas"; }));
+    ASSERT_TRUE(WaitFor("the focus on lstMeas", [] { return FocusName() == "lstMeas"; }));
     ASSERT_TRUE(PressKey(WXK_UP, [this] { return frame->selectedMeas == 0; }));
     wxTEST_DIALOG(
         EXPECT_TRUE(PressKey(WXK_DELETE, [this] { return frame->lstMeas->GetItemCount() == 2; })),
@@ -336,7 +327,7 @@ TEST_F(KeyboardTest, KeyboardThenMouseChoosesTheOnlyRow)
         PressKey(WXK_TAB, [&c] { return wxWindow::FindFocus() != c.list; });
         ASSERT_EQ(c.chosen, -1);
         MouseClickOnRow(c.list, 0);
-        EXPECT_TRUE(WaitFor([&c] { return c.chosen == 0; }));
+        WaitFor("row 0 chosen", [&c] { return c.chosen == 0; });
         EXPECT_TRUE(ShownSelected(c.list, 0));
     }
 }
@@ -397,13 +388,13 @@ TEST_F(KeyboardTest, SameRowClickedAgainAfterARefreshIsChosenAgain)
     {
         SCOPED_TRACE(round);
         MouseClickOnRow(frame->lstWeight, 1);
-        EXPECT_TRUE(WaitFor([this] { return frame->selectedWeight == 1; }));
+        WaitFor("standard 1 chosen", [this] { return frame->selectedWeight == 1; });
         Refresh();
         ASSERT_EQ(frame->selectedWeight, -1);
         WaitPastDoubleClick();
     }
     MouseClickOnRow(frame->lstWeight, 1);
-    ASSERT_TRUE(WaitFor([this] { return frame->selectedWeight == 1; }));
+    ASSERT_TRUE(WaitFor("standard 1 chosen", [this] { return frame->selectedWeight == 1; }));
     wxTEST_DIALOG(Click(frame->btEditWeight),
                   AnswerStandard({"2", "0", "0", "2"},
                                  {"2.000000", "0.000000", "0.000000", "2.000000"}, false));
@@ -423,13 +414,13 @@ TEST_F(KeyboardTest, DoubleClickOpensAStandardOrAReading)
     Refresh();
     wxTEST_DIALOG(
         sim.MouseDblClick();
-        EXPECT_TRUE(WaitFor([] { return Engine().weights[1].nominalMass == 3; })),
+        WaitFor("standard 1 edited to 3", [] { return Engine().weights[1].nominalMass == 3; }),
         AnswerStandard({"3", "0", "0", "2"}, {"2.000000", "0.000000", "0.000000", "2.000000"}));
 
     frame->nbWizard->ChangeSelection(2);
     MouseClickOnRow(frame->lstMeas, 0);
     WaitPastDoubleClick();
     wxTEST_DIALOG(sim.MouseDblClick();
-                  EXPECT_TRUE(WaitFor([] { return Engine().results[0] == 6; })),
+                  WaitFor("reading 0 edited to 6", [] { return Engine().results[0] == 6; }),
                   AnswerReading("6", wxID_OK, "7"));
 }

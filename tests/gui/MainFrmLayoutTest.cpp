@@ -411,7 +411,7 @@ TEST_F(MainFrmLayoutTest, StandardDialogIsTidy)
                                    wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX |
                                        wxDIALOG_NO_PARENT);
     dlg->Show();
-    WaitFor([dlg] { return dlg->IsShownOnScreen(); });
+    WaitFor("the dialog shown on screen", [dlg] { return dlg->IsShownOnScreen(); });
     ExpectTidy(dlg);
     DestroyTopLevel(dlg);
 }
@@ -423,7 +423,7 @@ TEST_F(MainFrmLayoutTest, ReadingDialogIsTidyAndItsFieldHoldsItsText)
         AnswerInRealLoops answers({[&shown](wxDialog* dialog) {
             shown = dynamic_cast<wxTextEntryDialog*>(dialog);
             ASSERT_NE(shown, nullptr);
-            WaitFor([dialog] { return dialog->IsShownOnScreen(); });
+            WaitFor("the dialog shown on screen", [dialog] { return dialog->IsShownOnScreen(); });
             ExpectTidy(dialog);
             EndDialog(dialog, wxID_CANCEL);
         }});
@@ -444,7 +444,7 @@ TEST_F(MainFrmLayoutTest, ReportWindowShowsTheWholeTableWidth)
         if (auto* window = dynamic_cast<ReportFrm*>(child))
             report = window;
     ASSERT_NE(report, nullptr);
-    WaitFor([report] { return report->IsShownOnScreen(); });
+    WaitFor("the report window shown on screen", [report] { return report->IsShownOnScreen(); });
     ExpectTidy(report);
     // A table wider than the window would need a horizontal scroll bar.
     EXPECT_LE(report->htmlWindow->GetVirtualSize().GetWidth(),

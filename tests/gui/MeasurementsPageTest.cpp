@@ -17,22 +17,9 @@
 namespace
 {
 
-const CCalculation& Engine()
-{
-    return *wxGetApp().m_pCalculation;
-}
-
 void AddReading(MainFrm* frame, const wxString& typed)
 {
     wxTEST_DIALOG(Click(frame->btAddMeas), AnswerReading(typed));
-}
-
-std::vector<wxString> Column(const wxListCtrl* list, int column)
-{
-    std::vector<wxString> cells;
-    for (long row = 0; row < list->GetItemCount(); ++row)
-        cells.push_back(list->GetItemText(row, column));
-    return cells;
 }
 
 const wxString kNoRowToEdit = "Nie wybrano pomiaru do edycji";
@@ -133,7 +120,7 @@ TEST_F(MainFrmTest, ClickOnAReadingRowChoosesItForEditing)
     frame->nbWizard->ChangeSelection(2);
     frame->Raise();
     MouseClickOnRow(frame->lstMeas, 1);
-    ASSERT_TRUE(WaitFor([&] { return frame->selectedMeas == 1; }));
+    ASSERT_TRUE(WaitFor("reading 1 chosen", [&] { return frame->selectedMeas == 1; }));
 
     wxTEST_DIALOG(Click(frame->btEditMeas), AnswerReading("2,5", wxID_OK, "2"));
     EXPECT_EQ(Engine().results, (std::vector<double>{1, 2.5}));

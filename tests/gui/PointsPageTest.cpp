@@ -16,11 +16,6 @@
 namespace
 {
 
-CCalculation& Engine()
-{
-    return *wxGetApp().m_pCalculation;
-}
-
 const wxString kAddCaption = "Dodawanie punktu wzorcowania";
 const wxString kMissingData =
     wxString::FromUTF8("Brak niektórych danych do dodania punktu wzorcowania.");
@@ -31,19 +26,6 @@ const wxString kDeleteQuestion =
     wxString::FromUTF8("Czy na pewno chcesz usunąć punkt wzorcowania z listy?");
 const wxString kNewPointQuestion =
     wxString::FromUTF8("Czy na pewno chcesz przejść do następnego punktu wzorcowania?");
-
-std::vector<wxString> Row(const wxListCtrl* list, long row)
-{
-    return {list->GetItemText(row, 0), list->GetItemText(row, 1), list->GetItemText(row, 2)};
-}
-
-std::vector<wxString> FirstColumn(const wxListCtrl* list)
-{
-    std::vector<wxString> cells;
-    for (long row = 0; row < list->GetItemCount(); ++row)
-        cells.push_back(list->GetItemText(row, 0));
-    return cells;
-}
 
 void AddPointAt(MainFrm* frame, const char* load)
 {
@@ -76,7 +58,7 @@ TEST_F(MainFrmTest, StoredPointHoldsTheEngineResultsWithTheUnit)
     AddPointAt(frame, "100");
     frame->chUnit->SetSelection(2);
     AddPointAt(frame, "100");
-    EXPECT_EQ(FirstColumn(frame->lstVerifPoints),
+    EXPECT_EQ(Column(frame->lstVerifPoints, 0),
               (std::vector<wxString>{"100.000000 g", "100.000000 g", "100.000000 kg"}));
     EXPECT_EQ(Row(frame->lstVerifPoints, 0), Row(frame->lstVerifPoints, 1));
 }
@@ -116,7 +98,7 @@ TEST_F(MainFrmTest, PointBelowMinimumLoadIsRefusedEqualAndAboveMaximumAccepted)
     AddPointAt(frame, "10");
     AddPointAt(frame, "500");
     AddPointAt(frame, "50");
-    EXPECT_EQ(FirstColumn(frame->lstVerifPoints),
+    EXPECT_EQ(Column(frame->lstVerifPoints, 0),
               (std::vector<wxString>{"10.000000 g", "500.000000 g", "50.000000 g"}));
 }
 
@@ -145,7 +127,7 @@ TEST_F(MainFrmTest, DeletingPointsFollowsTheRememberedRow)
     // No new focus report: the row that moved up is offered next.
     AnswerDeletion(frame, wxID_YES);
     AnswerDeletion(frame, wxID_YES);
-    EXPECT_EQ(FirstColumn(frame->lstVerifPoints), (std::vector<wxString>{"3.000000 g"}));
+    EXPECT_EQ(Column(frame->lstVerifPoints, 0), (std::vector<wxString>{"3.000000 g"}));
     EXPECT_EQ(frame->selectedVerifPoint, 0);
 
     FocusRow(frame->lstVerifPoints, 0);
@@ -249,7 +231,7 @@ TEST_F(MainFrmTest, LeavingResultsPageOffersToStoreThePointLater)
     // The click is posted: nothing is stored until the event loop runs.
     EXPECT_EQ(frame->lstVerifPoints->GetItemCount(), 0);
     wxTheApp->ProcessPendingEvents();
-    EXPECT_EQ(FirstColumn(frame->lstVerifPoints), (std::vector<wxString>{"5.000000 g"}));
+    EXPECT_EQ(Column(frame->lstVerifPoints, 0), (std::vector<wxString>{"5.000000 g"}));
 
     frame->tcVerExtCoefficient->SetValue("");
     wxTEST_DIALOG(Click(frame->btVerificationPointNext),

@@ -1,4 +1,5 @@
 #include "gui/GuiTest.h"
+#include "support/FileBytes.h"
 
 #include "ui/PointRows.h"
 #include "ui/ReportDocument.h"
@@ -540,14 +541,15 @@ TEST_F(ReportFrmTest, CtrlPPrintsAndEscapeOrCtrlWCloses)
         frame->Raise();
         // Into the report view, where the focus is while the user reads it.
         MouseClickOn(frame->htmlWindow);
-        ASSERT_TRUE(WaitFor([frame] { return frame->htmlWindow->HasFocus(); })) << c.name;
+        ASSERT_TRUE(WaitFor(std::string("the focus in the report view, before ") + c.name,
+                            [frame] { return frame->htmlWindow->HasFocus(); }));
 
         wxUIActionSimulator().Char(c.key, c.modifiers);
         const auto done = [&] {
             wxTheApp->ProcessIdle();
             return c.prints ? !printing->dialogs.empty() : !IsOpen(frame);
         };
-        EXPECT_TRUE(WaitFor(done)) << c.name;
+        WaitFor(std::string("what ") + c.name + " does", done);
         if (c.prints)
         {
             EXPECT_EQ(printing->dialogs.size(), 1u) << c.name;

@@ -18,11 +18,6 @@
 namespace
 {
 
-CCalculation& Engine()
-{
-    return *wxGetApp().m_pCalculation;
-}
-
 void SelectUnit(MainFrm* frame, int index)
 {
     frame->chUnit->SetSelection(index);
@@ -38,11 +33,13 @@ TEST_F(MainFrmTest, TypingCommaDecimalShowsScaleUncertainty)
 {
     frame->Raise();
     frame->tcScaleReadingUnit->SetFocus();
-    ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == frame->tcScaleReadingUnit; }));
+    ASSERT_TRUE(WaitFor("the focus on tcScaleReadingUnit",
+                        [&] { return wxWindow::FindFocus() == frame->tcScaleReadingUnit; }));
 
     wxUIActionSimulator sim;
     sim.Text("0,01");
-    ASSERT_TRUE(WaitFor([&] { return frame->tcScaleReadingUnit->GetValue() == "0,01"; }));
+    ASSERT_TRUE(WaitFor("tcScaleReadingUnit holding \"0,01\"",
+                        [&] { return frame->tcScaleReadingUnit->GetValue() == "0,01"; }));
 
     EXPECT_EQ(Engine().scaleReadingUnit, 0.01);
     EXPECT_EQ(frame->stScaleStdUncertainity->GetLabel(), "0.002887");

@@ -45,7 +45,7 @@ TEST_F(MainFrmTest, ScreenshotOfTheReadingDialog)
     SKIP_UNLESS_SCREENSHOTS_WANTED();
 
     AnswerInRealLoops answers({[](wxDialog* dialog) {
-        WaitFor([dialog] { return dialog->IsShownOnScreen(); });
+        WaitFor("the dialog shown on screen", [dialog] { return dialog->IsShownOnScreen(); });
         auto* reading = dynamic_cast<wxTextEntryDialog*>(dialog);
         ASSERT_NE(reading, nullptr);
         reading->SetValue("150.002");

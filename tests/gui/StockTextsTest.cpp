@@ -30,7 +30,7 @@ AnswerInRealLoops::Answer ExpectButtons(std::vector<std::pair<int, wxString>> bu
         if (window && !ScreenshotDirectory().empty())
         {
             // The box tells nobody when it is drawn.
-            WaitFor([] { return false; }, 300);
+            PumpEvents(300);
             SaveScreenArea(window, picture);
         }
         EndDialog(dialog, wxID_CANCEL);

@@ -19,11 +19,6 @@
 namespace
 {
 
-const CCalculation& Engine()
-{
-    return *wxGetApp().m_pCalculation;
-}
-
 const std::vector<wxString>& Unreadable()
 {
     static const std::vector<wxString> texts = {"   ",   L"\u00bd", L"\u0661\u0662\u0663",

@@ -520,8 +520,8 @@ TEST(WeightDlg, KeyboardStartsInNominalMassAndTabGoesDown)
     int result = 0;
     {
         AnswerInRealLoops answers{[dlg](wxDialog*) {
-            EXPECT_TRUE(WaitFor([dlg] { return FocusedAndSelected(dlg->tcNominalMass); }))
-                << FocusName();
+            WaitFor("tcNominalMass focused and selected",
+                    [dlg] { return FocusedAndSelected(dlg->tcNominalMass); });
             for (wxTextCtrl* field : {dlg->tcError, dlg->tcUncertainity, dlg->tcCoefficient})
                 EXPECT_TRUE(PressKey(WXK_TAB, [field] { return FocusedAndSelected(field); }))
                     << field->GetName() << ": focus on " << FocusName();
@@ -550,7 +550,8 @@ TEST(WeightDlg, EnterInAnyFieldSavesWithTheSameChecks)
         int result = 0;
         {
             AnswerInRealLoops answers{[dlg, tabs](wxDialog*) {
-                ASSERT_TRUE(WaitFor([dlg] { return FocusedAndSelected(dlg->tcNominalMass); }));
+                ASSERT_TRUE(WaitFor("tcNominalMass focused and selected",
+                                    [dlg] { return FocusedAndSelected(dlg->tcNominalMass); }));
                 EXPECT_TRUE(TypeKeys("5", [dlg] { return dlg->tcNominalMass->GetValue() == "5"; }));
                 for (int i = 0; i < tabs; ++i)
                     PressKey(WXK_TAB);
@@ -573,9 +574,11 @@ TEST(WeightDlg, EnterInAnyFieldSavesWithTheSameChecks)
         bool refused = false;
         AnswerInRealLoops answers{
             [dlg, &refused](wxDialog*) {
-                ASSERT_TRUE(WaitFor([dlg] { return FocusedAndSelected(dlg->tcNominalMass); }));
+                ASSERT_TRUE(WaitFor("tcNominalMass focused and selected",
+                                    [dlg] { return FocusedAndSelected(dlg->tcNominalMass); }));
                 ASSERT_TRUE(PressKey(WXK_RETURN, [&refused] { return refused; }));
-                ASSERT_TRUE(WaitFor([dlg] { return wxWindow::FindFocus() == dlg->tcNominalMass; }));
+                ASSERT_TRUE(WaitFor("the focus on tcNominalMass",
+                                    [dlg] { return wxWindow::FindFocus() == dlg->tcNominalMass; }));
                 ASSERT_TRUE(PressKey(WXK_TAB, [dlg] { return FocusedAndSelected(dlg->tcError); }));
                 ASSERT_TRUE(PressKey(
                     WXK_TAB, [dlg] { return FocusedAndSelected(dlg->tcNominalMass); },
@@ -602,7 +605,7 @@ TEST(WeightDlg, ScreenshotWithAStandard)
     WeightDlg* dlg = new WeightDlg(nullptr, 1, "Parametry wzorca", wxDefaultPosition, wxDefaultSize,
                                    kCallerStyle);
     dlg->Show();
-    WaitFor([dlg] { return dlg->IsShownOnScreen(); });
+    WaitFor("the dialog shown on screen", [dlg] { return dlg->IsShownOnScreen(); });
     SaveScreenshot(dlg, "weight-dialog");
     DestroyTopLevel(dlg);
 }

@@ -20,22 +20,9 @@
 namespace
 {
 
-CCalculation& Engine()
-{
-    return *wxGetApp().m_pCalculation;
-}
-
 void AddStandard(MainFrm* frame, const StandardFields& typed)
 {
     wxTEST_DIALOG(Click(frame->btNewWeight), AnswerStandard(typed, kNewStandard));
-}
-
-std::vector<wxString> Row(const wxListCtrl* list, long row)
-{
-    std::vector<wxString> cells;
-    for (int column = 0; column < list->GetColumnCount(); ++column)
-        cells.push_back(list->GetItemText(row, column));
-    return cells;
 }
 
 void ExpectListMirrorsEngine(MainFrm* frame)
@@ -202,7 +189,7 @@ TEST_F(WeightsPageTest, ClickOnAStandardRowChoosesItForEditing)
     frame->nbWizard->ChangeSelection(1);
     frame->Raise();
     MouseClickOnRow(frame->lstWeight, 1);
-    ASSERT_TRUE(WaitFor([&] { return frame->selectedWeight == 1; }));
+    ASSERT_TRUE(WaitFor("standard 1 chosen", [&] { return frame->selectedWeight == 1; }));
 
     wxTEST_DIALOG(
         Click(frame->btEditWeight),

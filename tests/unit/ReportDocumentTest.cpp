@@ -92,7 +92,7 @@ TEST_F(ReportFileTest, WritesTheBytesAndLeavesNothingElse)
 
     EXPECT_TRUE(WriteReportFile(Path("raport.htm"), report));
 
-    EXPECT_EQ(ReadBytes(Path("raport.htm")), report);
+    EXPECT_EQ(FileBytes(Path("raport.htm")), report);
     EXPECT_EQ(Entries(), std::vector<std::string>{"raport.htm"});
 }
 

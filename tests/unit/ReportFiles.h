@@ -4,6 +4,7 @@
 // Reports and the files they are written to, shared by the tests of every platform and those
 // of one platform's file system.
 
+#include "support/FileBytes.h"
 #include "ui/ReportDocument.h"
 
 #include <gtest/gtest.h>
@@ -18,18 +19,6 @@
 #include <vector>
 
 
-inline std::string ReadBytes(const wxString& path)
-{
-    wxFFile file(path, "rb");
-    std::string bytes;
-    if (file.IsOpened())
-    {
-        bytes.resize(file.Length());
-        bytes.resize(file.Read(bytes.data(), bytes.size()));
-    }
-    return bytes;
-}
-
 inline bool WriteBytes(const wxString& path, const std::string& bytes)
 {
     wxFFile file(path, "wb");
@@ -39,7 +28,7 @@ inline bool WriteBytes(const wxString& path, const std::string& bytes)
 
 inline std::string Expected(const char* name)
 {
-    return ReadBytes(wxString(GRAVIK_TEST_DATA_DIR) + "/" + name);
+    return FileBytes(wxString(GRAVIK_TEST_DATA_DIR) + "/" + name);
 }
 
 inline const PointRow kGrams = {"100.000000 g", "0.000125 g", "0.000058 g"};
@@ -87,7 +76,7 @@ protected:
 
         EXPECT_TRUE(WriteReportFile(Path("raport.htm"), report));
 
-        EXPECT_EQ(ReadBytes(Path("raport.htm")), report);
+        EXPECT_EQ(FileBytes(Path("raport.htm")), report);
         leftovers.push_back("raport.htm");
         std::sort(leftovers.begin(), leftovers.end());
         EXPECT_EQ(Entries(), leftovers);

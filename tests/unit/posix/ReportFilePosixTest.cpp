@@ -40,7 +40,7 @@ TEST_F(ReportFileTest, WriteCutShortLeavesTheOlderReportAndNoTemporaryFile)
         signal(SIGXFSZ, previousHandler);
 
         EXPECT_FALSE(written) << bytes.size() << " bytes";
-        EXPECT_EQ(ReadBytes(Path("raport.htm")), olderReport);
+        EXPECT_EQ(FileBytes(Path("raport.htm")), olderReport);
         EXPECT_EQ(Entries(), std::vector<std::string>{"raport.htm"});
     }
 }
