@@ -79,10 +79,10 @@ bool AtLeastOne(const std::string& decimal)
             --place;
     const size_t e = decimal.find_first_of("eE", i);
     // Far beyond any double's range either way, and safe from overflow.
-    const long exponent = e == std::string::npos
-                              ? 0
-                              : std::clamp(std::strtol(decimal.c_str() + e + 1, nullptr, 10),
-                                           -100000L, 100000L);
+    const long exponent =
+        e == std::string::npos
+            ? 0
+            : std::clamp(std::strtol(decimal.c_str() + e + 1, nullptr, 10), -100000L, 100000L);
     return place + exponent >= 1;
 }
 

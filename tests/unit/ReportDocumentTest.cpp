@@ -123,4 +123,3 @@ TEST_F(ReportFileTest, MissingDirectoryFailsAndCreatesNothing)
 
     EXPECT_TRUE(Entries().empty());
 }
-

@@ -18,7 +18,6 @@
 #include <string>
 #include <vector>
 
-
 inline bool WriteBytes(const wxString& path, const std::string& bytes)
 {
     wxFFile file(path, "wb");
