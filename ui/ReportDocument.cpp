@@ -5,12 +5,14 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
-#include <wx/strconv.h>
+
+#include <algorithm>
+#include <iterator>
 
 namespace
 {
 
-const wchar_t kDocumentHead[] =
+const wxString kDocumentHead =
     L"<HTML><HEAD>"
     L"<META http-equiv=\"content-type\" content=\"text/html; charset=windows-1250\">"
     L"<TITLE>Raport z wzorcowania</TITLE></HEAD>\n"
@@ -20,20 +22,67 @@ const wchar_t kDocumentHead[] =
     L"<td align=\"center\" width=\"200\">Błąd wskazania wagi</td>"
     L"<td align=\"center\">Niepewność rozszerzona</td></tr>";
 
-const wchar_t kRowStart[] = L"<tr><td align=\"center\">";
-const wchar_t kCellBreak[] = L"</td><td align=\"center\">";
-const wchar_t kRowEnd[] = L"</td></tr>\n";
+const wxString kRowStart = L"<tr><td align=\"center\">";
+const wxString kCellBreak = L"</td><td align=\"center\">";
+const wxString kRowEnd = L"</td></tr>\n";
 
-const wchar_t kDocumentTail[] = L"</table></BODY></HTML>";
+const wxString kDocumentTail = L"</table></BODY></HTML>";
 
-// The cell as HTML text: its "&", "<" and ">" become entities, so that whatever it holds
-// shows as typed and never as markup.
-wxString Escaped(wxString cell)
+// The characters of the bytes 0x80 to 0xFF in Windows-1250; 0 where the code page leaves a
+// byte unused. The bytes below 0x80 are ASCII.
+const char32_t kUpperHalf[128] = {
+    0x20AC, 0x0000, 0x201A, 0x0000, 0x201E, 0x2026, 0x2020, 0x2021, // 0x80
+    0x0000, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164, 0x017D, 0x0179, // 0x88
+    0x0000, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 0x90
+    0x0000, 0x2122, 0x0161, 0x203A, 0x015B, 0x0165, 0x017E, 0x017A, // 0x98
+    0x00A0, 0x02C7, 0x02D8, 0x0141, 0x00A4, 0x0104, 0x00A6, 0x00A7, // 0xA0
+    0x00A8, 0x00A9, 0x015E, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x017B, // 0xA8
+    0x00B0, 0x00B1, 0x02DB, 0x0142, 0x00B4, 0x00B5, 0x00B6, 0x00B7, // 0xB0
+    0x00B8, 0x0105, 0x015F, 0x00BB, 0x013D, 0x02DD, 0x013E, 0x017C, // 0xB8
+    0x0154, 0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139, 0x0106, 0x00C7, // 0xC0
+    0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD, 0x00CE, 0x010E, // 0xC8
+    0x0110, 0x0143, 0x0147, 0x00D3, 0x00D4, 0x0150, 0x00D6, 0x00D7, // 0xD0
+    0x0158, 0x016E, 0x00DA, 0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF, // 0xD8
+    0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7, // 0xE0
+    0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F, // 0xE8
+    0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7, // 0xF0
+    0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9, // 0xF8
+};
+
+// What a piece of the page is: the template's own markup, or a cell's text.
+enum class Text
 {
-    cell.Replace("&", "&amp;");
-    cell.Replace("<", "&lt;");
-    cell.Replace(">", "&gt;");
-    return cell;
+    Markup,
+    Cell
+};
+
+// Appends `text` to `bytes` in Windows-1250; false at a character that the code page lacks. A
+// cell's "&", "<" and ">" become entities, so that whatever it holds shows as typed and never
+// as markup.
+bool Append(std::string& bytes, const wxString& text, Text kind)
+{
+    for (const wxUniChar c : text)
+    {
+        const wxUniChar::value_type code = c.GetValue();
+        if (code >= 0x80)
+        {
+            // Letters beyond ASCII are rare in a report: a look through the half is enough.
+            const char32_t* const found =
+                std::find(std::begin(kUpperHalf), std::end(kUpperHalf), code);
+            if (found == std::end(kUpperHalf))
+                return false;
+            bytes += char(0x80 + (found - std::begin(kUpperHalf)));
+        }
+        else if (kind == Text::Cell && code == '&')
+            bytes += "&amp;";
+        else if (kind == Text::Cell && code == '<')
+            bytes += "&lt;";
+        else if (kind == Text::Cell && code == '>')
+            bytes += "&gt;";
+        else
+            bytes += char(code);
+    }
+    return true;
 }
 
 } // namespace
@@ -43,24 +92,28 @@ const wchar_t kReportTitle[] = L"Raport z wzorcowania";
 bool BuildReportDocument(const PointRows& rows, std::string& bytes)
 {
     bytes.clear();
-
-    wxString text = kDocumentHead;
+    bool encoded = Append(bytes, kDocumentHead, Text::Markup);
     for (const PointRow& row : rows)
     {
-        text << kRowStart << Escaped(row.load) << kCellBreak << Escaped(row.error) << kCellBreak
-             << Escaped(row.uncertainty) << kRowEnd;
+        encoded = encoded && Append(bytes, kRowStart, Text::Markup) &&
+                  Append(bytes, row.load, Text::Cell) && Append(bytes, kCellBreak, Text::Markup) &&
+                  Append(bytes, row.error, Text::Cell) && Append(bytes, kCellBreak, Text::Markup) &&
+                  Append(bytes, row.uncertainty, Text::Cell) &&
+                  Append(bytes, kRowEnd, Text::Markup);
     }
-    text << kDocumentTail;
+    encoded = encoded && Append(bytes, kDocumentTail, Text::Markup);
+    if (!encoded)
+        bytes.clear();
+    return encoded;
+}
 
-    size_t length = 0;
-    const wxCharBuffer encoded =
-        wxCSConv("windows-1250").cWC2MB(text.wc_str(), text.length(), &length);
-    // A character outside the code page shows as a null buffer; the length stays 0 rather
-    // than becoming wxCONV_FAILED.
-    if (!encoded.data())
-        return false;
-    bytes.assign(encoded.data(), length);
-    return true;
+bool ToWindows1250(const wxString& text, std::string& bytes)
+{
+    bytes.clear();
+    if (Append(bytes, text, Text::Markup))
+        return true;
+    bytes.clear();
+    return false;
 }
 
 bool WriteReportFile(const wxString& fileName, const std::string& bytes)

@@ -14,6 +14,10 @@ class wxDateTime;
 // leaving `bytes` empty, when a cell holds a character that the code page cannot hold.
 bool BuildReportDocument(const PointRows& rows, std::string& bytes);
 
+// `text` in Windows-1250. Returns false, leaving `bytes` empty, when it holds a character that
+// the code page cannot hold.
+[[nodiscard]] bool ToWindows1250(const wxString& text, std::string& bytes);
+
 // Replaces `fileName` with `bytes`, written in text mode (CR LF line ends on Windows). The
 // bytes go to a new file beside it that is renamed over it only once fully written, so that
 // a failure leaves an older report as it was; it then returns false and has logged nothing.

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <wx/datetime.h>
+#include <wx/strconv.h>
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 TEST(ReportDocument, BytesMatchTheHandWrittenReports)
 {
@@ -54,6 +56,31 @@ TEST(ReportDocument, CellOutsideTheCodePageGivesNoDocument)
         EXPECT_FALSE(BuildReportDocument(rows, bytes));
         EXPECT_TRUE(bytes.empty());
     }
+}
+
+// Character by character, the code page's table against the system's own conversion: each
+// character of the Basic Multilingual Plane is refused by both or given the same byte.
+TEST(ReportDocument, Windows1250AgreesWithTheSystemsConversion)
+{
+    const wxCSConv windows1250("windows-1250");
+    std::vector<unsigned> disagreements;
+    for (unsigned code = 0; code <= 0xFFFF; ++code)
+    {
+        // Halves of surrogate pairs, not characters.
+        if (code >= 0xD800 && code <= 0xDFFF)
+            continue;
+        const wchar_t character = wchar_t(code);
+        char expected[8];
+        const size_t length = windows1250.FromWChar(expected, sizeof expected, &character, 1);
+        std::string bytes = "older";
+        const bool encoded = ToWindows1250(wxString(character), bytes);
+        const bool agrees = length == wxCONV_FAILED
+                                ? !encoded && bytes.empty()
+                                : encoded && bytes == std::string(expected, length);
+        if (!agrees)
+            disagreements.push_back(code);
+    }
+    EXPECT_EQ(disagreements, std::vector<unsigned>{});
 }
 
 TEST(ReportDocument, CellTextNeverBecomesMarkup)
