@@ -73,12 +73,50 @@ const std::pair<const char* const*, const char* const*> kPictures[] = {
     {MainFrm_btVerDeletePoint_XPM, MainFrm_btVerDeletePoint_XPM_2x},
 };
 
+// A picture whose twin is decoded only when a screen asks for another size than the
+// picture's own. Decoding the drawings was most of the window's construction, and the twins,
+// with four times the pixels, serve only at scale 2; there the bundle of both answers, as the
+// toolkit's own would.
+class TwinPicture : public wxBitmapBundleImpl
+{
+public:
+    TwinPicture(const char* const* single, const char* const* twice)
+        : m_single(single),
+          m_twiceXpm(twice)
+    {
+    }
+
+    wxSize GetDefaultSize() const override { return m_single.GetSize(); }
+
+    wxSize GetPreferredBitmapSizeAtScale(double scale) const override
+    {
+        return scale == 1 ? m_single.GetSize() : Both().GetPreferredBitmapSizeAtScale(scale);
+    }
+
+    wxBitmap GetBitmap(const wxSize& size) override
+    {
+        return size == m_single.GetSize() ? m_single : Both().GetBitmap(size);
+    }
+
+private:
+    const wxBitmapBundle& Both() const
+    {
+        if (!m_both.IsOk())
+            m_both = wxBitmapBundle::FromBitmaps(m_single, wxBitmap(m_twiceXpm));
+        return m_both;
+    }
+
+    const wxBitmap m_single;
+    const char* const* m_twiceXpm;
+    mutable wxBitmapBundle m_both;
+};
+
 // A picture as sharp at scale 2 as at scale 1.
 wxBitmapBundle Picture(const char* const* xpm)
 {
     for (const auto& [single, twice] : kPictures)
         if (single == xpm)
-            return wxBitmapBundle::FromBitmaps(wxBitmap(single), wxBitmap(twice));
+            return wxBitmapBundle::FromImpl(new TwinPicture(single, twice));
     wxFAIL_MSG("a picture without its scale-2 twin");
     return wxBitmapBundle(wxBitmap(xpm));
 }
