@@ -1,7 +1,8 @@
 // Starts a program and measures it as a user meets it: the time from its start until X maps
 // its window, then, once it has sat idle for a while, the memory it holds. Prints one line:
-// milliseconds to the mapped window, resident and proportional set sizes in KiB, and the
-// window's width and height.
+// milliseconds to the mapped window, resident and proportional set sizes in KiB, the window's
+// width and height, and the milliseconds its main thread ran on a processor until the window
+// was mapped (a figure that other work on a busy machine disturbs less).
 #include <X11/Xlib.h>
 
 #include <poll.h>
@@ -52,6 +53,14 @@ bool IsTitled(Display* display, Window window, const char* title)
     return matches;
 }
 
+// The time the main thread of `pid` has run on a processor, in milliseconds, or -1.
+double RunMs(pid_t pid)
+{
+    std::ifstream schedstat("/proc/" + std::to_string(pid) + "/schedstat");
+    long long ns = -1;
+    return schedstat >> ns ? ns / 1e6 : -1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -86,6 +95,7 @@ int main(int argc, char** argv)
 
     Window mapped = 0;
     Clock::time_point mappedAt;
+    double runMs = 0;
     const Clock::time_point deadline = start + std::chrono::seconds(20);
     while (!mapped && Clock::now() < deadline)
     {
@@ -100,6 +110,7 @@ int main(int argc, char** argv)
         if (event.type == MapNotify && IsTitled(display, event.xmap.window, title))
         {
             mappedAt = Clock::now();
+            runMs = RunMs(child);
             mapped = event.xmap.window;
         }
     }
@@ -111,8 +122,8 @@ int main(int argc, char** argv)
         XWindowAttributes attributes;
         XGetWindowAttributes(display, mapped, &attributes);
         const double ms = std::chrono::duration<double, std::milli>(mappedAt - start).count();
-        std::printf("%.2f %ld %ld %d %d\n", ms, RollupKiB(child, "Rss"), RollupKiB(child, "Pss"),
-                    attributes.width, attributes.height);
+        std::printf("%.2f %ld %ld %d %d %.2f\n", ms, RollupKiB(child, "Rss"),
+                    RollupKiB(child, "Pss"), attributes.width, attributes.height, runMs);
         status = 0;
     }
     else

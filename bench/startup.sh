@@ -20,7 +20,7 @@ gravik=$build/gravik
 title="TESK Gravik"
 
 # A first, uncounted run of each warms the page cache and gives the frame Gravik's size.
-read -r _ _ _ width height < <("$watch" "$title" "$idle_ms" "$gravik")
+read -r _ _ _ width height _ < <("$watch" "$title" "$idle_ms" "$gravik")
 "$watch" "$title" "$idle_ms" "$bare" "$title" "$width" "$height" >/dev/null
 
 results=$(mktemp)
@@ -38,7 +38,8 @@ median() { # program column
 echo "$runs runs each, window ${width}x${height}, memory read ${idle_ms} ms after mapping;" \
      "load average $(cut -d' ' -f1-3 /proc/loadavg)"
 printf '%-28s %10s %10s %7s\n' "median" "gravik" "bare" "ratio"
-for figure in "2 start-up to mapped (ms)" "3 idle RSS (KiB)" "4 idle PSS (KiB)"; do
+for figure in "2 start-up to mapped (ms)" "7 main thread's CPU (ms)" "3 idle RSS (KiB)" \
+    "4 idle PSS (KiB)"; do
     read -r column name <<<"$figure"
     g=$(median gravik "$column")
     b=$(median bare "$column")
