@@ -1,4 +1,5 @@
 #include "gui/GuiTest.h"
+#include "support/ScopedPolishLocale.h"
 
 #include "app/GravikApp.h"
 #include "calc/Calculation.h"
@@ -10,7 +11,6 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
-#include <clocale>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -155,18 +155,21 @@ TEST_F(MainFrmTest, RefreshForgetsChosenStandardAndReading)
 
 TEST_F(MainFrmTest, DisplayIsTheSameUnderPolishLocale)
 {
-    const std::string old = std::setlocale(LC_ALL, nullptr);
-    ASSERT_NE(std::setlocale(LC_ALL, "pl_PL.UTF-8"), nullptr);
+    wxString uncertainty;
+    wxString mean;
+    double load = 0;
+    {
+        ScopedPolishLocale polish;
+        ASSERT_TRUE(polish.Active()) << "no Polish locale: pl_PL.UTF-8 is not generated";
 
-    frame->tcScaleReadingUnit->SetValue("0,01");
-    frame->tcVerCurrentLoad->SetValue("1.5");
-    Engine().AddResult(100.25);
-    frame->RefreshCalculation();
-    const wxString uncertainty = frame->stScaleStdUncertainity->GetLabel();
-    const wxString mean = frame->stResultAverage->GetLabel();
-    const double load = Engine().verCurrentLoad;
-
-    std::setlocale(LC_ALL, old.c_str());
+        frame->tcScaleReadingUnit->SetValue("0,01");
+        frame->tcVerCurrentLoad->SetValue("1.5");
+        Engine().AddResult(100.25);
+        frame->RefreshCalculation();
+        uncertainty = frame->stScaleStdUncertainity->GetLabel();
+        mean = frame->stResultAverage->GetLabel();
+        load = Engine().verCurrentLoad;
+    }
     EXPECT_EQ(uncertainty, "0.002887");
     EXPECT_EQ(mean, "100.250000");
     EXPECT_EQ(load, 1.5);

@@ -1,38 +1,13 @@
 #include "calc/Numbers.h"
+#include "support/ScopedPolishLocale.h"
 #include "unit/NumberCases.h"
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <limits>
 #include <string>
-
-namespace
-{
-
-// Keeps the process in the first of these locales that the system has (POSIX and Windows
-// name them differently) for one test, and restores the old one after it.
-class ScopedLocale
-{
-public:
-    ScopedLocale(std::initializer_list<const char*> names)
-        : m_old(std::setlocale(LC_ALL, nullptr))
-    {
-        for (const char* name : names)
-            if (!m_active)
-                m_active = std::setlocale(LC_ALL, name) != nullptr;
-    }
-    ~ScopedLocale() { std::setlocale(LC_ALL, m_old.c_str()); }
-    bool Active() const { return m_active; }
-
-private:
-    std::string m_old;
-    bool m_active = false;
-};
-
-} // namespace
 
 TEST(Numbers, ReadFieldTextAsCLocaleStrtod)
 {
@@ -69,7 +44,7 @@ TEST(Numbers, FormatFixedAndIntegers)
 
 TEST(Numbers, SameResultsUnderPolishLocale)
 {
-    ScopedLocale polish({"pl_PL.UTF-8", "Polish_Poland.1250"});
+    ScopedPolishLocale polish;
     ASSERT_TRUE(polish.Active()) << "no Polish locale: pl_PL.UTF-8 is not generated";
 
     // The ambient conversions really do change under this locale...
