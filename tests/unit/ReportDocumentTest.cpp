@@ -71,7 +71,14 @@ TEST(ReportDocument, Windows1250AgreesWithTheSystemsConversion)
             continue;
         const wchar_t character = wchar_t(code);
         char expected[8];
-        const size_t length = windows1250.FromWChar(expected, sizeof expected, &character, 1);
+        // The code page leaves five bytes undefined; Windows passes the C1 controls of the
+        // same number through them where iconv refuses them. The report refuses them on every
+        // platform, so that it is the same everywhere.
+        const bool undefined =
+            code == 0x81 || code == 0x83 || code == 0x88 || code == 0x90 || code == 0x98;
+        const size_t length = undefined
+                                  ? wxCONV_FAILED
+                                  : windows1250.FromWChar(expected, sizeof expected, &character, 1);
         std::string bytes = "older";
         const bool encoded = ToWindows1250(wxString(character), bytes);
         const bool agrees = length == wxCONV_FAILED
