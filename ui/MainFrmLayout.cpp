@@ -5,6 +5,7 @@
 #include "ui/CompactTheme.h"
 #include "ui/DesignScale.h"
 #include "ui/Keyboard.h"
+#include "ui/Pictures.h"
 
 #include <wx/bmpbndl.h>
 #include <wx/bmpbuttn.h>
@@ -81,7 +82,7 @@ class TwinPicture : public wxBitmapBundleImpl
 {
 public:
     TwinPicture(const char* const* single, const char* const* twice)
-        : m_single(single),
+        : m_single(ReadPicture(single)),
           m_twiceXpm(twice)
     {
     }
@@ -102,7 +103,7 @@ private:
     const wxBitmapBundle& Both() const
     {
         if (!m_both.IsOk())
-            m_both = wxBitmapBundle::FromBitmaps(m_single, wxBitmap(m_twiceXpm));
+            m_both = wxBitmapBundle::FromBitmaps(m_single, wxBitmap(ReadPicture(m_twiceXpm)));
         return m_both;
     }
 
@@ -118,7 +119,7 @@ wxBitmapBundle Picture(const char* const* xpm)
         if (single == xpm)
             return wxBitmapBundle::FromImpl(new TwinPicture(single, twice));
     wxFAIL_MSG("a picture without its scale-2 twin");
-    return wxBitmapBundle(wxBitmap(xpm));
+    return wxBitmapBundle(wxBitmap(ReadPicture(xpm)));
 }
 
 wxFont LogoFont(const DesignScale& scale, double points)
@@ -304,8 +305,12 @@ void MainFrm::CreateGUIControls()
 
     SetTitle("TESK Gravik v" GRAVIK_VERSION);
     wxIconBundle icons;
-    icons.AddIcon(wxIcon(Self_MainFrm_XPM));
-    icons.AddIcon(wxIcon(Self_MainFrm_XPM_2x));
+    for (const char* const* xpm : {Self_MainFrm_XPM, Self_MainFrm_XPM_2x})
+    {
+        wxIcon icon;
+        icon.CopyFromBitmap(wxBitmap(ReadPicture(xpm)));
+        icons.AddIcon(icon);
+    }
     SetIcons(icons);
 
     GetSizer()->Layout();
