@@ -133,11 +133,37 @@ wxFont HeadingFont(const DesignScale& scale)
     return wxFont(wxFontInfo(scale.Points(14)).Family(wxFONTFAMILY_SWISS).Bold());
 }
 
+// A label of the main window. Asked for its default look, a GTK label builds and styles a
+// top-level window of its own to read it from, each time, and wx asks twice while it hands a
+// new label its parent's font. The labels are made at start-up, in one look of the desktop: while
+// they are made, they share the first one's answer.
+class Label : public wxStaticText
+{
+public:
+    Label(wxWindow* parent, wxWindowID id, const wxString& text, const wxPoint& pos,
+          const wxString& name)
+    {
+        Create(parent, id, text, pos, wxDefaultSize, 0, name);
+        m_made = true;
+    }
+
+    wxVisualAttributes GetDefaultAttributes() const override
+    {
+        if (m_made)
+            return wxStaticText::GetDefaultAttributes();
+        static const wxVisualAttributes defaults = GetClassDefaultAttributes();
+        return defaults;
+    }
+
+private:
+    bool m_made = false;
+};
+
 // A label in a font of its own.
 wxStaticText* NewLabel(wxWindow* parent, wxWindowID id, const wxString& text, const wxPoint& pos,
                        const wxString& name, const wxFont& font)
 {
-    wxStaticText* label = new wxStaticText(parent, id, text, pos, wxDefaultSize, 0, name);
+    wxStaticText* label = new Label(parent, id, text, pos, name);
     label->SetFont(font);
     FitLabel(label);
     return label;
@@ -173,7 +199,7 @@ struct Control
 
 void Make(wxStaticText** label, wxWindow* page, const Control& c, const DesignScale& scale)
 {
-    *label = new wxStaticText(page, c.id, c.text, c.pos, wxDefaultSize, 0, c.name);
+    *label = new Label(page, c.id, c.text, c.pos, c.name);
     if (c.look == Look::Heading)
         (*label)->SetFont(HeadingFont(scale));
     FitLabel(*label);
