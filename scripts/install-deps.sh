@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Gravik need.
+# Installs the Debian packages that building, running and testing Gravik need, and any
+# further ones named as arguments (the Windows build names its cross toolchain).
 # Idempotent: asks apt only for what is missing, and generates the Polish
 # locale that the locale-independence tests switch to.
 set -euo pipefail
@@ -15,6 +16,8 @@ packages=(
     fonts-dejavu-core fonts-liberation
     locales
 )
+
+packages+=("$@")
 
 if [ "$(id -u)" -eq 0 ]; then
     sudo=()

@@ -9,7 +9,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 mode=${1:?usage: scripts/windows.sh build|test}
-bash scripts/install-deps.sh
 toolkit=$(bash scripts/windows-toolkit.sh)
 
 dir=build-win/gravik
