@@ -106,19 +106,7 @@ TEST_F(ExportTest, EmptyTableStillGivesACompleteReportAndWindow)
 // reference was made, byte for byte: every platform's build writes the same report.
 TEST_F(ExportTest, CalibratedPointsGiveTheReferenceReportOnEveryPlatform)
 {
-    FillScale(frame, "1", "1000", "0,01");
-    frame->tcVerCurrentLoad->SetValue("150");
-    wxTEST_DIALOG(Click(frame->btNewWeight),
-                  AnswerStandard({"100", "0,001", "0.0016", "2"}, kNewStandard));
-    wxTEST_DIALOG(Click(frame->btNewWeight),
-                  AnswerStandard({"50", "-0.0005", "0.0012", "2"}, kNewStandard));
-    for (const char* reading : {"150.002", "150,003", "150.001", "150.002"})
-        wxTEST_DIALOG(Click(frame->btAddMeas), AnswerReading(reading));
-    for (const char* load : {"50", "100", "150"})
-    {
-        frame->tcVerCurrentLoad->SetValue(load);
-        Click(frame->btVerAddPoint);
-    }
+    CalibrateSamplePoints(frame);
     Click(frame->btReport);
 
     EXPECT_EQ(FileBytes("raport.htm"),

@@ -7,6 +7,7 @@
 #include "ui/WeightDlg.h"
 
 #include <wx/math.h>
+#include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -409,6 +410,23 @@ void FillScale(MainFrm* frame, const wxString& minLoad, const wxString& maxLoad,
     frame->tcScaleMinLoad->SetValue(minLoad);
     frame->tcScaleMaxLoad->SetValue(maxLoad);
     frame->tcScaleReadingUnit->SetValue(readingUnit);
+}
+
+void CalibrateSamplePoints(MainFrm* frame)
+{
+    FillScale(frame, "1", "1000", "0,01");
+    frame->tcVerCurrentLoad->SetValue("150");
+    wxTEST_DIALOG(Click(frame->btNewWeight),
+                  AnswerStandard({"100", "0,001", "0.0016", "2"}, kNewStandard));
+    wxTEST_DIALOG(Click(frame->btNewWeight),
+                  AnswerStandard({"50", "-0.0005", "0.0012", "2"}, kNewStandard));
+    for (const char* reading : {"150.002", "150,003", "150.001", "150.002"})
+        wxTEST_DIALOG(Click(frame->btAddMeas), AnswerReading(reading));
+    for (const char* load : {"50", "100", "150"})
+    {
+        frame->tcVerCurrentLoad->SetValue(load);
+        Click(frame->btVerAddPoint);
+    }
 }
 
 void MainFrmTest::SetUp()

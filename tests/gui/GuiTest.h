@@ -252,6 +252,10 @@ void SaveScreenArea(wxWindow* window, const wxString& name);
 void FillScale(MainFrm* frame, const wxString& minLoad = "0", const wxString& maxLoad = "1000",
                const wxString& readingUnit = "0.01");
 
+// A small calibration through the window: a 1–1000 g scale read to 0.01, two standards, four
+// readings, and points stored at 50, 100 and 150.
+void CalibrateSamplePoints(MainFrm* frame);
+
 // Fresh application objects, as at start-up.
 void ResetAppObjects();
 

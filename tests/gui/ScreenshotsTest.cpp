@@ -15,21 +15,7 @@ TEST_F(MainFrmTest, ScreenshotsOfEveryPage)
 {
     SKIP_UNLESS_SCREENSHOTS_WANTED();
 
-    frame->tcScaleMinLoad->SetValue("1");
-    frame->tcScaleMaxLoad->SetValue("1000");
-    frame->tcScaleReadingUnit->SetValue("0,01");
-    frame->tcVerCurrentLoad->SetValue("150");
-    wxTEST_DIALOG(Click(frame->btNewWeight),
-                  AnswerStandard({"100", "0,001", "0.0016", "2"}, kNewStandard));
-    wxTEST_DIALOG(Click(frame->btNewWeight),
-                  AnswerStandard({"50", "-0.0005", "0.0012", "2"}, kNewStandard));
-    for (const char* reading : {"150.002", "150,003", "150.001", "150.002"})
-        wxTEST_DIALOG(Click(frame->btAddMeas), AnswerReading(reading));
-    for (const char* load : {"50", "100", "150"})
-    {
-        frame->tcVerCurrentLoad->SetValue(load);
-        Click(frame->btVerAddPoint);
-    }
+    CalibrateSamplePoints(frame);
 
     const char* const names[] = {"page-0-scale", "page-1-standards", "page-2-readings",
                                  "page-3-current-point", "page-4-all-points"};
