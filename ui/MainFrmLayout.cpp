@@ -5,6 +5,7 @@
 #include "ui/CompactTheme.h"
 #include "ui/DesignScale.h"
 #include "ui/Keyboard.h"
+#include "ui/Label.h"
 #include "ui/Pictures.h"
 
 #include <wx/bmpbndl.h>
@@ -133,42 +134,6 @@ wxFont HeadingFont(const DesignScale& scale)
     return wxFont(wxFontInfo(scale.Points(14)).Family(wxFONTFAMILY_SWISS).Bold());
 }
 
-// A label of the main window. Asked for its default look, a GTK label builds and styles a
-// top-level window of its own to read it from, each time, and wx asks twice while it hands a
-// new label its parent's font. The labels are made at start-up, in one look of the desktop: while
-// they are made, they share the first one's answer.
-class Label : public wxStaticText
-{
-public:
-    Label(wxWindow* parent, wxWindowID id, const wxString& text, const wxPoint& pos,
-          const wxString& name)
-    {
-        Create(parent, id, text, pos, wxDefaultSize, 0, name);
-        m_made = true;
-    }
-
-    wxVisualAttributes GetDefaultAttributes() const override
-    {
-        if (m_made)
-            return wxStaticText::GetDefaultAttributes();
-        static const wxVisualAttributes defaults = GetClassDefaultAttributes();
-        return defaults;
-    }
-
-private:
-    bool m_made = false;
-};
-
-// A label in a font of its own.
-wxStaticText* NewLabel(wxWindow* parent, wxWindowID id, const wxString& text, const wxPoint& pos,
-                       const wxString& name, const wxFont& font)
-{
-    wxStaticText* label = new Label(parent, id, text, pos, name);
-    label->SetFont(font);
-    FitLabel(label);
-    return label;
-}
-
 // What a row of a page's table makes is told by the member that keeps it.
 using Member = std::variant<wxStaticText**, wxTextCtrl**, wxChoice**, wxButton**, wxBitmapButton**,
                             wxListCtrl**>;
@@ -199,10 +164,8 @@ struct Control
 
 void Make(wxStaticText** label, wxWindow* page, const Control& c, const DesignScale& scale)
 {
-    *label = new Label(page, c.id, c.text, c.pos, c.name);
-    if (c.look == Look::Heading)
-        (*label)->SetFont(HeadingFont(scale));
-    FitLabel(*label);
+    *label = new Label(page, c.id, c.text, c.pos, c.name,
+                       c.look == Look::Heading ? HeadingFont(scale) : wxNullFont);
     if (c.look == Look::Green)
         (*label)->SetForegroundColour(kDarkGreen);
 }
@@ -378,8 +341,8 @@ void MainFrm::BuildLogo(const DesignScale& scale)
     // clang-format on
     for (const LogoLine& line : logoLines)
     {
-        line.member =
-            NewLabel(pnLogo, line.id, line.text, line.pos, line.name, LogoFont(scale, line.points));
+        line.member = new Label(pnLogo, line.id, line.text, line.pos, line.name,
+                                LogoFont(scale, line.points));
         line.member->SetForegroundColour(kLogoGrey);
     }
 }

@@ -1,0 +1,16 @@
+#include "ui/Label.h"
+
+#include "ui/CompactTheme.h"
+
+Label::Label(wxWindow* parent, wxWindowID id, const wxString& text, const wxPoint& pos,
+             const wxString& name, const wxFont& font)
+{
+    // Made at a size and without following its text, so that nothing measures it yet.
+    Create(parent, id, text, pos, wxSize(1, 1), wxST_NO_AUTORESIZE, name);
+    if (font.IsOk())
+        SetFont(font);
+    // From here on it is a label like any other: it follows its text and has no minimum size.
+    ToggleWindowStyle(wxST_NO_AUTORESIZE);
+    SetMinSize(wxDefaultSize);
+    FitLabel(this);
+}

@@ -1,0 +1,8 @@
+// Elsewhere a native label takes its parent's font and colour only from the toolkit.
+
+#include "ui/Label.h"
+
+void Label::InheritAttributes()
+{
+    wxStaticText::InheritAttributes();
+}
