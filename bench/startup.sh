@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Gravik beside a bare toolkit frame of the same title and size: the time from start to the
 # mapped window, and the memory held once idle, in alternating runs under one X server, with
-# the medians and their ratios. Runs itself under Xvfb when there is no display.
+# the medians, their ratios and the medians of the runs' own ratios. Runs itself under Xvfb when
+# there is no display.
 #   bench/startup.sh [RUNS] [BUILD-DIR]
 set -euo pipefail
 
@@ -30,18 +31,28 @@ for ((i = 0; i < runs; ++i)); do
     echo "bare $("$watch" "$title" "$idle_ms" "$bare" "$title" "$width" "$height")" >>"$results"
 done
 
+middle() { # of the numbers on standard input
+    sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
 median() { # program column
-    awk -v p="$1" -v c="$2" '$1 == p { print $c }' "$results" | sort -g |
-        awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+    awk -v p="$1" -v c="$2" '$1 == p { print $c }' "$results" | middle
+}
+
+# The median of each run's ratio to the bare frame's run after it: a machine whose speed drifts
+# during the runs moves both alike, where it moves the ratio of the two medians.
+paired() { # column
+    awk -v c="$1" '$1 == "gravik" { g = $c } $1 == "bare" { print g / $c }' "$results" | middle
 }
 
 echo "$runs runs each, window ${width}x${height}, memory read ${idle_ms} ms after mapping;" \
      "load average $(cut -d' ' -f1-3 /proc/loadavg)"
-printf '%-28s %10s %10s %7s\n' "median" "gravik" "bare" "ratio"
+printf '%-28s %10s %10s %7s %7s\n' "median" "gravik" "bare" "ratio" "paired"
 for figure in "2 start-up to mapped (ms)" "7 main thread's CPU (ms)" "3 idle RSS (KiB)" \
     "4 idle PSS (KiB)"; do
     read -r column name <<<"$figure"
     g=$(median gravik "$column")
     b=$(median bare "$column")
-    printf '%-28s %10s %10s %7.2f\n' "$name" "$g" "$b" "$(awk -v g="$g" -v b="$b" 'BEGIN { print g / b }')"
+    printf '%-28s %10s %10s %7.2f %7.2f\n' "$name" "$g" "$b" \
+        "$(awk -v g="$g" -v b="$b" 'BEGIN { print g / b }')" "$(paired "$column")"
 done
