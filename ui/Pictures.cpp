@@ -38,12 +38,24 @@ long HexColour(const char* text)
 constexpr long kTransparent = -1;
 constexpr long kUnknown = -2;
 
-// The key of a pixel: its characters as one number.
+// A pixel's characters are printable: its key numbers them among those alone, which keeps
+// the table of keys small. A table of every two-byte key was half a megabyte per picture, given
+// back to the system and taken again, page by page, for the next.
+constexpr unsigned kFirstKeyChar = ' ';
+constexpr unsigned kKeyChars = '~' - kFirstKeyChar + 1;
+constexpr unsigned kNoKey = ~0u;
+
+// The key of a pixel, or kNoKey for a character outside the printable ones.
 unsigned Key(const char* pixel, unsigned charsPerPixel)
 {
     unsigned key = 0;
     for (unsigned i = 0; i < charsPerPixel; ++i)
-        key = key << 8 | static_cast<unsigned char>(pixel[i]);
+    {
+        const unsigned c = static_cast<unsigned char>(pixel[i]) - kFirstKeyChar;
+        if (c >= kKeyChars)
+            return kNoKey;
+        key = key * kKeyChars + c;
+    }
     return key;
 }
 
@@ -60,7 +72,7 @@ wxImage ReadOwnFormat(const char* const* xpm)
         width == 0 || height == 0 || colours == 0 || charsPerPixel == 0 || charsPerPixel > 2)
         return wxImage();
 
-    std::vector<long> table(1u << (8 * charsPerPixel), kUnknown);
+    std::vector<long> table(charsPerPixel == 1 ? kKeyChars : kKeyChars * kKeyChars, kUnknown);
     std::vector<bool> used(colours + 2);
     bool transparent = false;
     for (unsigned i = 0; i < colours; ++i)
@@ -80,7 +92,10 @@ wxImage ReadOwnFormat(const char* const* xpm)
         // Only the lowest colours can be the mask's.
         if (rgb >= 0 && rgb < long(used.size()))
             used[rgb] = true;
-        table[Key(line, charsPerPixel)] = rgb;
+        const unsigned key = Key(line, charsPerPixel);
+        if (key == kNoKey)
+            return wxImage();
+        table[key] = rgb;
     }
 
     wxImage image(width, height, false);
@@ -103,7 +118,8 @@ wxImage ReadOwnFormat(const char* const* xpm)
             return wxImage();
         for (unsigned x = 0; x < width; ++x, row += charsPerPixel)
         {
-            long rgb = table[Key(row, charsPerPixel)];
+            const unsigned key = Key(row, charsPerPixel);
+            long rgb = key == kNoKey ? kUnknown : table[key];
             if (rgb == kUnknown)
                 return wxImage();
             if (rgb == kTransparent)

@@ -115,8 +115,15 @@ TEST(Pictures, OtherPicturesReadAsTheToolkitReadsThem)
         ". c #a0b0c0",
         ".",
     };
+    // A key may be any character but the quote; the program's own are printable.
+    const char* const keyBeyondPrintable[] = {
+        "2 1 2 1",
+        "\xb7 c #123456",
+        "# c #654321",
+        "\xb7#",
+    };
     const char* const* const pictures[] = {twoColoursNearBlack, noTransparency, transparentLast,
-                                           namedColour, lowerCaseHex};
+                                           namedColour,         lowerCaseHex,   keyBeyondPrintable};
     for (const char* const* xpm : pictures)
         ExpectSameImage(ReadPicture(xpm), wxImage(xpm), xpm[1]);
 }
