@@ -1,6 +1,7 @@
 #ifndef GRAVIK_UI_LABEL_H
 #define GRAVIK_UI_LABEL_H
 
+#include <wx/colour.h>
 #include <wx/font.h>
 #include <wx/stattext.h>
 
@@ -10,12 +11,18 @@
 class Label : public wxStaticText
 {
 public:
-    // Without a font of its own the label takes its parent's.
+    // Without a font or a text colour of its own the label takes its parent's.
     Label(wxWindow* parent, wxWindowID id, const wxString& text, const wxPoint& pos,
-          const wxString& name, const wxFont& font = wxNullFont);
+          const wxString& name, const wxFont& font = wxNullFont,
+          const wxColour& colour = wxNullColour);
 
 protected:
     void InheritAttributes() override;
+
+private:
+    // Gives the label its own font before it is made, where the toolkit then applies it; false
+    // where the font must wait until the label exists (platform file).
+    bool TakeFontBeforeCreation(const wxFont& font);
 };
 
 #endif

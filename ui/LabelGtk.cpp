@@ -6,12 +6,25 @@
 
 #include "ui/Label.h"
 
+// GTK styles a widget with what it was given before it was made, when it makes it.
+bool Label::TakeFontBeforeCreation(const wxFont& font)
+{
+    if (!font.IsOk())
+        return false;
+    m_font = font;
+    m_hasFont = m_inheritFont = true;
+    return true;
+}
+
 void Label::InheritAttributes()
 {
     const wxWindow* parent = GetParent();
-    m_font = parent->GetFont();
-    m_hasFont = m_inheritFont = true;
-    if (ShouldInheritColours() && parent->InheritsForegroundColour())
+    if (!m_hasFont)
+    {
+        m_font = parent->GetFont();
+        m_hasFont = m_inheritFont = true;
+    }
+    if (!m_hasFgCol && ShouldInheritColours() && parent->InheritsForegroundColour())
     {
         m_foregroundColour = parent->GetForegroundColour();
         m_hasFgCol = m_inheritFgCol = true;

@@ -54,7 +54,9 @@ namespace
 {
 
 // White paper with black ink: the desktop's theme picks the text colour of any window
-// that sets none, and a dark theme's light text vanishes on white.
+// that sets none, and a dark theme's light text vanishes on white. A panel is made white before
+// it is made at all: GTK then styles it once with both colours, where each colour set later is
+// a style of its own (a button or the notebook only takes colours once it exists).
 void MakeWhite(wxWindow* window)
 {
     window->SetBackgroundColour(*wxWHITE);
@@ -165,9 +167,8 @@ struct Control
 void Make(wxStaticText** label, wxWindow* page, const Control& c, const DesignScale& scale)
 {
     *label = new Label(page, c.id, c.text, c.pos, c.name,
-                       c.look == Look::Heading ? HeadingFont(scale) : wxNullFont);
-    if (c.look == Look::Green)
-        (*label)->SetForegroundColour(kDarkGreen);
+                       c.look == Look::Heading ? HeadingFont(scale) : wxNullFont,
+                       c.look == Look::Green ? kDarkGreen : wxNullColour);
 }
 
 void Make(wxTextCtrl** field, wxWindow* page, const Control& c, const DesignScale&)
@@ -238,18 +239,19 @@ class LogoPanel : public wxPanel
 {
 public:
     LogoPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
-        : wxPanel(parent, id, pos, size, style)
     {
+        MakeWhite(this);
+        Create(parent, id, pos, size, style);
         m_container.DisableSelfFocus();
     }
 };
 
 wxPanel* NewPage(wxNotebook* notebook, wxWindowID id, const wxString& title, bool white)
 {
-    wxPanel* page =
-        new wxPanel(notebook, id, wxPoint(4, 24), wxSize(401, 286), wxTAB_TRAVERSAL | wxNO_BORDER);
+    wxPanel* page = new wxPanel;
     if (white)
         MakeWhite(page);
+    page->Create(notebook, id, wxPoint(4, 24), wxSize(401, 286), wxTAB_TRAVERSAL | wxNO_BORDER);
     notebook->AddPage(page, title, false);
     return page;
 }
@@ -312,7 +314,6 @@ void MainFrm::BuildLogo(const DesignScale& scale)
 {
     pnLogo = new LogoPanel(this, ID_PNLOGO, wxPoint(0, 0), wxSize(200, 314),
                            wxTAB_TRAVERSAL | wxNO_BORDER);
-    MakeWhite(pnLogo);
     szMain->Add(pnLogo, 0, wxALIGN_CENTER | wxALL, 0);
 
     WxStaticBitmap1 =
@@ -342,8 +343,7 @@ void MainFrm::BuildLogo(const DesignScale& scale)
     for (const LogoLine& line : logoLines)
     {
         line.member = new Label(pnLogo, line.id, line.text, line.pos, line.name,
-                                LogoFont(scale, line.points));
-        line.member->SetForegroundColour(kLogoGrey);
+                                LogoFont(scale, line.points), kLogoGrey);
     }
 }
 
