@@ -39,8 +39,7 @@ constexpr long kTransparent = -1;
 constexpr long kUnknown = -2;
 
 // A pixel's characters are printable: its key numbers them among those alone, which keeps
-// the table of keys small. A table of every two-byte key was half a megabyte per picture, given
-// back to the system and taken again, page by page, for the next.
+// the table of keys small. A table of every two-byte key was half a megabyte per picture.
 constexpr unsigned kFirstKeyChar = ' ';
 constexpr unsigned kKeyChars = '~' - kFirstKeyChar + 1;
 constexpr unsigned kNoKey = ~0u;
