@@ -35,7 +35,7 @@ fuzz: deps
 	bash scripts/fuzz.sh $(FUZZ_SECONDS)
 
 # The Windows build, cross-compiled here; the first run builds the toolkit for it (about twenty
-# minutes), later ones reuse it from build-win/.
+# minutes), later ones, from any clone, reuse it from the user's cache folder.
 windows:
 	bash scripts/windows.sh build
 

@@ -3,8 +3,11 @@
 # Debian's own source package, statically, once per machine. Prints the directory the
 # toolkit is installed in (its bin/wx-config is what the build uses).
 #
-# The toolkit lands in build-win/wx-<version>-<options hash>: a new Debian version or a
-# change of the options below builds a new one beside the old.
+# The toolkit lands in the user's cache folder, ${XDG_CACHE_HOME:-~/.cache}/gravik/wx-<version>-
+# <options hash>, outside any clone: a fresh clone on a machine that built it once reuses it.
+# A new Debian version or a change of the options below builds a new one beside the old. The
+# build appears there only once installed whole, and its manifest of checksums is verified at
+# every use: a cache that is missing, half-written or changed since is built again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -39,29 +42,50 @@ if [ -z "$version" ]; then
     version=$(apt-cache showsrc wxwidgets3.2 | sed -n 's/^Version: //p' | head -n1)
 fi
 
-# The program needs none of the bundled image and XML libraries (its pictures are XPM, the
-# report has no images), and Debian's source ships without them.
+# The program needs none of the bundled bitmap and XML libraries (the report has no images),
+# and Debian's source ships without them; its pictures may come from SVG, as on GTK.
 options=(
     --host=x86_64-w64-mingw32 --with-msw --disable-shared
     --without-libpng --without-libjpeg --without-libtiff --without-expat --without-zlib
     --without-regex --without-opengl --disable-xrc --disable-aui --disable-ribbon
     --disable-propgrid --disable-stc --disable-richtext --disable-mediactrl --disable-webview
     --disable-sockets --disable-protocols --disable-url --disable-fs_inet --disable-zipstream
-    --disable-svg
 )
 key=$(printf '%s\n' "$version" "${options[@]}" | sha256sum | cut -c1-12)
-prefix=$PWD/build-win/wx-${version//[^A-Za-z0-9.+-]/_}-$key
 
-if [ -f "$prefix/.complete" ]; then
+# XDG: a relative cache path is no cache path.
+cache=${XDG_CACHE_HOME:-}
+[[ $cache == /* ]] || cache=$HOME/.cache
+cache=$cache/gravik
+mkdir -p "$cache"
+prefix=$cache/wx-${version//[^A-Za-z0-9.+-]/_}-$key
+manifest=.gravik-manifest
+
+# Every installed file with its checksum, in a stable order.
+list_files() {
+    (cd "$prefix" && find . -type f ! -name "$manifest" -print0 | sort -z | xargs -0 sha256sum)
+}
+
+# One build at a time per toolkit: a second run waits for the first and then reuses its work.
+exec 9>"$prefix.lock"
+flock 9
+
+if [ -f "$prefix/$manifest" ] && (cd "$prefix" && sha256sum --quiet --strict -c "$manifest") >/dev/null 2>&1 &&
+    [ "$(find "$prefix" -type f ! -name "$manifest" | wc -l)" -eq "$(wc -l <"$prefix/$manifest")" ]; then
     echo "$prefix"
     exit 0
 fi
+if [ -e "$prefix" ]; then
+    echo "The Windows toolkit in $prefix is incomplete or changed: building it again" >&2
+    rm -rf "$prefix"
+fi
 
 # About twenty minutes on two cores; the log stays beside the toolkit and is shown on failure.
-work=$PWD/build-win/wx-source-$key
-log=$PWD/build-win/wx-$key.log
-rm -rf "$work" "$prefix"
-mkdir -p "$work"
+# The build installs into a staging folder and is moved into place whole; wx-config keeps the
+# final prefix.
+work=$(mktemp -d "$cache/wx-source-$key.XXXXXX")
+log=$cache/wx-$key.log
+trap 'rm -rf "$work"' EXIT
 echo "Building wxWidgets $version for Windows (log: $log)" >&2
 if ! (
     cd "$work"
@@ -72,11 +96,12 @@ if ! (
     "../$src/configure" "${options[@]}" --prefix="$prefix" \
         CC=x86_64-w64-mingw32-gcc-posix CXX=x86_64-w64-mingw32-g++-posix
     make -j"$(nproc)"
-    make install
+    make install DESTDIR="$work/stage"
 ) >"$log" 2>&1; then
     tail -n 40 "$log" >&2
     exit 1
 fi
-rm -rf "$work"
-touch "$prefix/.complete"
+mv "$work/stage$prefix" "$prefix"
+list_files >"$prefix/$manifest.partial"
+mv "$prefix/$manifest.partial" "$prefix/$manifest"
 echo "$prefix"
