@@ -1,5 +1,5 @@
 #include "calc/Numbers.h"
-#include "ui/ReportDocument.h"
+#include "core/ReportDocument.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,7 @@
 #include "ui/DesignScale.h"
 
+#include "ui/Look.h"
+
 #include <wx/listctrl.h>
 #include <wx/settings.h>
 #include <wx/stattext.h>
@@ -28,7 +30,7 @@ DesignScale::DesignScale(const wxWindow* window)
         wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).GetFractionalPointSize();
     m_fontRatio = std::max(1.0, desktopPoints / kDesignDesktopPoints);
 
-    const wxFont compact = CompactFont();
+    const wxFont compact = CompactFont(*this);
     int width = 0;
     int height = 0;
     window->GetTextExtent(kReference, &width, &height, nullptr, nullptr, &compact);
@@ -58,13 +60,6 @@ wxRect DesignScale::operator()(const wxRect& design) const
     const wxPoint topLeft = (*this)(design.GetTopLeft());
     const wxPoint farCorner = (*this)(design.GetTopLeft() + design.GetSize());
     return wxRect(topLeft, wxSize(farCorner.x - topLeft.x, farCorner.y - topLeft.y));
-}
-
-wxFont DesignScale::CompactFont() const
-{
-    // Arial, or Liberation Sans, its metric twin, through fontconfig's aliases: narrow enough
-    // for every label of the layout, where GTK's default face is not.
-    return wxFont(wxFontInfo(Points(8)).Family(wxFONTFAMILY_SWISS).FaceName("Arial"));
 }
 
 void DesignScale::Apply(wxWindow* parent) const

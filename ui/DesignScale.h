@@ -1,7 +1,6 @@
 #ifndef GRAVIK_UI_DESIGNSCALE_H
 #define GRAVIK_UI_DESIGNSCALE_H
 
-#include <wx/font.h>
 #include <wx/gdicmn.h>
 
 class wxListCtrl;
@@ -28,9 +27,6 @@ public:
 
     // A font size of the design, in points, at the size the desktop asks for.
     double Points(double designPoints) const { return designPoints * m_fontRatio; }
-
-    // The face and size the pixel layout was drawn for.
-    wxFont CompactFont() const;
 
     // Moves and sizes the children of `parent`, placed at design pixels, to this desktop's.
     // Labels keep the size of their text, which their font already gave them.

@@ -201,6 +201,8 @@ private:
     void BuildVerificationAllPointsPage(const DesignScale& scale);
     void DescribeForScreenReaders();
     void ShowPage(int page);
+    // The chosen unit beside every field and result that is a mass.
+    void ShowUnit();
     // Asks before the selected row of a list is removed: false, once the user is told so, when
     // no row is selected, and when the user declines.
     static bool ConfirmDeletion(int selected, const wxString& caption,

@@ -1,7 +1,7 @@
 #include "ui/MainFrm.h"
 
-#include "ui/PointRows.h"
-#include "ui/ReportDocument.h"
+#include "core/PointRows.h"
+#include "core/ReportDocument.h"
 #include "ui/ReportFrm.h"
 
 #include <wx/clipbrd.h>

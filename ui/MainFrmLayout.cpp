@@ -1,11 +1,12 @@
 #include "ui/MainFrm.h"
 
 #include "app/Version.h"
-#include "ui/Colours.h"
 #include "ui/CompactTheme.h"
+#include "ui/ControlTable.h"
 #include "ui/DesignScale.h"
 #include "ui/Keyboard.h"
 #include "ui/Label.h"
+#include "ui/Look.h"
 #include "ui/Pictures.h"
 
 #include <wx/bmpbndl.h>
@@ -23,9 +24,7 @@
 #include <wx/textctrl.h>
 
 #include <initializer_list>
-#include <iterator>
 #include <utility>
-#include <variant>
 
 #include "images/MainFrm_WxStaticBitmap1_XPM.xpm"
 #include "images/MainFrm_WxStaticBitmap1_XPM_2x.xpm"
@@ -52,16 +51,6 @@
 
 namespace
 {
-
-// White paper with black ink: the desktop's theme picks the text colour of any window
-// that sets none, and a dark theme's light text vanishes on white. A panel is made white before
-// it is made at all: GTK then styles it once with both colours, where each colour set later is
-// a style of its own (a button or the notebook only takes colours once it exists).
-void MakeWhite(wxWindow* window)
-{
-    window->SetBackgroundColour(*wxWHITE);
-    window->SetForegroundColour(*wxBLACK);
-}
 
 // Each picture with its twin drawn at twice the size, for screens at scale 2.
 const std::pair<const char* const*, const char* const*> kPictures[] = {
@@ -125,101 +114,6 @@ wxBitmapBundle Picture(const char* const* xpm)
     return wxBitmapBundle(wxBitmap(ReadPicture(xpm)));
 }
 
-wxFont LogoFont(const DesignScale& scale, double points)
-{
-    return wxFont(
-        wxFontInfo(scale.Points(points)).Family(wxFONTFAMILY_SWISS).FaceName("Comic Sans MS"));
-}
-
-wxFont HeadingFont(const DesignScale& scale)
-{
-    return wxFont(wxFontInfo(scale.Points(14)).Family(wxFONTFAMILY_SWISS).Bold());
-}
-
-// What a row of a page's table makes is told by the member that keeps it.
-using Member = std::variant<wxStaticText**, wxTextCtrl**, wxChoice**, wxButton**, wxBitmapButton**,
-                            wxListCtrl**>;
-
-enum class Look
-{
-    Plain,
-    Heading, // a label: the page's title
-    Green,   // a label: the scale's own uncertainty
-    Result,  // a field: shows a result
-    White,   // a picture button: white like its page
-};
-
-// A control of a page, at the design's pixels. A page's controls are made in the order of its
-// table.
-struct Control
-{
-    Member member;
-    wxWindowID id;
-    const char* name;
-    wxPoint pos;
-    wxSize size;        // a label takes the size of its text
-    wxString text = {}; // a label's or a button's text, a picture button's tooltip
-    Look look = Look::Plain;
-    long style = 0;
-    const char* const* picture = nullptr;
-};
-
-void Make(wxStaticText** label, wxWindow* page, const Control& c, const DesignScale& scale)
-{
-    *label = new Label(page, c.id, c.text, c.pos, c.name,
-                       c.look == Look::Heading ? HeadingFont(scale) : wxNullFont,
-                       c.look == Look::Green ? kDarkGreen : wxNullColour);
-}
-
-void Make(wxTextCtrl** field, wxWindow* page, const Control& c, const DesignScale&)
-{
-    *field = new wxTextCtrl(page, c.id, wxEmptyString, c.pos, c.size, c.style, wxDefaultValidator,
-                            c.name);
-    // A result is read-only, so that its number keeps the colours of any input (a disabled field
-    // greys it out), and out of the Tab order as a disabled one was.
-    if (c.look == Look::Result)
-    {
-        (*field)->SetEditable(false);
-        (*field)->DisableFocusFromKeyboard();
-    }
-}
-
-// The one choice is the unit, grams at first.
-void Make(wxChoice** choice, wxWindow* page, const Control& c, const DesignScale&)
-{
-    const wxString units[] = {"mg", "g", "kg", "t"};
-    *choice = new wxChoice(page, c.id, c.pos, c.size, int(std::size(units)), units, c.style,
-                           wxDefaultValidator, c.name);
-    (*choice)->SetSelection(1);
-}
-
-void Make(wxButton** button, wxWindow* page, const Control& c, const DesignScale&)
-{
-    *button = new wxButton(page, c.id, c.text, c.pos, c.size, c.style, wxDefaultValidator, c.name);
-    MakeWhite(*button);
-}
-
-void Make(wxBitmapButton** button, wxWindow* page, const Control& c, const DesignScale&)
-{
-    *button = new wxBitmapButton(page, c.id, Picture(c.picture), c.pos, c.size,
-                                 wxBU_AUTODRAW | c.style, wxDefaultValidator, c.name);
-    (*button)->SetToolTip(c.text);
-    if (c.look == Look::White)
-        MakeWhite(*button);
-}
-
-void Make(wxListCtrl** list, wxWindow* page, const Control& c, const DesignScale&)
-{
-    *list = new wxListCtrl(page, c.id, c.pos, c.size, wxLC_REPORT | wxLC_SINGLE_SEL | c.style,
-                           wxDefaultValidator, c.name);
-}
-
-void MakeControls(wxWindow* page, const DesignScale& scale, std::initializer_list<Control> controls)
-{
-    for (const Control& control : controls)
-        std::visit([&](auto member) { Make(member, page, control, scale); }, control.member);
-}
-
 struct Column
 {
     const wchar_t* title;
@@ -264,7 +158,7 @@ void MainFrm::CreateGUIControls()
     // once the controls exist.
     const DesignScale scale(this);
     ApplyCompactTheme(this);
-    SetFont(scale.CompactFont());
+    SetFont(CompactFont(scale));
 
     szMain = new wxBoxSizer(wxHORIZONTAL);
     SetSizer(szMain);
@@ -293,6 +187,7 @@ void MainFrm::CreateGUIControls()
         scale.Apply(page);
     for (wxListCtrl* list : {lstWeight, lstMeas, lstVerifPoints})
         scale.ApplyToColumns(list);
+    ShowUnit();
 
     SetTitle("TESK Gravik v" GRAVIK_VERSION);
     wxIconBundle icons;
@@ -359,18 +254,18 @@ void MainFrm::BuildScalePage(const DesignScale& scale)
         {&WxStaticText4,          ID_WXSTATICTEXT4,          "WxStaticText4",          {30, 170},  {},       L"Działka odczytowa:"},
         {&tcScaleReadingUnit,     ID_TCSCALEREADINGUNIT,     "tcScaleReadingUnit",     {150, 170}, {80, 19}},
         {&chUnit,                 ID_CHUNIT,                 "chUnit",                 {150, 50},  {47, 21}},
-        {&btScaleNext,            ID_BTSCALENEXT,            "btScaleNext",            {270, 240}, {75, 25}, "Dalej"},
+        {&btScaleNext,            ID_BTSCALENEXT,            "btScaleNext",            {270, 240}, {75, 25}, "Dalej", Look::White},
         {&WxStaticText6,          ID_WXSTATICTEXT6,          "WxStaticText6",          {90, 8},    {},       "Parametry wagi", Look::Heading},
         {&WxStaticText13,         ID_WXSTATICTEXT13,         "WxStaticText13",         {30, 50},   {},       "Jednostka:"},
-        {&stMinLoadUnit,          ID_STMINLOADUNIT,          "stMinLoadUnit",          {240, 90},  {},       "g"},
-        {&stMaxLoadUnit,          ID_STMAXLOADUNIT,          "stMaxLoadUnit",          {240, 130}, {},       "g"},
-        {&stReadingUnit,          ID_STREADINGUNIT,          "stReadingUnit",          {240, 170}, {},       "g"},
+        {&stMinLoadUnit,          ID_STMINLOADUNIT,          "stMinLoadUnit",          {240, 90},  {}},
+        {&stMaxLoadUnit,          ID_STMAXLOADUNIT,          "stMaxLoadUnit",          {240, 130}, {}},
+        {&stReadingUnit,          ID_STREADINGUNIT,          "stReadingUnit",          {240, 170}, {}},
         {&WxStaticText15,         ID_WXSTATICTEXT15,         "WxStaticText15",         {257, 162}, {},       L"Niepewność", Look::Green},
         {&stScaleStdUncertainity, ID_STSCALESTDUNCERTAINITY, "stScaleStdUncertainity", {334, 170}, {},       "---", Look::Green},
         {&WxStaticText11,         ID_WXSTATICTEXT11,         "WxStaticText11",         {255, 180}, {},       "standardowa:", Look::Green},
         {&WxStaticText10,         ID_WXSTATICTEXT10,         "WxStaticText10",         {4, 210},   {},       "Aktualny punkt wzorcowania:"},
         {&tcVerCurrentLoad,       ID_TCVERCURRENTLOAD,       "tcVerCurrentLoad",       {150, 210}, {80, 19}, {}, Look::Plain, wxTE_PROCESS_ENTER},
-        {&stVerCurrentLoadUnit,   ID_STVERCURRENTLOADUNIT,   "stVerCurrentLoadUnit",   {240, 210}, {},       "g"},
+        {&stVerCurrentLoadUnit,   ID_STVERCURRENTLOADUNIT,   "stVerCurrentLoadUnit",   {240, 210}, {}},
     });
     // clang-format on
     SetTabOrder({chUnit, tcScaleMinLoad, tcScaleMaxLoad, tcScaleReadingUnit, tcVerCurrentLoad,
@@ -384,11 +279,11 @@ void MainFrm::BuildWeightPage(const DesignScale& scale)
     MakeControls(pnWeight, scale, {
         {&lstWeight,              ID_LSTWEIGHT,              "lstWeight",              {0, 37},    {394, 138}},
         {&WxStaticText5,          ID_WXSTATICTEXT5,          "WxStaticText5",          {45, 8},    {},       L"Wzorzec / Lista wzorców masy", Look::Heading},
-        {&btWeightNext,           ID_BTWEIGHTNEXT,           "btWeightNext",           {270, 240}, {75, 25}, "Dalej"},
-        {&btWeightPrev,           ID_BTWEIGHTPREV,           "btWeightPrev",           {190, 240}, {75, 25}, "Wstecz"},
-        {&btNewWeight,            ID_BTNEWWEIGHT,            "btNewWeight",            {10, 240},  {28, 28}, "Dodaj wzorzec", Look::Plain, 0, MainFrm_btNewWeight_XPM},
-        {&btDeleteWeight,         ID_BTDELETEWEIGHT,         "btDeleteWeight",         {66, 240},  {28, 28}, L"Usuń wzorzec", Look::Plain, 0, MainFrm_btDeleteWeight_XPM},
-        {&btEditWeight,           ID_BTEDITWEIGHT,           "btEditWeight",           {38, 240},  {28, 28}, "Edytuj wzorzec", Look::Plain, 0, MainFrm_btEditWeight_XPM},
+        {&btWeightNext,           ID_BTWEIGHTNEXT,           "btWeightNext",           {270, 240}, {75, 25}, "Dalej", Look::White},
+        {&btWeightPrev,           ID_BTWEIGHTPREV,           "btWeightPrev",           {190, 240}, {75, 25}, "Wstecz", Look::White},
+        {&btNewWeight,            ID_BTNEWWEIGHT,            "btNewWeight",            {10, 240},  {28, 28}, "Dodaj wzorzec", Look::Plain, 0, Picture(MainFrm_btNewWeight_XPM)},
+        {&btDeleteWeight,         ID_BTDELETEWEIGHT,         "btDeleteWeight",         {66, 240},  {28, 28}, L"Usuń wzorzec", Look::Plain, 0, Picture(MainFrm_btDeleteWeight_XPM)},
+        {&btEditWeight,           ID_BTEDITWEIGHT,           "btEditWeight",           {38, 240},  {28, 28}, "Edytuj wzorzec", Look::Plain, 0, Picture(MainFrm_btEditWeight_XPM)},
         {&WxStaticText17,         ID_WXSTATICTEXT17,         "WxStaticText17",         {20, 185},  {},       L"Suma mas nominalnych wzorców:"},
         {&stWeightNominalMassSum, ID_STWEIGHTNOMINALMASSSUM, "stWeightNominalMassSum", {197, 187}, {},       "---"},
         {&WxStaticText20,         ID_WXSTATICTEXT20,         "WxStaticText20",         {67, 207},  {},       L"Suma błędów wzorców:"},
@@ -410,13 +305,13 @@ void MainFrm::BuildMeasPage(const DesignScale& scale)
     pnMeas = NewPage(nbWizard, ID_PNMEAS, "Pomiary", true);
     // clang-format off
     MakeControls(pnMeas, scale, {
-        {&btMeasPrev,             ID_BTMEASPREV,             "btMeasPrev",             {190, 240}, {75, 25},  "Wstecz"},
-        {&btMeasNext,             ID_BTMEASNEXT,             "btMeasNext",             {270, 240}, {75, 25},  "Dalej"},
+        {&btMeasPrev,             ID_BTMEASPREV,             "btMeasPrev",             {190, 240}, {75, 25},  "Wstecz", Look::White},
+        {&btMeasNext,             ID_BTMEASNEXT,             "btMeasNext",             {270, 240}, {75, 25},  "Dalej", Look::White},
         {&WxStaticText7,          ID_WXSTATICTEXT7,          "WxStaticText7",          {30, 8},    {},        L"Lista pomiarów", Look::Heading},
         {&lstMeas,                ID_LSTMEAS,                "lstMeas",                {32, 36},   {155, 197}},
-        {&btAddMeas,              ID_BTADDMEAS,              "btAddMeas",              {10, 240},  {28, 28},  "Dodaj nowy pomiar", Look::White, 0, MainFrm_btAddMeas_XPM},
-        {&btEditMeas,             ID_BTEDITMEAS,             "btEditMeas",             {38, 240},  {28, 28},  "Edytuj pomiar", Look::Plain, 0, MainFrm_btEditMeas_XPM},
-        {&btDeleteMeas,           ID_BTDELETEMEAS,           "btDeleteMeas",           {66, 240},  {28, 28},  L"Usuń pomiar", Look::White, wxTRANSPARENT_WINDOW, MainFrm_btDeleteMeas_XPM},
+        {&btAddMeas,              ID_BTADDMEAS,              "btAddMeas",              {10, 240},  {28, 28},  "Dodaj nowy pomiar", Look::White, 0, Picture(MainFrm_btAddMeas_XPM)},
+        {&btEditMeas,             ID_BTEDITMEAS,             "btEditMeas",             {38, 240},  {28, 28},  "Edytuj pomiar", Look::Plain, 0, Picture(MainFrm_btEditMeas_XPM)},
+        {&btDeleteMeas,           ID_BTDELETEMEAS,           "btDeleteMeas",           {66, 240},  {28, 28},  L"Usuń pomiar", Look::White, wxTRANSPARENT_WINDOW, Picture(MainFrm_btDeleteMeas_XPM)},
         {&WxStaticText14,         ID_WXSTATICTEXT14,         "WxStaticText14",         {232, 48},  {},        L"Liczba pomiarów:"},
         {&stResultCount,          ID_STRESULTCOUNT,          "stResultCount",          {265, 71},  {},        "---"},
         {&WxStaticText16,         ID_WXSTATICTEXT16,         "WxStaticText16",         {232, 106}, {},        L"Średnia pomiarów:"},
@@ -437,7 +332,7 @@ void MainFrm::BuildVerificationPointPage(const DesignScale& scale)
     pnVerificationPoint = NewPage(nbWizard, ID_PNVERIFICATIONPOINT, "Aktualny punkt", true);
     // clang-format off
     MakeControls(pnVerificationPoint, scale, {
-        {&btVerificationPointPrev,  ID_BTVERIFICATIONPOINTPREV,  "btVerificationPointPrev",  {190, 240}, {75, 25},  "Wstecz"},
+        {&btVerificationPointPrev,  ID_BTVERIFICATIONPOINTPREV,  "btVerificationPointPrev",  {190, 240}, {75, 25},  "Wstecz", Look::White},
         {&WxStaticText1,            ID_WXSTATICTEXT1,            "WxStaticText1",            {30, 88},   {},        L"Błąd pomiaru wagi:"},
         {&WxStaticText8,            ID_WXSTATICTEXT8,            "WxStaticText8",            {30, 168},  {},        L"Niepewność rozszerzona:"},
         {&WxStaticText9,            ID_WXSTATICTEXT9,            "WxStaticText9",            {30, 128},  {},        L"Współczynnik rozszerzania:"},
@@ -445,9 +340,9 @@ void MainFrm::BuildVerificationPointPage(const DesignScale& scale)
         {&tcVerExtUncertainity,     ID_TCVEREXTUNCERTAINITY,     "tcVerExtUncertainity",     {180, 166}, {121, 19}, {}, Look::Result},
         {&tcVerExtCoefficient,      ID_TCVEREXTCOEFFICIENT,      "tcVerExtCoefficient",      {180, 126}, {121, 19}, {}, Look::Plain, wxTE_PROCESS_ENTER},
         {&WxStaticText12,           ID_WXSTATICTEXT12,           "WxStaticText12",           {105, 8},   {},        "Wyniki wzorcowania", Look::Heading},
-        {&btVerificationPointNext,  ID_BTVERIFICATIONPOINTNEXT,  "btVerificationPointNext",  {270, 240}, {75, 25},  "Dalej"},
-        {&stVerResultErrorUnit,     ID_STVERRESULTERRORUNIT,     "stVerResultErrorUnit",     {310, 88},  {},        "g"},
-        {&stVerExtUncertainityUnit, ID_STVEREXTUNCERTAINITYUNIT, "stVerExtUncertainityUnit", {310, 168}, {},        "g"},
+        {&btVerificationPointNext,  ID_BTVERIFICATIONPOINTNEXT,  "btVerificationPointNext",  {270, 240}, {75, 25},  "Dalej", Look::White},
+        {&stVerResultErrorUnit,     ID_STVERRESULTERRORUNIT,     "stVerResultErrorUnit",     {310, 88},  {}},
+        {&stVerExtUncertainityUnit, ID_STVEREXTUNCERTAINITYUNIT, "stVerExtUncertainityUnit", {310, 168}, {}},
         {&WxStaticText27,           ID_WXSTATICTEXT27,           "WxStaticText27",           {104, 34},  {},        "w aktualnym punkcie", Look::Heading},
     });
     // clang-format on
@@ -464,12 +359,12 @@ void MainFrm::BuildVerificationAllPointsPage(const DesignScale& scale)
     MakeControls(pnVerificationAllPoints, scale, {
         {&WxStaticText26,              ID_WXSTATICTEXT26,              "WxStaticText26",              {40, 8},    {},         "Wzorcowanie - wszystkie punkty", Look::Heading},
         {&lstVerifPoints,              ID_LSTVERIFPOINTS,              "lstVerifPoints",              {10, 36},   {363, 190}},
-        {&btVerificationAllPointsPrev, ID_BTVERIFICATIONALLPOINTSPREV, "btVerificationAllPointsPrev", {202, 240}, {75, 25},   "Wstecz"},
-        {&btVerAddPoint,               ID_BTVERADDPOINT,               "btVerAddPoint",               {37, 240},  {28, 28},   "Dodaj aktualny punkt wzorcowania", Look::Plain, 0, MainFrm_btVerAddPoint_XPM},
-        {&btVerDeletePoint,            ID_BTVERDELETEPOINT,            "btVerDeletePoint",            {66, 240},  {28, 28},   L"Usuń punkt wzorcowania", Look::White, wxTRANSPARENT_WINDOW, MainFrm_btVerDeletePoint_XPM},
-        {&btNewPoint,                  ID_BTNEWPOINT,                  "btNewPoint",                  {105, 240}, {91, 25},   L"Następny punkt"},
-        {&btReport,                    ID_BTREPORT,                    "btReport",                    {284, 240}, {75, 25},   "Raport"},
-        {&btVerCopyToClipboard,        ID_BTVERCOPYTOCLIPBOARD,        "btVerCopyToClipboard",        {9, 240},   {28, 28},   "Kopiuj dane z tabeli do Schowka", Look::Plain, 0, MainFrm_btVerCopyToClipboard_XPM},
+        {&btVerificationAllPointsPrev, ID_BTVERIFICATIONALLPOINTSPREV, "btVerificationAllPointsPrev", {202, 240}, {75, 25},   "Wstecz", Look::White},
+        {&btVerAddPoint,               ID_BTVERADDPOINT,               "btVerAddPoint",               {37, 240},  {28, 28},   "Dodaj aktualny punkt wzorcowania", Look::Plain, 0, Picture(MainFrm_btVerAddPoint_XPM)},
+        {&btVerDeletePoint,            ID_BTVERDELETEPOINT,            "btVerDeletePoint",            {66, 240},  {28, 28},   L"Usuń punkt wzorcowania", Look::White, wxTRANSPARENT_WINDOW, Picture(MainFrm_btVerDeletePoint_XPM)},
+        {&btNewPoint,                  ID_BTNEWPOINT,                  "btNewPoint",                  {105, 240}, {91, 25},   L"Następny punkt", Look::White},
+        {&btReport,                    ID_BTREPORT,                    "btReport",                    {284, 240}, {75, 25},   "Raport", Look::White},
+        {&btVerCopyToClipboard,        ID_BTVERCOPYTOCLIPBOARD,        "btVerCopyToClipboard",        {9, 240},   {28, 28},   "Kopiuj dane z tabeli do Schowka", Look::Plain, 0, Picture(MainFrm_btVerCopyToClipboard_XPM)},
     });
     AddColumns(lstVerifPoints, {
         {L"Obciążenie wagi",        105},

@@ -3,8 +3,9 @@
 #include "app/GravikApp.h"
 #include "calc/Calculation.h"
 #include "ui/Accessibility.h"
-#include "ui/PointCheck.h"
-#include "ui/PointRows.h"
+#include "ui/ShowRefusal.h"
+#include "core/PointCheck.h"
+#include "core/PointRows.h"
 
 #include <wx/choice.h>
 #include <wx/listctrl.h>
@@ -18,10 +19,9 @@ void MainFrm::btVerAddPointClick(wxCommandEvent&)
                              tcScaleReadingUnit->GetValue(), tcVerCurrentLoad->GetValue(),
                              tcVerExtCoefficient->GetValue()};
     const CCalculation* calculation = wxGetApp().m_pCalculation;
-    const PointCheck check = CheckPoint(fields, *calculation);
-    if (!check.ok)
+    if (auto refusal = CheckPoint(fields, *calculation))
     {
-        wxMessageBox(check.message, check.caption, check.flags);
+        ShowRefusal(*refusal);
         return;
     }
 

@@ -3,34 +3,30 @@
 #include "app/GravikApp.h"
 #include "calc/Calculation.h"
 #include "calc/Numbers.h"
-#include "ui/Colours.h"
-#include "ui/ResultText.h"
+#include "core/LiveField.h"
+#include "core/ResultText.h"
+#include "ui/CompactTheme.h"
+#include "ui/Look.h"
 
 #include <wx/choice.h>
 #include <wx/listctrl.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include <limits>
-
 namespace
 {
 
-// The value a live field hands to the engine. An empty field counts as 0 while the user is
-// still typing; any other text that is no number counts as NaN, so that every result built on
-// it is no number either and shows empty, and the field says why.
+// The value a live field hands to the engine; the field says so when it holds no number.
 double LiveFieldValue(wxTextCtrl* field)
 {
-    const wxString text = field->GetValue();
-    const ParsedNumber number = ReadNumber(text);
-    const bool unreadable = !text.empty() && !number.ok;
-    if (unreadable != (field->GetToolTip() != nullptr))
+    const LiveValue live = ReadLiveField(field->GetValue());
+    if (live.unreadable != (field->GetToolTip() != nullptr))
     {
-        if (unreadable)
+        if (live.unreadable)
         {
             // Dark text on the light red, whatever colours the desktop's theme gives fields.
             field->SetBackgroundColour(kUnreadableField);
-            field->SetForegroundColour(*wxBLACK);
+            field->SetForegroundColour(kInk);
             field->SetToolTip(L"Nieczytelna wartość: wpisz liczbę, np. 0.01 lub 0,01.");
         }
         else
@@ -41,9 +37,7 @@ double LiveFieldValue(wxTextCtrl* field)
         }
         field->Refresh();
     }
-    if (text.empty())
-        return 0.0;
-    return unreadable ? std::numeric_limits<double>::quiet_NaN() : number.value;
+    return live.value;
 }
 
 void ClearFocusedRows(wxListCtrl* list)
@@ -72,11 +66,21 @@ void MainFrm::tcReadingUnitUpdated(wxCommandEvent&)
 
 void MainFrm::chUnitSelected(wxCommandEvent&)
 {
+    ShowUnit();
+}
+
+void MainFrm::ShowUnit()
+{
     wxStaticText* const unitLabels[] = {stMinLoadUnit,        stMaxLoadUnit,
                                         stReadingUnit,        stVerCurrentLoadUnit,
                                         stVerResultErrorUnit, stVerExtUncertainityUnit};
     for (wxStaticText* label : unitLabels)
+    {
         label->SetLabel(chUnit->GetStringSelection());
+        // Sized in its own font: before the window is first shown, GTK would measure it in the
+        // desktop's.
+        FitLabel(label);
+    }
 }
 
 void MainFrm::RefreshCalculation()

@@ -2,11 +2,12 @@
 
 #include "app/GravikApp.h"
 #include "calc/Calculation.h"
-#include "calc/Numbers.h"
 #include "calc/Weight.h"
+#include "core/Refusal.h"
+#include "core/WeightRows.h"
 #include "ui/Accessibility.h"
+#include "ui/ShowRefusal.h"
 #include "ui/WeightDlg.h"
-#include "ui/WeightRows.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/listctrl.h>
@@ -31,16 +32,10 @@ void MainFrm::btNewWeightClick(wxCommandEvent& event)
 {
     // A limit that is no number is as missing as an empty one: the dialog's range checks
     // would otherwise pass any standard.
-    if (!ReadNumber(tcScaleMinLoad->GetValue()).ok)
+    if (auto refusal = CheckLoadLimits(LoadLimit(tcScaleMinLoad->GetValue()),
+                                       LoadLimit(tcScaleMaxLoad->GetValue())))
     {
-        wxMessageBox(L"Nie określono minimalnego obciążenia wagi.", L"Brak wartości",
-                     wxOK | wxCENTRE);
-        return;
-    }
-    if (!ReadNumber(tcScaleMaxLoad->GetValue()).ok)
-    {
-        wxMessageBox(L"Nie określono maksymalnego obciążenia wagi.", L"Brak wartości",
-                     wxOK | wxCENTRE);
+        ShowRefusal(*refusal);
         return;
     }
 

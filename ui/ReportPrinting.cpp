@@ -1,5 +1,7 @@
 #include "ui/ReportPrinting.h"
 
+#include "ui/Look.h"
+
 #include <wx/bitmap.h>
 #include <wx/cmndata.h>
 #include <wx/dcmemory.h>
@@ -21,9 +23,6 @@ wxSize PaperMM(const wxPrintData& data)
     const wxSize mm = paper->GetSize() / 10;
     return data.GetOrientation() == wxLANDSCAPE ? wxSize(mm.y, mm.x) : mm;
 }
-
-// The size the report's text is printed in, the toolkit's default.
-const int kFontSize = 12;
 
 // While it lives, lets a layout that only counts pages go on where the report is wider than
 // the paper: the toolkit asks the user whether to print it cut when the printer lays it out.
@@ -61,7 +60,7 @@ void Paginate(wxHtmlPrintout* printout, const wxPrintData& data)
     printout->OnPreparePrinting();
     // The printout keeps the fonts it made, sized for this resolution; the printer's layout
     // needs them made again for its own.
-    printout->SetStandardFonts(kFontSize);
+    printout->SetStandardFonts(kReportFontSize);
     printout->SetDC(nullptr);
     // The printer takes the resolution of its own device only while none is set.
     printout->SetPPIPrinter(0, 0);
@@ -72,7 +71,7 @@ void Paginate(wxHtmlPrintout* printout, const wxPrintData& data)
 ReportPrinting::ReportPrinting(const wxString& name, wxWindow* parentWindow)
     : wxHtmlEasyPrinting(name, parentWindow)
 {
-    SetStandardFonts(kFontSize);
+    SetStandardFonts(kReportFontSize);
 }
 
 bool ReportPrinting::DoPrint(wxHtmlPrintout* printout)

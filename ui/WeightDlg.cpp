@@ -4,16 +4,18 @@
 #include "calc/Calculation.h"
 #include "calc/Numbers.h"
 #include "calc/Weight.h"
+#include "core/WeightCheck.h"
+#include "core/WeightRows.h"
 #include "ui/Accessibility.h"
 #include "ui/CompactTheme.h"
+#include "ui/ControlTable.h"
 #include "ui/DesignScale.h"
 #include "ui/Keyboard.h"
-#include "ui/WeightCheck.h"
-#include "ui/WeightRows.h"
+#include "ui/Look.h"
+#include "ui/ShowRefusal.h"
 
 #include <wx/button.h>
 #include <wx/icon.h>
-#include <wx/msgdlg.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -40,31 +42,22 @@ void WeightDlg::CreateGUIControls()
     ApplyCompactTheme(this);
     // With GTK's default font the labels at x 20 would run under the fields at x 160. Set
     // before the children so that they inherit it.
-    SetFont(scale.CompactFont());
+    SetFont(CompactFont(scale));
 
-    btCancel = new wxButton(this, wxID_CANCEL, "Anuluj", wxPoint(205, 191), wxSize(75, 25), 0,
-                            wxDefaultValidator, "btCancel");
-    btSave = new wxButton(this, wxID_OK, "Zapisz", wxPoint(122, 191), wxSize(75, 25), 0,
-                          wxDefaultValidator, "btSave");
-    tcCoefficient = new wxTextCtrl(this, ID_TCCOEFFICIENT, wxEmptyString, wxPoint(160, 148),
-                                   wxSize(121, 19), 0, wxDefaultValidator, "tcCoefficient");
-    tcUncertainity = new wxTextCtrl(this, ID_TCUNCERTAINITY, wxEmptyString, wxPoint(160, 108),
-                                    wxSize(121, 19), 0, wxDefaultValidator, "tcUncertainity");
-    tcError = new wxTextCtrl(this, ID_TCERROR, wxEmptyString, wxPoint(160, 68), wxSize(121, 19), 0,
-                             wxDefaultValidator, "tcError");
-    tcNominalMass = new wxTextCtrl(this, ID_TCNOMINALMASS, wxEmptyString, wxPoint(160, 28),
-                                   wxSize(121, 19), 0, wxDefaultValidator, "tcNominalMass");
-    WxStaticText4 = new wxStaticText(this, ID_WXSTATICTEXT4, L"Współczynnik rozszerzenia:",
-                                     wxPoint(20, 150), wxDefaultSize, 0, "WxStaticText4");
-    WxStaticText3 = new wxStaticText(this, ID_WXSTATICTEXT3, L"Niepewność rozszerzona:",
-                                     wxPoint(20, 110), wxDefaultSize, 0, "WxStaticText3");
-    WxStaticText2 = new wxStaticText(this, ID_WXSTATICTEXT2, L"Błąd wzorca:", wxPoint(20, 70),
-                                     wxDefaultSize, 0, "WxStaticText2");
-    WxStaticText1 = new wxStaticText(this, ID_WXSTATICTEXT1, "Masa nominalna:", wxPoint(20, 30),
-                                     wxDefaultSize, 0, "WxStaticText1");
-
-    for (wxStaticText* label : {WxStaticText4, WxStaticText3, WxStaticText2, WxStaticText1})
-        FitLabel(label);
+    // clang-format off
+    MakeControls(this, scale, {
+        {&btCancel,       wxID_CANCEL,       "btCancel",       {205, 191}, {75, 25},  "Anuluj"},
+        {&btSave,         wxID_OK,           "btSave",         {122, 191}, {75, 25},  "Zapisz"},
+        {&tcCoefficient,  ID_TCCOEFFICIENT,  "tcCoefficient",  {160, 148}, {121, 19}},
+        {&tcUncertainity, ID_TCUNCERTAINITY, "tcUncertainity", {160, 108}, {121, 19}},
+        {&tcError,        ID_TCERROR,        "tcError",        {160, 68},  {121, 19}},
+        {&tcNominalMass,  ID_TCNOMINALMASS,  "tcNominalMass",  {160, 28},  {121, 19}},
+        {&WxStaticText4,  ID_WXSTATICTEXT4,  "WxStaticText4",  {20, 150},  {},        L"Współczynnik rozszerzenia:"},
+        {&WxStaticText3,  ID_WXSTATICTEXT3,  "WxStaticText3",  {20, 110},  {},        L"Niepewność rozszerzona:"},
+        {&WxStaticText2,  ID_WXSTATICTEXT2,  "WxStaticText2",  {20, 70},   {},        L"Błąd wzorca:"},
+        {&WxStaticText1,  ID_WXSTATICTEXT1,  "WxStaticText1",  {20, 30},   {},        "Masa nominalna:"},
+    });
+    // clang-format on
     scale.Apply(this);
 
     // Tab reads the fields top to bottom, then the buttons left to right; Enter in any field
@@ -123,9 +116,9 @@ void WeightDlg::btSaveClick(wxCommandEvent&)
                               tcUncertainity->GetValue(), tcCoefficient->GetValue()};
     const WeightCheck check =
         CheckWeight(fields, calculation.scaleMinLoad, calculation.scaleMaxLoad);
-    if (!check.ok)
+    if (check.refusal)
     {
-        wxMessageBox(check.message, check.caption, check.flags);
+        ShowRefusal(*check.refusal);
         return;
     }
     SetStandard(*wxGetApp().m_pWeight, check.values);

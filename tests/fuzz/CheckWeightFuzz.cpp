@@ -6,7 +6,7 @@
 #include "FuzzInput.h"
 
 #include "calc/Numbers.h"
-#include "ui/WeightCheck.h"
+#include "core/WeightCheck.h"
 
 #include <wx/xlocale.h>
 
@@ -61,10 +61,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return Shown(fields, minLoad, maxLoad);
     };
 
-    if (!check.ok)
+    if (check.refusal)
     {
-        FUZZ_CHECK(!check.message.empty(), shown());
-        FUZZ_CHECK(!check.caption.empty(), shown());
+        FUZZ_CHECK(!check.refusal->message.empty(), shown());
+        FUZZ_CHECK(!check.refusal->caption.empty(), shown());
         return 0;
     }
     const StandardValues& accepted = check.values;

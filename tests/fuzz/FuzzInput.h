@@ -1,7 +1,7 @@
 #ifndef GRAVIK_TESTS_FUZZ_FUZZINPUT_H
 #define GRAVIK_TESTS_FUZZ_FUZZINPUT_H
 
-#include "ui/PointRows.h"
+#include "core/PointRows.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 #include <wx/string.h>

@@ -4,7 +4,7 @@
 
 #include "FuzzInput.h"
 
-#include "ui/ReportDocument.h"
+#include "core/ReportDocument.h"
 
 #include "support/FileBytes.h"
 

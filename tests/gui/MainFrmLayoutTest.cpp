@@ -1,6 +1,6 @@
 #include "gui/GuiTest.h"
 
-#include "ui/Colours.h"
+#include "ui/Look.h"
 #include "ui/DesignScale.h"
 #include "ui/MainFrm.h"
 #include "ui/ReportFrm.h"

@@ -1,8 +1,8 @@
 #include "gui/GuiTest.h"
 #include "support/FileBytes.h"
 
-#include "ui/PointRows.h"
-#include "ui/ReportDocument.h"
+#include "core/PointRows.h"
+#include "core/ReportDocument.h"
 #include "ui/ReportFrm.h"
 #include "ui/ReportPrinting.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/GravikApp.h"
 #include "calc/Calculation.h"
-#include "ui/Colours.h"
+#include "ui/Look.h"
 #include "ui/MainFrm.h"
 
 #include <wx/bmpbuttn.h>

@@ -3,7 +3,7 @@
 #include "app/GravikApp.h"
 #include "calc/Calculation.h"
 #include "calc/Weight.h"
-#include "ui/Colours.h"
+#include "ui/Look.h"
 #include "ui/MainFrm.h"
 #include "ui/WeightDlg.h"
 

@@ -1,4 +1,5 @@
-#include "ui/WeightCheck.h"
+#include "core/WeightCheck.h"
+#include "support/Printers.h"
 
 #include <gtest/gtest.h>
 
@@ -12,17 +13,12 @@ namespace
 
 WeightCheck Refused(const wchar_t* message, const wchar_t* caption, long flags)
 {
-    WeightCheck refused;
-    refused.message = message;
-    refused.caption = caption;
-    refused.flags = flags;
-    return refused;
+    return {Refusal{message, caption, flags}, {}};
 }
 
 WeightCheck Accepted(double nominalMass, double error, double uncertainty, double coefficient)
 {
     WeightCheck accepted;
-    accepted.ok = true;
     accepted.values.nominalMass = nominalMass;
     accepted.values.error = error;
     accepted.values.uncertainty = uncertainty;
@@ -145,10 +141,12 @@ TEST(CheckWeight, RefusesWithFirstFailingMessageOrReturnsValues)
                                   c.fields.uncertainty.utf8_string() + "\" \"" +
                                   c.fields.coefficient.utf8_string() + "\", loads " +
                                   std::to_string(c.minLoad) + " .. " + std::to_string(c.maxLoad);
-        EXPECT_EQ(got.ok, c.expected.ok) << where << ": " << got.message.utf8_string();
-        if (got.ok != c.expected.ok)
+        const bool ok = !got.refusal;
+        EXPECT_EQ(ok, !c.expected.refusal)
+            << where << ": " << (got.refusal ? got.refusal->message.utf8_string() : "accepted");
+        if (ok != !c.expected.refusal)
             continue;
-        if (got.ok)
+        if (ok)
         {
             EXPECT_EQ(got.values.nominalMass, c.expected.values.nominalMass) << where;
             EXPECT_EQ(got.values.error, c.expected.values.error) << where;
@@ -157,9 +155,9 @@ TEST(CheckWeight, RefusesWithFirstFailingMessageOrReturnsValues)
         }
         else
         {
-            EXPECT_EQ(got.message, c.expected.message) << where;
-            EXPECT_EQ(got.caption, c.expected.caption) << where;
-            EXPECT_EQ(got.flags, c.expected.flags) << where;
+            EXPECT_EQ(got.refusal->message, c.expected.refusal->message) << where;
+            EXPECT_EQ(got.refusal->caption, c.expected.refusal->caption) << where;
+            EXPECT_EQ(got.refusal->flags, c.expected.refusal->flags) << where;
         }
     }
 }

@@ -1,7 +1,7 @@
-#ifndef GRAVIK_UI_REPORTDOCUMENT_H
-#define GRAVIK_UI_REPORTDOCUMENT_H
+#ifndef GRAVIK_CORE_REPORTDOCUMENT_H
+#define GRAVIK_CORE_REPORTDOCUMENT_H
 
-#include "ui/PointRows.h"
+#include "core/PointRows.h"
 
 #include <wx/string.h>
 

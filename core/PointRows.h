@@ -1,5 +1,5 @@
-#ifndef GRAVIK_UI_POINTROWS_H
-#define GRAVIK_UI_POINTROWS_H
+#ifndef GRAVIK_CORE_POINTROWS_H
+#define GRAVIK_CORE_POINTROWS_H
 
 #include <wx/string.h>
 
@@ -20,9 +20,13 @@ using PointRows = std::vector<PointRow>;
 // uncertainty of that error, each in `unit`.
 [[nodiscard]] PointRow PointRowOf(const CCalculation& calculation, const wxString& unit);
 
-// The table as clipboard text: the three cells of a row joined by tabs, every row ended by
-// a lone carriage return, so that spreadsheets split it into cells and rows. A tab or line
-// break inside a cell becomes a blank, so that a cell never splits into two.
+// A cell as the clipboard text holds it: each tab and line break made a blank, since in a
+// spreadsheet they would split the cell or its row in two.
+[[nodiscard]] wxString ClipboardCell(wxString cell);
+
+// The table as clipboard text: the three cells of a row (each as ClipboardCell makes it) joined
+// by tabs, every row ended by a lone carriage return, so that spreadsheets split it into cells
+// and rows.
 wxString ClipboardText(const PointRows& rows);
 
 #endif

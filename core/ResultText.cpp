@@ -1,4 +1,4 @@
-#include "ui/ResultText.h"
+#include "core/ResultText.h"
 
 #include "calc/Numbers.h"
 

@@ -1,5 +1,5 @@
-#ifndef GRAVIK_UI_RESULTTEXT_H
-#define GRAVIK_UI_RESULTTEXT_H
+#ifndef GRAVIK_CORE_RESULTTEXT_H
+#define GRAVIK_CORE_RESULTTEXT_H
 
 #include <wx/string.h>
 
@@ -17,4 +17,4 @@ struct NominalSumMark
 
 [[nodiscard]] NominalSumMark MarkNominalSum(double nominalSum, double currentLoad);
 
-#endif // GRAVIK_UI_RESULTTEXT_H
+#endif // GRAVIK_CORE_RESULTTEXT_H

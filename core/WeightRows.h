@@ -1,7 +1,7 @@
-#ifndef GRAVIK_UI_WEIGHTROWS_H
-#define GRAVIK_UI_WEIGHTROWS_H
+#ifndef GRAVIK_CORE_WEIGHTROWS_H
+#define GRAVIK_CORE_WEIGHTROWS_H
 
-#include "ui/WeightCheck.h"
+#include "core/WeightCheck.h"
 
 #include <wx/string.h>
 
@@ -25,4 +25,4 @@ using WeightRowCells = std::array<wxString, 5>;
 void SetStandard(CWeight& weight, const StandardValues& standard);
 [[nodiscard]] StandardValues StandardOf(const CWeight& weight);
 
-#endif // GRAVIK_UI_WEIGHTROWS_H
+#endif // GRAVIK_CORE_WEIGHTROWS_H

@@ -1,4 +1,4 @@
-#include "ui/PointRows.h"
+#include "core/PointRows.h"
 
 #include "calc/Calculation.h"
 #include "calc/Numbers.h"
@@ -11,15 +11,6 @@ wxString Cell(double value, const wxString& unit)
     return FormatFixed(value) + " " + unit;
 }
 
-// The cell with each tab and line break made a blank: in a spreadsheet they would split the
-// cell or its row in two.
-wxString OneCell(wxString cell)
-{
-    for (const wchar_t* separator : {L"\t", L"\r", L"\n"})
-        cell.Replace(separator, L" ");
-    return cell;
-}
-
 } // namespace
 
 PointRow PointRowOf(const CCalculation& calculation, const wxString& unit)
@@ -28,13 +19,20 @@ PointRow PointRowOf(const CCalculation& calculation, const wxString& unit)
             Cell(calculation.verExtUncertainity, unit)};
 }
 
+wxString ClipboardCell(wxString cell)
+{
+    for (const wchar_t* separator : {L"\t", L"\r", L"\n"})
+        cell.Replace(separator, L" ");
+    return cell;
+}
+
 wxString ClipboardText(const PointRows& rows)
 {
     wxString text;
     for (const PointRow& row : rows)
     {
-        text << OneCell(row.load) << '\t' << OneCell(row.error) << '\t' << OneCell(row.uncertainty)
-             << '\r';
+        text << ClipboardCell(row.load) << '\t' << ClipboardCell(row.error) << '\t'
+             << ClipboardCell(row.uncertainty) << '\r';
     }
     return text;
 }

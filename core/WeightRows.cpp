@@ -1,4 +1,4 @@
-#include "ui/WeightRows.h"
+#include "core/WeightRows.h"
 
 #include "calc/Numbers.h"
 #include "calc/Weight.h"

@@ -1,7 +1,11 @@
-#ifndef GRAVIK_UI_WEIGHTCHECK_H
-#define GRAVIK_UI_WEIGHTCHECK_H
+#ifndef GRAVIK_CORE_WEIGHTCHECK_H
+#define GRAVIK_CORE_WEIGHTCHECK_H
+
+#include "core/Refusal.h"
 
 #include <wx/string.h>
+
+#include <optional>
 
 // The four fields of the mass standard dialog as the user typed them.
 struct WeightFields
@@ -23,14 +27,11 @@ struct StandardValues
     double coefficient = 2.0; // coverage factor, k
 };
 
-// What "Zapisz" makes of the fields: either the values to store (`ok`), or the one message box
-// that refuses them (text, caption and wxMessageBox style flags).
+// What "Zapisz" makes of the fields: either the values to store, or the refusal that says why
+// not.
 struct WeightCheck
 {
-    bool ok = false;
-    wxString message;
-    wxString caption;
-    long flags = 0;
+    std::optional<Refusal> refusal;
     StandardValues values;
 };
 
@@ -38,4 +39,8 @@ struct WeightCheck
 // Accepted values are always finite, with a positive nominal mass and coverage factor.
 [[nodiscard]] WeightCheck CheckWeight(const WeightFields& fields, double minLoad, double maxLoad);
 
-#endif // GRAVIK_UI_WEIGHTCHECK_H
+// The same checks of the standard's own values, whatever the scale's load limits: what a
+// standard that was once accepted must still pass when it is read back.
+[[nodiscard]] WeightCheck CheckStandard(const WeightFields& fields);
+
+#endif // GRAVIK_CORE_WEIGHTCHECK_H

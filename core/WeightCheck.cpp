@@ -1,21 +1,17 @@
-#include "ui/WeightCheck.h"
+#include "core/WeightCheck.h"
 
 #include "calc/Numbers.h"
 
 #include <wx/defs.h>
 
-#include <cmath>
+#include <limits>
 
 namespace
 {
 
 WeightCheck Refuse(const wxString& message, const wxString& caption, long flags)
 {
-    WeightCheck refused;
-    refused.message = message;
-    refused.caption = caption;
-    refused.flags = flags;
-    return refused;
+    return {Refusal{message, caption, flags}, {}};
 }
 
 } // namespace
@@ -37,12 +33,8 @@ WeightCheck CheckWeight(const WeightFields& fields, double minLoad, double maxLo
         return Refuse(L"Masa nominalna powinna być większa od zera.", editing, wxICON_INFORMATION);
     if (!nominalMass.ok)
         return Refuse(L"Niepoprawna wartość masy nominalnej.", editing, wxICON_INFORMATION);
-    // A limit that is no number is a missing one, never "no limit": every comparison with a
-    // NaN is false and would let any standard through.
-    if (!std::isfinite(minLoad))
-        return Refuse(L"Nie określono minimalnego obciążenia wagi.", noValue, wxOK | wxCENTRE);
-    if (!std::isfinite(maxLoad))
-        return Refuse(L"Nie określono maksymalnego obciążenia wagi.", noValue, wxOK | wxCENTRE);
+    if (auto refusal = CheckLoadLimits(minLoad, maxLoad))
+        return {refusal, {}};
     if (nominalMass.value < minLoad)
         return Refuse(belowMin, noValue, wxOK | wxCENTRE);
     if (nominalMass.value > maxLoad)
@@ -65,10 +57,16 @@ WeightCheck CheckWeight(const WeightFields& fields, double minLoad, double maxLo
                       wxICON_INFORMATION);
 
     WeightCheck accepted;
-    accepted.ok = true;
     accepted.values.nominalMass = nominalMass.value;
     accepted.values.error = error.value;
     accepted.values.uncertainty = uncertainty.value;
     accepted.values.coefficient = coefficient.value;
     return accepted;
+}
+
+WeightCheck CheckStandard(const WeightFields& fields)
+{
+    // Limits that hold every finite number leave the standard's own checks.
+    return CheckWeight(fields, std::numeric_limits<double>::lowest(),
+                       std::numeric_limits<double>::max());
 }

@@ -1,4 +1,4 @@
-#include "ui/ReportDocument.h"
+#include "core/ReportDocument.h"
 
 #include <wx/datetime.h>
 #include <wx/file.h>

@@ -1,0 +1,10 @@
+#include "ui/ShowRefusal.h"
+
+#include "core/Refusal.h"
+
+#include <wx/msgdlg.h>
+
+void ShowRefusal(const Refusal& refusal)
+{
+    wxMessageBox(refusal.message, refusal.caption, refusal.flags);
+}
