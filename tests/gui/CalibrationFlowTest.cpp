@@ -84,24 +84,8 @@ TEST_F(MainFrmTest, ThreePointCalibrationEndsInReportAndClipboard)
     }
 
     Click(frame->btReport);
-    const std::string expected =
-        "<HTML><HEAD><META http-equiv=\"content-type\" content=\"text/html; "
-        "charset=windows-1250\"><TITLE>Raport z wzorcowania</TITLE></HEAD>\n"
-        "<BODY><font face=\"Arial, Lucida Sans, Helvetica\"><p><br/></p>\n"
-        "<table width=\"580\" border=4 cellpadding=5 cellspacing=0>\n"
-        "<tr><td  align=\"center\" width=\"180\">Obci\xb9\xbf"
-        "enie wagi</td>"
-        "<td align=\"center\" width=\"200\">B\xb3\xb9"
-        "d wskazania wagi</td>"
-        "<td align=\"center\">Niepewno\x9c\xe6 rozszerzona</td></tr>"
-        "<tr><td align=\"center\">100.000000 g</td><td align=\"center\">0.001000 g</td>"
-        "<td align=\"center\">0.006101 g</td></tr>\n"
-        "<tr><td align=\"center\">200.000000 g</td><td align=\"center\">0.008000 g</td>"
-        "<td align=\"center\">0.006506 g</td></tr>\n"
-        "<tr><td align=\"center\">500.000000 g</td><td align=\"center\">0.020000 g</td>"
-        "<td align=\"center\">0.014048 g</td></tr>\n"
-        "</table></BODY></HTML>";
-    EXPECT_EQ(FileBytes("raport.htm"), expected);
+    EXPECT_EQ(FileBytes("raport.htm"),
+              FileBytes(GRAVIK_TEST_DATA_DIR "/report-three-point-calibration.htm"));
 
     wxTEST_DIALOG(
         Click(frame->btVerCopyToClipboard),

@@ -57,26 +57,28 @@ bool RealModalLoops::Allowed()
 }
 
 ExpectDialog<wxMessageDialog> ExpectMessage(const wxString& message, const wxString& caption,
-                                            long style, int answer)
+                                            long style, int answer, CallSite site)
 {
     return ExpectDialog<wxMessageDialog>([=](wxMessageDialog* box) {
-        EXPECT_EQ(box->GetMessage(), message);
-        EXPECT_EQ(box->GetCaption(), caption);
-        EXPECT_EQ(box->GetMessageDialogStyle() & kStyleBits, AsShown(style) & kStyleBits)
-            << message.utf8_string();
+        ExpectEqualAt(site, "message box text", box->GetMessage(), message);
+        ExpectEqualAt(site, "message box caption", box->GetCaption(), caption);
+        ExpectEqualAt(site, "style of the message box " + ::testing::PrintToString(message),
+                      box->GetMessageDialogStyle() & kStyleBits, AsShown(style) & kStyleBits);
         return answer;
     });
 }
 
 ExpectDialog<wxTextEntryDialog> AnswerReading(const wxString& typed, int answer,
-                                              const wxString& prefilled, const wxString& unit)
+                                              const wxString& prefilled, const wxString& unit,
+                                              CallSite site)
 {
     return ExpectDialog<wxTextEntryDialog>([=](wxTextEntryDialog* dialog) {
-        EXPECT_EQ(dialog->GetTitle(), "Edycja pomiaru");
-        EXPECT_NE(wxWindow::FindWindowByLabel("Podaj wynik pomiaru w [" + unit + "]", dialog),
-                  nullptr)
-            << "prompt for unit [" << unit.utf8_string() << "]";
-        EXPECT_EQ(dialog->GetValue(), prefilled);
+        ExpectEqualAt(site, "reading prompt title", dialog->GetTitle(), wxString("Edycja pomiaru"));
+        const wxString prompt = "Podaj wynik pomiaru w [" + unit + "]";
+        if (!wxWindow::FindWindowByLabel(prompt, dialog))
+            ADD_FAILURE_AT(site.file, site.line)
+                << "the reading prompt does not say " << ::testing::PrintToString(prompt);
+        ExpectEqualAt(site, "reading prompt's value", dialog->GetValue(), prefilled);
         dialog->SetValue(typed);
         return answer;
     });
@@ -85,15 +87,16 @@ ExpectDialog<wxTextEntryDialog> AnswerReading(const wxString& typed, int answer,
 const StandardFields kNewStandard = {"0.000000", "0.000000", "0.000000", "2.000000"};
 
 ExpectDialog<WeightDlg> AnswerStandard(const StandardFields& typed, const StandardFields& prefilled,
-                                       bool save)
+                                       bool save, CallSite site)
 {
     return ExpectDialog<WeightDlg>([=](WeightDlg* dialog) {
         dialog->InitDialog(); // what ShowModal does before the dialog appears
-        EXPECT_EQ(dialog->GetTitle(), "Parametry wzorca");
+        ExpectEqualAt(site, "standard dialog title", dialog->GetTitle(),
+                      wxString("Parametry wzorca"));
         const StandardFields shown = {
             dialog->tcNominalMass->GetValue(), dialog->tcError->GetValue(),
             dialog->tcUncertainity->GetValue(), dialog->tcCoefficient->GetValue()};
-        EXPECT_EQ(shown, prefilled);
+        ExpectEqualAt(site, "standard dialog's fields", shown, prefilled);
         dialog->tcNominalMass->SetValue(typed[0]);
         dialog->tcError->SetValue(typed[1]);
         dialog->tcUncertainity->SetValue(typed[2]);
@@ -244,8 +247,9 @@ void EndDialog(wxDialog* dialog, int code)
         dialog->EndModal(code);
 }
 
-AnswerInRealLoops::AnswerInRealLoops(std::initializer_list<Answer> answers)
-    : m_answers(answers)
+AnswerInRealLoops::AnswerInRealLoops(std::initializer_list<Answer> answers, CallSite site)
+    : m_site(site),
+      m_answers(answers)
 {
     // The watchdog fires in whatever loop runs, the dialogs' own included.
     m_watchdog.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
@@ -254,8 +258,9 @@ AnswerInRealLoops::AnswerInRealLoops(std::initializer_list<Answer> answers)
         {
             if (open.answered && now > open.deadline)
             {
-                ADD_FAILURE() << "dialog \"" << open.dialog->GetTitle().utf8_string()
-                              << "\" still open after its answer";
+                ADD_FAILURE_AT(m_site.file, m_site.line)
+                    << "dialog \"" << open.dialog->GetTitle().utf8_string()
+                    << "\" still open after its answer";
                 open.deadline = now + std::chrono::seconds(5);
                 EndDialog(open.dialog, wxID_CANCEL);
             }
@@ -269,7 +274,9 @@ AnswerInRealLoops::~AnswerInRealLoops()
 {
     Unregister();
     m_watchdog.Stop();
-    EXPECT_TRUE(m_answers.empty()) << m_answers.size() << " dialogs expected but never shown";
+    if (!m_answers.empty())
+        ADD_FAILURE_AT(m_site.file, m_site.line)
+            << m_answers.size() << " dialogs expected but never shown";
 }
 
 int AnswerInRealLoops::Enter(wxDialog* dialog)
@@ -278,7 +285,8 @@ int AnswerInRealLoops::Enter(wxDialog* dialog)
     Answer answer;
     if (m_answers.empty())
     {
-        ADD_FAILURE() << "unexpected dialog \"" << dialog->GetTitle().utf8_string() << "\"";
+        ADD_FAILURE_AT(m_site.file, m_site.line)
+            << "unexpected dialog \"" << dialog->GetTitle().utf8_string() << "\"";
     }
     else
     {
@@ -312,15 +320,20 @@ void AnswerInRealLoops::Exit(wxDialog* dialog)
                  m_open.end());
 }
 
-AnswerInRealLoops::Answer EnterOnMessage(const wxString& message)
+AnswerInRealLoops::Answer EnterOnMessage(const wxString& message, CallSite site)
 {
     return [=](wxDialog* dialog) {
         auto* box = dynamic_cast<wxMessageDialog*>(dialog);
-        ASSERT_NE(box, nullptr);
-        EXPECT_EQ(box->GetMessage(), message);
+        if (!box)
+        {
+            ADD_FAILURE_AT(site.file, site.line)
+                << "\"" << dialog->GetTitle().utf8_string() << "\" is no message box";
+            return;
+        }
+        ExpectEqualAt(site, "message box text", box->GetMessage(), message);
         // The box is the platform's own and tells nobody when it can take keys.
         PumpEvents(300);
-        PressKey(WXK_RETURN);
+        PressKey(WXK_RETURN, nullptr, wxMOD_NONE, site);
     };
 }
 

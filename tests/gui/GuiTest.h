@@ -7,6 +7,8 @@
 // opens them in wxTEST_DIALOG(code, expectations...). A dialog that no expectation
 // claims fails the current test and is cancelled, so the run never hangs on it.
 
+#include "support/Printers.h"
+
 #include <gtest/gtest.h>
 
 #include <wx/modalhook.h>
@@ -36,11 +38,26 @@ class MainFrm;
 class wxListCtrl;
 class wxWindow;
 
+// Where a helper was called from. Left to its default, it is the caller's own file and line, so
+// that a helper's failure points at the line of the test that called it.
+struct CallSite
+{
+    const char* file;
+    int line;
+};
+inline CallSite Here(const char* file = __builtin_FILE(), int line = __builtin_LINE())
+{
+    return {file, line};
+}
+
+// A dialog that wxTEST_DIALOG did not expect, or one it expected and never saw, fails the test at
+// the line of that wxTEST_DIALOG.
 class GuiTestModalHook : public wxTestingModalHook
 {
 public:
     GuiTestModalHook(const char* file, int line, const char* func)
-        : wxTestingModalHook(file, line, func)
+        : wxTestingModalHook(file, line, func),
+          m_site{file, line}
     {
     }
 
@@ -51,8 +68,24 @@ protected:
         return answer == wxID_NONE ? wxID_CANCEL : answer;
     }
 
-    void ReportFailure(const wxString& message) override { ADD_FAILURE() << message.utf8_string(); }
+    void ReportFailure(const wxString& message) override
+    {
+        ADD_FAILURE_AT(m_site.file, m_site.line) << message.utf8_string();
+    }
+
+private:
+    CallSite m_site;
 };
+
+// Fails the test at `site` unless `got` equals `expected`, printing both as GoogleTest would.
+template <class T, class U>
+void ExpectEqualAt(CallSite site, const std::string& what, const T& got, const U& expected)
+{
+    if (!(got == expected))
+        ADD_FAILURE_AT(site.file, site.line)
+            << what << "\n    expected: " << ::testing::PrintToString(expected)
+            << "\n         got: " << ::testing::PrintToString(got);
+}
 
 // While one lives, a dialog that no wxTEST_DIALOG claims runs its real modal loop instead of
 // failing the test: the test must end that loop itself (e.g. from CallAfter).
@@ -83,39 +116,28 @@ private:
 };
 
 // Expects a message box with exactly this text, caption and style, and answers it
-// with `answer` (wxID_OK, wxID_YES, wxID_NO, ...).
+// with `answer` (wxID_OK, wxID_YES, wxID_NO, ...). A box that differs fails the test at `site`.
 ExpectDialog<wxMessageDialog> ExpectMessage(const wxString& message, const wxString& caption,
-                                            long style, int answer = wxID_OK);
+                                            long style, int answer = wxID_OK,
+                                            CallSite site = Here());
 
 // Answers the reading prompt: checks its caption, the unit in its prompt and the value it
-// came with, then types `typed` and closes it with `answer`.
+// came with, then types `typed` and closes it with `answer`; fails the test at `site`.
 ExpectDialog<wxTextEntryDialog> AnswerReading(const wxString& typed, int answer = wxID_OK,
                                               const wxString& prefilled = wxEmptyString,
-                                              const wxString& unit = "g");
+                                              const wxString& unit = "g", CallSite site = Here());
 
 // The four fields of the standard dialog: nominal mass, error, expanded uncertainty and
 // coverage factor.
 using StandardFields = std::array<wxString, 4>;
 
 // Answers the standard dialog as a user would: checks what it was opened with, types the
-// four fields and presses "Zapisz" (or "Anuluj" when `save` is false).
+// four fields and presses "Zapisz" (or "Anuluj" when `save` is false); fails the test at `site`.
 ExpectDialog<WeightDlg> AnswerStandard(const StandardFields& typed, const StandardFields& prefilled,
-                                       bool save = true);
+                                       bool save = true, CallSite site = Here());
 
 // What the dialog shows for a new standard.
 extern const StandardFields kNewStandard;
-
-// Where a helper was called from. Left to its default, it is the caller's own file and line, so
-// that a helper's failure points at the line of the test that called it.
-struct CallSite
-{
-    const char* file;
-    int line;
-};
-inline CallSite Here(const char* file = __builtin_FILE(), int line = __builtin_LINE())
-{
-    return {file, line};
-}
 
 // Pumps events until `done` holds. If it does not within `milliseconds`, fails the test at `site`,
 // saying what was awaited and where the keyboard focus is. Returns whether it held, for an ASSERT
@@ -196,7 +218,8 @@ class AnswerInRealLoops : public wxModalDialogHook
 {
 public:
     using Answer = std::function<void(wxDialog*)>;
-    explicit AnswerInRealLoops(std::initializer_list<Answer> answers);
+    // A dialog left open, unexpected or never shown fails the test at `site`.
+    explicit AnswerInRealLoops(std::initializer_list<Answer> answers, CallSite site = Here());
     ~AnswerInRealLoops() override;
 
 protected:
@@ -211,13 +234,15 @@ private:
         std::chrono::steady_clock::time_point deadline;
     };
     RealModalLoops m_realLoops;
+    CallSite m_site;
     std::deque<Answer> m_answers;
     std::vector<Open> m_open;
     wxTimer m_watchdog;
 };
 
-// Answers a message box with Enter, its default button, after checking its text.
-AnswerInRealLoops::Answer EnterOnMessage(const wxString& message);
+// Answers a message box with Enter, its default button, after checking its text; fails the test
+// at `site`.
+AnswerInRealLoops::Answer EnterOnMessage(const wxString& message, CallSite site = Here());
 
 // The resolution the toolkit renders text at, in dots per inch; 96 unless the desktop scales
 // text (platform file).

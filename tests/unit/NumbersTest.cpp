@@ -1,4 +1,5 @@
 #include "calc/Numbers.h"
+#include "support/Printers.h"
 #include "support/ScopedPolishLocale.h"
 #include "unit/NumberCases.h"
 

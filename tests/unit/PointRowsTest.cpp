@@ -1,6 +1,7 @@
-#include "ui/PointRows.h"
+#include "core/PointRows.h"
 
 #include "calc/Calculation.h"
+#include "support/Printers.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,9 @@
 // Reports and the files they are written to, shared by the tests of every platform and those
 // of one platform's file system.
 
+#include "core/ReportDocument.h"
 #include "support/FileBytes.h"
-#include "ui/ReportDocument.h"
+#include "support/Printers.h"
 
 #include <gtest/gtest.h>
 

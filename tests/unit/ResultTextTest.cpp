@@ -1,4 +1,5 @@
-#include "ui/ResultText.h"
+#include "core/ResultText.h"
+#include "support/Printers.h"
 
 #include <gtest/gtest.h>
 

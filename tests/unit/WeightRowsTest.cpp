@@ -1,6 +1,7 @@
-#include "ui/WeightRows.h"
+#include "core/WeightRows.h"
 
 #include "calc/Weight.h"
+#include "support/Printers.h"
 
 #include <gtest/gtest.h>
 
