@@ -42,14 +42,16 @@ if [ -z "$version" ]; then
     version=$(apt-cache showsrc wxwidgets3.2 | sed -n 's/^Version: //p' | head -n1)
 fi
 
-# The program needs none of the bundled bitmap and XML libraries (the report has no images),
-# and Debian's source ships without them; its pictures may come from SVG, as on GTK.
+# The program needs none of the bundled image and XML libraries (its pictures are XPM, the
+# report has no images), and Debian's source ships without them. --disable-svg leaves out the
+# SVG file device context only, which needs libpng; pictures drawn from SVG (nanosvg) stay.
 options=(
     --host=x86_64-w64-mingw32 --with-msw --disable-shared
     --without-libpng --without-libjpeg --without-libtiff --without-expat --without-zlib
     --without-regex --without-opengl --disable-xrc --disable-aui --disable-ribbon
     --disable-propgrid --disable-stc --disable-richtext --disable-mediactrl --disable-webview
     --disable-sockets --disable-protocols --disable-url --disable-fs_inet --disable-zipstream
+    --disable-svg
 )
 key=$(printf '%s\n' "$version" "${options[@]}" | sha256sum | cut -c1-12)
 
