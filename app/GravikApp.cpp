@@ -2,6 +2,7 @@
 
 #include "calc/Calculation.h"
 #include "calc/Weight.h"
+#include "core/DurableFile.h"
 #include "ui/MainFrm.h"
 #include "ui/StockTexts.h"
 
@@ -22,6 +23,7 @@ bool GravikApp::OnInit()
     MainFrm* frame = CreateMainWindow();
     SetTopWindow(frame);
     frame->Show(true);
+    frame->KeepJournal(StateFolder());
     return true;
 }
 

@@ -20,12 +20,17 @@ gravik=$build/gravik
 # The start of the main window's title, which the frame takes whole.
 title="TESK Gravik"
 
+# The program's journal goes to a scratch state folder, never the user's.
+XDG_STATE_HOME=$(mktemp -d)
+export XDG_STATE_HOME
+trap 'rm -rf "$XDG_STATE_HOME"' EXIT
+
 # A first, uncounted run of each warms the page cache and gives the frame Gravik's size.
 read -r _ _ _ width height _ < <("$watch" "$title" "$idle_ms" "$gravik")
 "$watch" "$title" "$idle_ms" "$bare" "$title" "$width" "$height" >/dev/null
 
 results=$(mktemp)
-trap 'rm -f "$results"' EXIT
+trap 'rm -rf "$results" "$XDG_STATE_HOME"' EXIT
 for ((i = 0; i < runs; ++i)); do
     echo "gravik $("$watch" "$title" "$idle_ms" "$gravik")" >>"$results"
     echo "bare $("$watch" "$title" "$idle_ms" "$bare" "$title" "$width" "$height")" >>"$results"

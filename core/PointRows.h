@@ -20,6 +20,10 @@ using PointRows = std::vector<PointRow>;
 // uncertainty of that error, each in `unit`.
 [[nodiscard]] PointRow PointRowOf(const CCalculation& calculation, const wxString& unit);
 
+// Whether `cell` is one that the table could show: a number in "%f" format, a blank and one of
+// the units.
+[[nodiscard]] bool IsPointCell(const wxString& cell);
+
 // A cell as the clipboard text holds it: each tab and line break made a blank, since in a
 // spreadsheet they would split the cell or its row in two.
 [[nodiscard]] wxString ClipboardCell(wxString cell);

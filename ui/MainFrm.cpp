@@ -1,5 +1,7 @@
 #include "ui/MainFrm.h"
 
+#include "core/JournalFile.h"
+
 #include <wx/listctrl.h>
 #include <wx/msgdlg.h>
 #include <wx/textctrl.h>
@@ -7,6 +9,7 @@
 // clang-format off
 wxBEGIN_EVENT_TABLE(MainFrm, wxFrame)
     EVT_CLOSE(                                              MainFrm::OnClose)
+    EVT_TIMER(          ID_JOURNALTIMER,                    MainFrm::journalTimerTick)
     EVT_BUTTON(         ID_BTVERCOPYTOCLIPBOARD,            MainFrm::btVerCopyToClipboardClick)
     EVT_BUTTON(         ID_BTREPORT,                        MainFrm::btReportClick)
     EVT_BUTTON(         ID_BTNEWPOINT,                      MainFrm::btNewPointClick)
@@ -58,6 +61,7 @@ wxEND_EVENT_TABLE()
 
 MainFrm::MainFrm(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                  const wxSize& size, long style)
+    : m_journalTimer(this, ID_JOURNALTIMER)
 {
     Create(parent, id, title, pos, size, style, "frame");
     CreateGUIControls();
@@ -65,13 +69,24 @@ MainFrm::MainFrm(wxWindow* parent, wxWindowID id, const wxString& title, const w
 
     // SetValue, not ChangeValue: the text event feeds the engine and writes every
     // result before the window is first shown.
-    tcVerExtCoefficient->SetValue("2");
+    tcVerExtCoefficient->SetValue(kFirstCoefficient);
 }
 
 MainFrm::~MainFrm() = default;
 
-void MainFrm::OnClose(wxCloseEvent&)
+void MainFrm::OnClose(wxCloseEvent& event)
 {
+    // A close that cannot be refused (the session ends) keeps the journal for the next start.
+    const bool wouldLose = m_unreported && m_calibration.HoldsData();
+    if (wouldLose && event.CanVeto() &&
+        wxMessageBox(L"Wprowadzone dane wzorcowania nie zostały zapisane w raporcie. Czy na "
+                     L"pewno zamknąć program?",
+                     L"Zamykanie programu", wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION) != wxYES)
+    {
+        event.Veto();
+        return;
+    }
+    EndJournal(wouldLose && !event.CanVeto());
     Destroy();
 }
 

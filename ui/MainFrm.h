@@ -1,9 +1,16 @@
 #ifndef GRAVIK_UI_MAINFRM_H
 #define GRAVIK_UI_MAINFRM_H
 
+#include "core/Calibration.h"
+
+#include <wx/datetime.h>
 #include <wx/frame.h>
+#include <wx/timer.h>
+
+#include <memory>
 
 class DesignScale;
+class JournalFile;
 class wxBitmapButton;
 class wxBoxSizer;
 class wxButton;
@@ -26,6 +33,14 @@ public:
     ~MainFrm() override;
 
     void RefreshCalculation();
+
+    // Keeps a journal of the calibration in `folder`, so that a crash loses nothing: first offers
+    // to restore what a run that ended without closing left there, then writes every change.
+    void KeepJournal(const wxString& folder);
+
+    // The calibration the window holds, as entered: what the points table, the report, the
+    // clipboard and the journal show.
+    const Calibration& Entered() const { return m_calibration; }
 
     enum
     {
@@ -106,6 +121,7 @@ public:
         ID_STVERCURRENTLOADUNIT = 1105,
         ID_WXSTATICTEXT27 = 1106,
         ID_BTVERCOPYTOCLIPBOARD = 1107,
+        ID_JOURNALTIMER = 1108,
     };
 
     wxBitmapButton* btVerCopyToClipboard = nullptr;
@@ -192,6 +208,15 @@ public:
     int selectedVerifPoint = -1;
 
 private:
+    Calibration m_calibration = UntouchedCalibration();
+    // Points, standards or readings changed since the last report was written.
+    bool m_unreported = false;
+    std::unique_ptr<JournalFile> m_journal;
+    // Typing in a field reaches the journal within a second, not at every keystroke.
+    wxTimer m_journalTimer;
+    wxDateTime m_changed;
+    bool m_journalTroubleTold = false;
+
     void CreateGUIControls();
     void BuildLogo(const DesignScale& scale);
     void BuildScalePage(const DesignScale& scale);
@@ -203,12 +228,25 @@ private:
     void ShowPage(int page);
     // The chosen unit beside every field and result that is a mass.
     void ShowUnit();
+    // The fields, the engine and every list as `calibration` has them.
+    void Restore(const Calibration& calibration);
+    // The five live fields' texts into the engine, and the results out of it.
+    void ReadLiveFields();
+    // Stored points, standards or readings changed: a close would now lose them, and the journal
+    // takes them at once.
+    void CalibrationChanged();
+    // The journal takes the calibration as it is now, or says once why it cannot.
+    void WriteJournal();
+    // The journal's end with the window: removed, or kept for the next start when a close that
+    // cannot be refused would lose what it holds.
+    void EndJournal(bool keep);
     // Asks before the selected row of a list is removed: false, once the user is told so, when
     // no row is selected, and when the user declines.
     static bool ConfirmDeletion(int selected, const wxString& caption,
                                 const wxString& nothingSelected, const wxString& question);
 
     void OnClose(wxCloseEvent& event);
+    void journalTimerTick(wxTimerEvent& event);
     void btVerCopyToClipboardClick(wxCommandEvent& event);
     void btReportClick(wxCommandEvent& event);
     void btNewPointClick(wxCommandEvent& event);

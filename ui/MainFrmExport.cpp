@@ -5,34 +5,19 @@
 #include "ui/ReportFrm.h"
 
 #include <wx/clipbrd.h>
-#include <wx/listctrl.h>
 #include <wx/msgdlg.h>
-
-namespace
-{
-
-// The table of points as it stands on screen: its rows are the only record of them.
-PointRows StoredPoints(const wxListCtrl* table)
-{
-    PointRows rows;
-    for (long row = 0; row < table->GetItemCount(); ++row)
-        rows.push_back(
-            {table->GetItemText(row, 0), table->GetItemText(row, 1), table->GetItemText(row, 2)});
-    return rows;
-}
-
-} // namespace
 
 void MainFrm::btReportClick(wxCommandEvent&)
 {
     std::string document;
-    if (!BuildReportDocument(StoredPoints(lstVerifPoints), document) ||
+    if (!BuildReportDocument(m_calibration.points, document) ||
         !WriteReportFile("raport.htm", document))
     {
         wxMessageBox(L"Nie można zapisać raportu do pliku raport.htm.", "Raport",
                      wxOK | wxICON_ERROR);
         return;
     }
+    m_unreported = false;
 
     ReportFrm* report = new ReportFrm(this, 1, "Raport", wxDefaultPosition, wxDefaultSize,
                                       wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxMAXIMIZE_BOX |
@@ -46,7 +31,7 @@ void MainFrm::btVerCopyToClipboardClick(wxCommandEvent&)
     if (!wxTheClipboard->Open())
         return;
     const bool copied =
-        wxTheClipboard->SetData(new wxTextDataObject(ClipboardText(StoredPoints(lstVerifPoints))));
+        wxTheClipboard->SetData(new wxTextDataObject(ClipboardText(m_calibration.points)));
     wxTheClipboard->Close();
 
     if (copied)

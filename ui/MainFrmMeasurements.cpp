@@ -24,7 +24,7 @@ void MainFrm::btAddMeasClick(wxCommandEvent& event)
 
     // Asked again, with the text as typed, until it is a number or the user gives up: a reading
     // that is no number must never enter the engine as its prefix or as 0.
-    wxString typed = editing ? lstMeas->GetItemText(selectedMeas, 1) : wxString();
+    wxString typed = editing ? m_calibration.readings[selectedMeas] : wxString();
     for (;;)
     {
         wxTextEntryDialog dialog(this, prompt, "Edycja pomiaru", typed, wxOK | wxCANCEL | wxCENTRE,
@@ -51,10 +51,17 @@ void MainFrm::btAddMeasClick(wxCommandEvent& event)
 
     CCalculation* calculation = wxGetApp().m_pCalculation;
     if (editing)
+    {
         calculation->EditResult(row, value);
+        m_calibration.readings[row] = typed;
+    }
     else
+    {
         calculation->AddResult(value);
+        m_calibration.readings.push_back(typed);
+    }
     RefreshCalculation();
+    CalibrationChanged();
 }
 
 void MainFrm::btDeleteMeasClick(wxCommandEvent&)
@@ -64,11 +71,15 @@ void MainFrm::btDeleteMeasClick(wxCommandEvent&)
         return;
 
     wxGetApp().m_pCalculation->DeleteResult(selectedMeas);
+    std::vector<wxString>& readings = m_calibration.readings;
+    if (std::size_t(selectedMeas) < readings.size())
+        readings.erase(readings.begin() + selectedMeas);
     lstMeas->DeleteItem(selectedMeas);
     // The rows before the deleted one keep their numbers.
     for (long row = selectedMeas; row < lstMeas->GetItemCount(); ++row)
         lstMeas->SetItem(row, 0, FormatInt(row + 1));
     RefreshCalculation();
+    CalibrationChanged();
 }
 
 void MainFrm::lstMeasItemFocused(wxListEvent& event)

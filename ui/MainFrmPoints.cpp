@@ -15,11 +15,8 @@
 
 void MainFrm::btVerAddPointClick(wxCommandEvent&)
 {
-    const PointFields fields{tcScaleMinLoad->GetValue(), tcScaleMaxLoad->GetValue(),
-                             tcScaleReadingUnit->GetValue(), tcVerCurrentLoad->GetValue(),
-                             tcVerExtCoefficient->GetValue()};
     const CCalculation* calculation = wxGetApp().m_pCalculation;
-    if (auto refusal = CheckPoint(fields, *calculation))
+    if (auto refusal = CheckPoint(m_calibration.fields, *calculation))
     {
         ShowRefusal(*refusal);
         return;
@@ -27,9 +24,11 @@ void MainFrm::btVerAddPointClick(wxCommandEvent&)
 
     // The unit chosen at this moment is stored with the numbers.
     const PointRow point = PointRowOf(*calculation, chUnit->GetStringSelection());
+    m_calibration.points.push_back(point);
     const long row = lstVerifPoints->InsertItem(lstVerifPoints->GetItemCount(), point.load);
     lstVerifPoints->SetItem(row, 1, point.error);
     lstVerifPoints->SetItem(row, 2, point.uncertainty);
+    CalibrationChanged();
 }
 
 void MainFrm::btVerDeletePointClick(wxCommandEvent&)
@@ -41,8 +40,13 @@ void MainFrm::btVerDeletePointClick(wxCommandEvent&)
 
     // The remembered row stays: until another row takes the focus, the next deletion
     // offers the row that moved into its place.
-    if (selectedVerifPoint < lstVerifPoints->GetItemCount())
+    PointRows& points = m_calibration.points;
+    if (std::size_t(selectedVerifPoint) < points.size())
+    {
+        points.erase(points.begin() + selectedVerifPoint);
         lstVerifPoints->DeleteItem(selectedVerifPoint);
+        CalibrationChanged();
+    }
 }
 
 void MainFrm::lstVerifPointsItemFocused(wxListEvent& event)
@@ -58,13 +62,18 @@ void MainFrm::btNewPointClick(wxCommandEvent&)
         return;
 
     wxGetApp().m_pCalculation->Initialize();
+    m_calibration.readings.clear();
+    m_calibration.standards.clear();
     lstMeas->DeleteAllItems();
     lstWeight->DeleteAllItems();
 
     // SetValue, not ChangeValue: each assignment hands the fields to the engine again.
     tcVerCurrentLoad->SetValue(wxEmptyString);
-    tcVerExtCoefficient->SetValue("2");
+    tcVerExtCoefficient->SetValue(kFirstCoefficient);
     RefreshCalculation();
+    // What the cleared point held is given up by choice: nothing more for a close to lose.
+    m_changed = wxDateTime::Now();
+    WriteJournal();
     nbWizard->ChangeSelection(0);
     // The next point begins with its load.
     tcVerCurrentLoad->SetFocus();

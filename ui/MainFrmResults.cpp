@@ -50,6 +50,17 @@ void ClearFocusedRows(wxListCtrl* list)
 
 void MainFrm::tcReadingUnitUpdated(wxCommandEvent&)
 {
+    ReadLiveFields();
+    m_calibration.fields = {tcScaleMinLoad->GetValue(), tcScaleMaxLoad->GetValue(),
+                            tcScaleReadingUnit->GetValue(), tcVerCurrentLoad->GetValue(),
+                            tcVerExtCoefficient->GetValue()};
+    m_changed = wxDateTime::Now();
+    if (m_journal && !m_journalTimer.IsRunning())
+        m_journalTimer.StartOnce(1000);
+}
+
+void MainFrm::ReadLiveFields()
+{
     CCalculation* calculation = wxGetApp().m_pCalculation;
 
     const double readingUnit = LiveFieldValue(tcScaleReadingUnit);
@@ -67,6 +78,9 @@ void MainFrm::tcReadingUnitUpdated(wxCommandEvent&)
 void MainFrm::chUnitSelected(wxCommandEvent&)
 {
     ShowUnit();
+    m_calibration.unit = chUnit->GetStringSelection();
+    m_changed = wxDateTime::Now();
+    WriteJournal();
 }
 
 void MainFrm::ShowUnit()

@@ -64,12 +64,19 @@ void MainFrm::btNewWeightClick(wxCommandEvent& event)
 
     CCalculation* calculation = wxGetApp().m_pCalculation;
     if (editing)
+    {
         calculation->EditWeight(row, standard.nominalMass, standard.error, standard.coefficient,
                                 standard.uncertainty);
+        m_calibration.standards[row] = dialog->Fields();
+    }
     else
+    {
         calculation->AddWeight(standard.nominalMass, standard.error, standard.coefficient,
                                standard.uncertainty);
+        m_calibration.standards.push_back(dialog->Fields());
+    }
     RefreshCalculation();
+    CalibrationChanged();
 }
 
 void MainFrm::btDeleteWeightClick(wxCommandEvent&)
@@ -79,8 +86,12 @@ void MainFrm::btDeleteWeightClick(wxCommandEvent&)
         return;
 
     wxGetApp().m_pCalculation->DeleteWeight(selectedWeight);
+    std::vector<WeightFields>& standards = m_calibration.standards;
+    if (std::size_t(selectedWeight) < standards.size())
+        standards.erase(standards.begin() + selectedWeight);
     lstWeight->DeleteItem(selectedWeight);
     RefreshCalculation();
+    CalibrationChanged();
 }
 
 void MainFrm::lstWeightItemFocused(wxListEvent& event)

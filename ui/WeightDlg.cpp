@@ -109,13 +109,17 @@ void WeightDlg::WeightDlgInitDialog(wxInitDialogEvent&)
     tcNominalMass->SelectAll();
 }
 
+WeightFields WeightDlg::Fields() const
+{
+    return {tcNominalMass->GetValue(), tcError->GetValue(), tcUncertainity->GetValue(),
+            tcCoefficient->GetValue()};
+}
+
 void WeightDlg::btSaveClick(wxCommandEvent&)
 {
     const CCalculation& calculation = *wxGetApp().m_pCalculation;
-    const WeightFields fields{tcNominalMass->GetValue(), tcError->GetValue(),
-                              tcUncertainity->GetValue(), tcCoefficient->GetValue()};
     const WeightCheck check =
-        CheckWeight(fields, calculation.scaleMinLoad, calculation.scaleMaxLoad);
+        CheckWeight(Fields(), calculation.scaleMinLoad, calculation.scaleMaxLoad);
     if (check.refusal)
     {
         ShowRefusal(*check.refusal);

@@ -3,6 +3,8 @@
 
 #include <wx/dialog.h>
 
+#include "core/WeightCheck.h"
+
 class wxButton;
 class wxInitDialogEvent;
 class wxStaticText;
@@ -28,6 +30,9 @@ public:
         ID_TCUNCERTAINITY = 1007,
         ID_TCCOEFFICIENT = 1008,
     };
+
+    // The four fields as typed.
+    WeightFields Fields() const;
 
     wxButton* btCancel = nullptr;
     wxButton* btSave = nullptr;

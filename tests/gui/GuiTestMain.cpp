@@ -5,8 +5,11 @@
 #include "app/GravikApp.h"
 #include "ui/StockTexts.h"
 
+#include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/init.h>
 #include <wx/log.h>
+#include <wx/utils.h>
 
 namespace
 {
@@ -59,10 +62,16 @@ int main(int argc, char** argv)
         return 1;
     wxTheApp->CallOnInit();
 
+    // The program's own start keeps a journal in the user's state folder: here, a scratch one.
+    const wxString state = wxFileName::CreateTempFileName("gravik-gui-state-");
+    wxRemoveFile(state);
+    wxSetEnv("XDG_STATE_HOME", state);
+
     UnexpectedDialogHook safetyNet;
     safetyNet.Register();
     const int result = RUN_ALL_TESTS();
     safetyNet.Unregister();
+    wxFileName::Rmdir(state, wxPATH_RMDIR_RECURSIVE);
 
     wxTheApp->OnExit();
     wxEntryCleanup();

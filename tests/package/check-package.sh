@@ -138,13 +138,13 @@ run() {
 
 work="$scratch/work folder"
 mkdir -p "$work"
-run "$work" "$work" "$root$binary"
+XDG_STATE_HOME="$scratch/state" run "$work" "$work" "$root$binary"
 
 # The menu's launcher, with a home and a documents folder whose names hold blanks.
 home="$scratch/home of user"
 mkdir -p "$home/.config"
-HOME=$home XDG_CONFIG_HOME='' run "$home" "$home/Gravik" "$root$launcher"
+HOME=$home XDG_CONFIG_HOME='' XDG_STATE_HOME='' run "$home" "$home/Gravik" "$root$launcher"
 printf 'XDG_DOCUMENTS_DIR="$HOME/Moje dokumenty"\n' >"$home/.config/user-dirs.dirs"
-HOME=$home XDG_CONFIG_HOME='' run "$home" "$home/Moje dokumenty/Gravik" "$root$launcher"
+HOME=$home XDG_CONFIG_HOME='' XDG_STATE_HOME='' run "$home" "$home/Moje dokumenty/Gravik" "$root$launcher"
 
 echo "package $(basename "$deb"): ${#expected[@]} files in place, validators and lintian clean, starts and closes"

@@ -2,11 +2,9 @@
 // by a size limit as by a full disk, and names that only it keeps apart.
 
 #include "unit/ReportFiles.h"
+#include "unit/posix/FileSizeLimit.h"
 
-#include <sys/resource.h>
 #include <sys/stat.h>
-
-#include <csignal>
 
 TEST_F(ReportFileTest, NewFileIsReadableByAllLikeAnyFileTheUserCreates)
 {
@@ -29,15 +27,12 @@ TEST_F(ReportFileTest, WriteCutShortLeavesTheOlderReportAndNoTemporaryFile)
         ASSERT_TRUE(WriteBytes(Path("raport.htm"), olderReport));
 
         // A file size limit stops the write part way, as a full disk would.
-        struct rlimit previous;
-        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
-        struct rlimit small = previous;
-        small.rlim_cur = 100;
-        const sighandler_t previousHandler = signal(SIGXFSZ, SIG_IGN);
-        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-        const bool written = WriteReportFile(Path("raport.htm"), bytes);
-        setrlimit(RLIMIT_FSIZE, &previous);
-        signal(SIGXFSZ, previousHandler);
+        bool written = false;
+        {
+            const ScopedFileSizeLimit limit(100);
+            ASSERT_TRUE(limit.IsSet());
+            written = WriteReportFile(Path("raport.htm"), bytes);
+        }
 
         EXPECT_FALSE(written) << bytes.size() << " bytes";
         EXPECT_EQ(FileBytes(Path("raport.htm")), olderReport);

@@ -1,0 +1,44 @@
+#ifndef GRAVIK_CORE_DURABLEFILE_H
+#define GRAVIK_CORE_DURABLEFILE_H
+
+// Files that survive a crash, and the folder the program keeps its state in (platform files).
+
+#include <wx/string.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+// Replaces the file at `path` with `bytes`: they go to a new file beside it, readable and
+// writable by its owner only, which is flushed to the disk and then renamed over it, so that a
+// crash at any moment leaves the old file or the new one, whole. On failure the old file stays
+// as it was and `reason` says why, in Polish.
+[[nodiscard]] bool ReplaceFile(const wxString& path, const std::string& bytes, wxString& reason);
+
+// Makes `folder` and any folder missing above it, each made for its owner only. On failure
+// `reason` says why, in Polish.
+[[nodiscard]] bool MakePrivateFolder(const wxString& folder, wxString& reason);
+
+// An exclusive hold on a file, which no other holder, in this process or another, can take while
+// it lives. The system lets it go when the process ends, however it ends.
+class FileLock
+{
+public:
+    // The hold on `path` (made if missing), or nullptr when another holder has it or the file
+    // cannot be opened.
+    static std::unique_ptr<FileLock> Take(const wxString& path);
+    ~FileLock();
+
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+private:
+    explicit FileLock(std::intptr_t handle);
+    std::intptr_t m_handle; // the platform's descriptor or handle of the open file
+};
+
+// The user's folder for the program's state: $XDG_STATE_HOME/gravik (by default
+// ~/.local/state/gravik) on a freedesktop system, %LOCALAPPDATA%\Gravik on Windows.
+[[nodiscard]] wxString StateFolder();
+
+#endif // GRAVIK_CORE_DURABLEFILE_H

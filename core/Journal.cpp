@@ -1,0 +1,295 @@
+#include "core/Journal.h"
+
+#include "calc/Numbers.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <iterator>
+
+namespace
+{
+
+// Written in the order a reader expects: what the file is first.
+using Json = nlohmann::ordered_json;
+
+const char kFormat[] = "gravik-journal";
+constexpr int kVersion = 1;
+
+// Far beyond a real calibration, and small enough that a file built to exhaust memory cannot.
+constexpr std::size_t kMaxValues = 1'000'000;
+constexpr std::size_t kMaxStandards = 10'000;
+constexpr std::size_t kMaxReadings = 100'000;
+constexpr std::size_t kMaxPoints = 100'000;
+// The journal's values lie at most this deep: the root, a list, an entry, its texts.
+constexpr int kMaxDepth = 3;
+
+// The time of the last change as written: UTC, to the second, in ISO 8601.
+const char kTimeFormat[] = "%Y-%m-%dT%H:%M:%SZ";
+
+std::string Utf8(const wxString& text)
+{
+    return text.utf8_string();
+}
+
+Json FieldsJson(const PointFields& fields)
+{
+    return {{"minLoad", Utf8(fields.minLoad)},
+            {"maxLoad", Utf8(fields.maxLoad)},
+            {"readingUnit", Utf8(fields.readingUnit)},
+            {"currentLoad", Utf8(fields.currentLoad)},
+            {"coefficient", Utf8(fields.coefficient)}};
+}
+
+Json StandardJson(const WeightFields& standard)
+{
+    return {{"nominalMass", Utf8(standard.nominalMass)},
+            {"error", Utf8(standard.error)},
+            {"uncertainty", Utf8(standard.uncertainty)},
+            {"coefficient", Utf8(standard.coefficient)}};
+}
+
+Json PointJson(const PointRow& point)
+{
+    return {{"load", Utf8(point.load)},
+            {"error", Utf8(point.error)},
+            {"uncertainty", Utf8(point.uncertainty)}};
+}
+
+wxString Ordinal(std::size_t index)
+{
+    return FormatInt(long(index + 1));
+}
+
+// Reads the parts of a parsed journal; the first fault found stops it.
+class Reader
+{
+public:
+    wxString fault;
+
+    // The text under `key` of `object`, named `name` in a fault.
+    bool Text(const Json& object, const char* key, const wxString& name, wxString& text)
+    {
+        const auto found = object.find(key);
+        if (found == object.end() || !found->is_string())
+            return Fail(L"pole „" + name + L"” ma niewłaściwy typ lub go brak");
+        text = wxString::FromUTF8(found->get_ref<const std::string&>());
+        return true;
+    }
+
+    // The list under `key`, of at most `most` entries.
+    const Json* List(const Json& root, const char* key, std::size_t most, const wxString& tooMany)
+    {
+        const auto found = root.find(key);
+        if (found == root.end() || !found->is_array())
+        {
+            Fail(L"pole „" + wxString(key) + L"” ma niewłaściwy typ lub go brak");
+            return nullptr;
+        }
+        if (found->size() > most)
+        {
+            Fail(tooMany);
+            return nullptr;
+        }
+        return &*found;
+    }
+
+    const Json* Object(const Json& parent, const char* key, const wxString& name)
+    {
+        const auto found = parent.find(key);
+        if (found == parent.end() || !found->is_object())
+        {
+            Fail(L"pole „" + name + L"” ma niewłaściwy typ lub go brak");
+            return nullptr;
+        }
+        return &*found;
+    }
+
+    bool Fail(const wxString& why)
+    {
+        fault = why;
+        return false;
+    }
+};
+
+bool ReadFields(Reader& reader, const Json& root, PointFields& fields)
+{
+    const Json* object = reader.Object(root, "fields", "fields");
+    return object && reader.Text(*object, "minLoad", "fields.minLoad", fields.minLoad) &&
+           reader.Text(*object, "maxLoad", "fields.maxLoad", fields.maxLoad) &&
+           reader.Text(*object, "readingUnit", "fields.readingUnit", fields.readingUnit) &&
+           reader.Text(*object, "currentLoad", "fields.currentLoad", fields.currentLoad) &&
+           reader.Text(*object, "coefficient", "fields.coefficient", fields.coefficient);
+}
+
+// The standards pass the checks of a standard typed into the dialog, whatever the load limits
+// now: a standard stays on the pan when the limits change after it was accepted.
+bool ReadStandards(Reader& reader, const Json& root, std::vector<WeightFields>& standards)
+{
+    const Json* list = reader.List(root, "standards", kMaxStandards, L"zbyt wiele wzorców");
+    if (!list)
+        return false;
+    for (std::size_t i = 0; i < list->size(); ++i)
+    {
+        const Json& entry = (*list)[i];
+        const wxString name = "standards[" + FormatInt(long(i)) + "]";
+        if (!entry.is_object())
+            return reader.Fail(L"pole „" + name + L"” ma niewłaściwy typ lub go brak");
+        WeightFields standard;
+        if (!reader.Text(entry, "nominalMass", name + ".nominalMass", standard.nominalMass) ||
+            !reader.Text(entry, "error", name + ".error", standard.error) ||
+            !reader.Text(entry, "uncertainty", name + ".uncertainty", standard.uncertainty) ||
+            !reader.Text(entry, "coefficient", name + ".coefficient", standard.coefficient))
+            return false;
+        if (CheckStandard(standard).refusal)
+            return reader.Fail(L"wzorzec nr " + Ordinal(i) + L" jest niepoprawny");
+        standards.push_back(standard);
+    }
+    return true;
+}
+
+bool ReadReadings(Reader& reader, const Json& root, std::vector<wxString>& readings)
+{
+    const Json* list = reader.List(root, "readings", kMaxReadings, L"zbyt wiele pomiarów");
+    if (!list)
+        return false;
+    for (std::size_t i = 0; i < list->size(); ++i)
+    {
+        const Json& entry = (*list)[i];
+        if (!entry.is_string())
+            return reader.Fail(L"pole „readings[" + FormatInt(long(i)) +
+                               L"]” ma niewłaściwy typ lub go brak");
+        const wxString reading = wxString::FromUTF8(entry.get_ref<const std::string&>());
+        if (!ReadNumber(reading).ok)
+            return reader.Fail(L"pomiar nr " + Ordinal(i) + L" jest niepoprawny");
+        readings.push_back(reading);
+    }
+    return true;
+}
+
+bool ReadPoints(Reader& reader, const Json& root, PointRows& points)
+{
+    const Json* list = reader.List(root, "points", kMaxPoints, L"zbyt wiele punktów wzorcowania");
+    if (!list)
+        return false;
+    for (std::size_t i = 0; i < list->size(); ++i)
+    {
+        const Json& entry = (*list)[i];
+        const wxString name = "points[" + FormatInt(long(i)) + "]";
+        if (!entry.is_object())
+            return reader.Fail(L"pole „" + name + L"” ma niewłaściwy typ lub go brak");
+        PointRow point;
+        if (!reader.Text(entry, "load", name + ".load", point.load) ||
+            !reader.Text(entry, "error", name + ".error", point.error) ||
+            !reader.Text(entry, "uncertainty", name + ".uncertainty", point.uncertainty))
+            return false;
+        if (!IsPointCell(point.load) || !IsPointCell(point.error) ||
+            !IsPointCell(point.uncertainty))
+            return reader.Fail(L"punkt wzorcowania nr " + Ordinal(i) + L" jest niepoprawny");
+        points.push_back(point);
+    }
+    return true;
+}
+
+} // namespace
+
+std::string JournalText(const Calibration& calibration, const wxDateTime& changed)
+{
+    Json standards = Json::array();
+    for (const WeightFields& standard : calibration.standards)
+        standards.push_back(StandardJson(standard));
+    Json readings = Json::array();
+    for (const wxString& reading : calibration.readings)
+        readings.push_back(Utf8(reading));
+    Json points = Json::array();
+    for (const PointRow& point : calibration.points)
+        points.push_back(PointJson(point));
+
+    const Json journal = {
+        {"format", kFormat},
+        {"version", kVersion},
+        {"changed", Utf8(changed.Format(kTimeFormat, wxDateTime::UTC))},
+        {"unit", Utf8(calibration.unit)},
+        {"fields", FieldsJson(calibration.fields)},
+        {"standards", std::move(standards)},
+        {"readings", std::move(readings)},
+        {"points", std::move(points)},
+    };
+    // A text that is no valid Unicode (which no field should hold) is written with replacement
+    // characters rather than not at all.
+    return journal.dump(1, '\t', false, Json::error_handler_t::replace) + "\n";
+}
+
+JournalRead ReadJournal(std::string_view text)
+{
+    JournalRead read;
+    if (text.size() > kMaxJournalBytes)
+    {
+        read.fault = L"plik jest zbyt duży";
+        return read;
+    }
+
+    // Anything deeper than a journal goes, or more values than it could hold, is left unbuilt as
+    // it is read, so that a file made to exhaust memory cannot.
+    std::size_t values = 0;
+    bool misshapen = false;
+    const Json::parser_callback_t guard = [&](int depth, Json::parse_event_t event, Json&) {
+        if (event == Json::parse_event_t::key || event == Json::parse_event_t::object_end ||
+            event == Json::parse_event_t::array_end)
+            return true;
+        if (depth > kMaxDepth || ++values > kMaxValues)
+        {
+            misshapen = true;
+            return false;
+        }
+        return true;
+    };
+    const Json root = Json::parse(text.begin(), text.end(), guard, false);
+    if (root.is_discarded())
+    {
+        read.fault = L"plik jest niekompletny lub nie jest w formacie JSON";
+        return read;
+    }
+    if (misshapen)
+    {
+        read.fault = values > kMaxValues ? L"plik jest zbyt duży" : L"plik ma niepoprawną budowę";
+        return read;
+    }
+
+    const auto format = root.is_object() ? root.find("format") : root.end();
+    if (!root.is_object() || format == root.end() || *format != kFormat)
+    {
+        read.fault = L"plik nie jest zapisem wzorcowania programu Gravik";
+        return read;
+    }
+    const auto version = root.find("version");
+    if (version == root.end() || !version->is_number_integer() || *version != kVersion)
+    {
+        read.fault = L"nieobsługiwana wersja zapisu";
+        return read;
+    }
+
+    Reader reader;
+    Calibration calibration;
+    wxString changed;
+    if (reader.Text(root, "changed", "changed", changed) &&
+        !read.changed.ParseFormat(changed, kTimeFormat))
+        reader.Fail(L"czas ostatniej zmiany jest niepoprawny");
+    if (reader.fault.empty() && reader.Text(root, "unit", "unit", calibration.unit) &&
+        std::find(std::begin(kUnits), std::end(kUnits), calibration.unit) == std::end(kUnits))
+        reader.Fail(L"nieznana jednostka „" + calibration.unit + L"”");
+    if (reader.fault.empty() && ReadFields(reader, root, calibration.fields) &&
+        ReadStandards(reader, root, calibration.standards) &&
+        ReadReadings(reader, root, calibration.readings))
+        ReadPoints(reader, root, calibration.points);
+
+    if (!reader.fault.empty())
+    {
+        read.fault = reader.fault;
+        read.changed = wxDateTime();
+        return read;
+    }
+    read.changed.MakeFromUTC();
+    read.calibration = std::move(calibration);
+    return read;
+}

@@ -1,0 +1,172 @@
+// Durable files on POSIX: fsync before the rename, and of the folder after it, so that the rename
+// itself reaches the disk; locks with flock, which the kernel drops with the process.
+
+#include "core/DurableFile.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace
+{
+
+// Why a call failed, in the user's language where the cause is a common one.
+wxString Reason(int error)
+{
+    switch (error)
+    {
+    case ENOSPC:
+    case EDQUOT:
+        return L"brak miejsca na dysku";
+    case EROFS:
+        return L"dysk jest tylko do odczytu";
+    case EACCES:
+    case EPERM:
+        return L"brak uprawnień do zapisu";
+    case ENOENT:
+    case ENOTDIR:
+        return L"folder nie istnieje";
+    default:
+        return wxString::FromUTF8(std::strerror(error));
+    }
+}
+
+bool Fail(wxString& reason)
+{
+    reason = Reason(errno);
+    return false;
+}
+
+bool WriteAll(int fd, const std::string& bytes)
+{
+    const char* at = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0)
+    {
+        const ssize_t written = write(fd, at, left);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        at += written;
+        left -= std::size_t(written);
+    }
+    return true;
+}
+
+// Makes the rename in `folder` durable: without it, a power cut may bring back the old name.
+void SyncFolder(const std::string& folder)
+{
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    fsync(fd);
+    close(fd);
+}
+
+std::string Folder(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+} // namespace
+
+bool ReplaceFile(const wxString& path, const std::string& bytes, wxString& reason)
+{
+    const std::string target(path.fn_str());
+    // mkstemp makes the file for its owner only, under a name no other file has.
+    std::string temporary = target + ".XXXXXX";
+    const int fd = mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0)
+        return Fail(reason);
+    const bool written = WriteAll(fd, bytes) && fsync(fd) == 0;
+    const int writeError = errno;
+    const bool closed = close(fd) == 0;
+    if (!written || !closed || rename(temporary.c_str(), target.c_str()) != 0)
+    {
+        const int error = !written ? writeError : errno;
+        unlink(temporary.c_str());
+        reason = Reason(error);
+        return false;
+    }
+    SyncFolder(Folder(target));
+    return true;
+}
+
+bool MakePrivateFolder(const wxString& folder, wxString& reason)
+{
+    const std::string path(folder.fn_str());
+    for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1))
+    {
+        const std::string part = path.substr(0, slash);
+        if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
+            return Fail(reason);
+        if (slash == std::string::npos)
+            break;
+    }
+    struct stat status;
+    if (stat(path.c_str(), &status) != 0)
+        return Fail(reason);
+    if (!S_ISDIR(status.st_mode))
+    {
+        reason = Reason(ENOTDIR);
+        return false;
+    }
+    // The program's own folder is its owner's alone, whoever made it.
+    if ((status.st_mode & 077) != 0 && chmod(path.c_str(), 0700) != 0)
+        return Fail(reason);
+    return true;
+}
+
+std::unique_ptr<FileLock> FileLock::Take(const wxString& path)
+{
+    const int fd = open(path.fn_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return nullptr;
+    // Each open file is a holder of its own, so a second hold in this process is refused too.
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0)
+    {
+        close(fd);
+        return nullptr;
+    }
+    return std::unique_ptr<FileLock>(new FileLock(fd));
+}
+
+FileLock::FileLock(std::intptr_t handle)
+    : m_handle(handle)
+{
+}
+
+FileLock::~FileLock()
+{
+    close(int(m_handle));
+}
+
+wxString StateFolder()
+{
+    // A relative path in XDG_STATE_HOME is to be ignored, as the base directory rules say.
+    const char* state = std::getenv("XDG_STATE_HOME");
+    std::string base;
+    if (state && state[0] == '/')
+        base = state;
+    else
+    {
+        const char* home = std::getenv("HOME");
+        if (!home || home[0] != '/')
+        {
+            const passwd* user = getpwuid(getuid());
+            home = user ? user->pw_dir : "/";
+        }
+        base = std::string(home) + "/.local/state";
+    }
+    return wxString((base + "/gravik").c_str(), *wxConvFileName);
+}

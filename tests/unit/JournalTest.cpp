@@ -1,0 +1,187 @@
+#include "core/Journal.h"
+#include "support/Printers.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+const wxDateTime kChanged(17, wxDateTime::Dec, 2026, 14, 24, 36);
+
+Calibration Sample()
+{
+    Calibration calibration = UntouchedCalibration();
+    calibration.fields = {"1", "1000", "0,01", "150", "2"};
+    calibration.standards = {{"100", "0,001", "0.0016", "2"}, {"50", "-0.0005", "0.0012", "2"}};
+    calibration.readings = {"150.002", "150,003", "150.001", "150.002"};
+    calibration.points = {{"50.000000 g", "0.001500 g", "0.006164 g"},
+                          {"100.000000 g", "0.001500 g", "0.006164 g"}};
+    return calibration;
+}
+
+// The sample with one change: what each case of a table starts from.
+template <class Change>
+Calibration SampleWith(Change change)
+{
+    Calibration calibration = Sample();
+    change(calibration);
+    return calibration;
+}
+
+// The sample's journal with one piece of its text replaced.
+std::string SampleTextWith(const std::string& from, const std::string& to)
+{
+    std::string text = JournalText(Sample(), kChanged);
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+} // namespace
+
+// Whatever the window held comes back as it was: texts as typed, cells as shown, the time of
+// the last change to the second.
+TEST(Journal, ReadsBackEveryCalibrationAsWritten)
+{
+    PointRows manyPoints;
+    std::vector<wxString> manyReadings;
+    for (int i = 0; i < 500; ++i)
+    {
+        manyPoints.push_back({wxString::Format("%d.000000 kg", i), "-0.000200 kg", "0.000012 kg"});
+        manyReadings.push_back(wxString::Format("%d,5", i));
+    }
+    const Calibration cases[] = {
+        UntouchedCalibration(),
+        Calibration{},
+        Sample(),
+        SampleWith([](Calibration& c) { c.points.resize(1); }),
+        SampleWith([&](Calibration& c) { c.points = manyPoints; }),
+        SampleWith([&](Calibration& c) { c.readings = manyReadings; }),
+        SampleWith([](Calibration& c) { c.unit = "mg"; }),
+        SampleWith([](Calibration& c) { c.unit = "kg"; }),
+        SampleWith([](Calibration& c) { c.unit = "t"; }),
+        // A point stored in grams stays in grams after a change of unit.
+        SampleWith([](Calibration& c) {
+            c.unit = "kg";
+            c.points.push_back({"0.150000 kg", "-0.000001 kg", "0.000006 kg"});
+        }),
+        // Fields hold whatever was typed: blanks, unreadable text, letters beyond ASCII.
+        SampleWith([](Calibration& c) {
+            c.fields = {" 1", "abc", L"\u00bd", "1e309", ""};
+        }),
+        SampleWith([](Calibration& c) { c.fields.minLoad = L"zażółć \"gęślą\" \\ jaźń\t\n"; }),
+        SampleWith([](Calibration& c) { c.fields.currentLoad = wxString(100000, '7'); }),
+        SampleWith([](Calibration& c) {
+            c.standards = {{" 5", " 0,1", "\t0.2", "  2"}, {"1e3", "-0", "-0,2", "1,96"}};
+        }),
+        SampleWith([](Calibration& c) {
+            c.readings = {"50,00", "50.00", "-1e-3", " 7"};
+        }),
+        SampleWith([](Calibration& c) { c.points.push_back(c.points.front()); }),
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+    {
+        SCOPED_TRACE("case " + std::to_string(i));
+        const std::string text = JournalText(cases[i], kChanged);
+        const JournalRead read = ReadJournal(text);
+        ASSERT_TRUE(read.calibration) << read.fault;
+        EXPECT_TRUE(*read.calibration == cases[i]);
+        EXPECT_EQ(read.calibration->fields.minLoad, cases[i].fields.minLoad);
+        EXPECT_EQ(read.calibration->readings, cases[i].readings);
+        EXPECT_TRUE(read.changed.IsEqualTo(kChanged)) << read.changed.FormatISOCombined();
+        EXPECT_TRUE(read.fault.empty());
+    }
+}
+
+TEST(Journal, NamesItsFormatAndVersion)
+{
+    const std::string text = JournalText(Sample(), kChanged);
+    EXPECT_NE(text.find("\"format\": \"gravik-journal\""), std::string::npos) << text;
+    EXPECT_NE(text.find("\"version\": 1"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"changed\": \"" +
+                        kChanged.Format("%Y-%m-%dT%H:%M:%SZ", wxDateTime::UTC).utf8_string()),
+              std::string::npos)
+        << text;
+}
+
+// A journal that is not whole, not this program's, or not what the program itself would have
+// written is never restored, not even in part, and the user is told why.
+TEST(Journal, RefusesWhatItCannotTrustAndSaysWhy)
+{
+    const std::string whole = JournalText(Sample(), kChanged);
+    std::string manyReadings = "[";
+    for (int i = 0; i < 100001; ++i)
+        manyReadings += "\"1\",";
+    manyReadings.back() = ']';
+    std::string manyValues = "[";
+    for (int i = 0; i < 1000001; ++i)
+        manyValues += "0,";
+    manyValues.back() = ']';
+
+    const wxString notJson = L"plik jest niekompletny lub nie jest w formacie JSON";
+    const wxString notOurs = L"plik nie jest zapisem wzorcowania programu Gravik";
+    const struct
+    {
+        std::string text;
+        wxString fault;
+    } cases[] = {
+        {"", notJson},
+        {whole.substr(0, whole.size() / 2), notJson},
+        {whole.substr(0, whole.size() - 3), notJson},
+        {"raport", notJson},
+        {"{\"format\": \"gravik-journal\", \"unit\": \"g\xff\"}", notJson},
+        {"[]", notOurs},
+        {"\"gravik-journal\"", notOurs},
+        {"{}", notOurs},
+        {SampleTextWith("gravik-journal", "gravik-report"), notOurs},
+        {SampleTextWith("\"version\": 1", "\"version\": 2"), L"nieobsługiwana wersja zapisu"},
+        {SampleTextWith("\"version\": 1", "\"version\": \"1\""), L"nieobsługiwana wersja zapisu"},
+        {SampleTextWith("\"version\": 1", "\"version\": 1.0"), L"nieobsługiwana wersja zapisu"},
+        {SampleTextWith("\"unit\": \"g\"", "\"unit\": \"lb\""), L"nieznana jednostka „lb”"},
+        {SampleTextWith("\"unit\": \"g\"", "\"unit\": 1"),
+         L"pole „unit” ma niewłaściwy typ lub go brak"},
+        {SampleTextWith("\"changed\"", "\"when\""),
+         L"pole „changed” ma niewłaściwy typ lub go brak"},
+        {SampleTextWith("2026-12-17T", "2026-13-17T"), L"czas ostatniej zmiany jest niepoprawny"},
+        {SampleTextWith("\"minLoad\": \"1\"", "\"minLoad\": 1"),
+         L"pole „fields.minLoad” ma niewłaściwy typ lub go brak"},
+        {SampleTextWith("\"fields\"", "\"field\""),
+         L"pole „fields” ma niewłaściwy typ lub go brak"},
+        {SampleTextWith("\"nominalMass\": \"100\"", "\"nominalMass\": \"0\""),
+         L"wzorzec nr 1 jest niepoprawny"},
+        {SampleTextWith("\"nominalMass\": \"50\"", "\"nominalMass\": \"50 g\""),
+         L"wzorzec nr 2 jest niepoprawny"},
+        {SampleTextWith("\"error\": \"-0.0005\"", "\"error\": \"nan\""),
+         L"wzorzec nr 2 jest niepoprawny"},
+        {SampleTextWith("\"coefficient\": \"2\"\n\t\t}", "\"coefficient\": \"0\"\n\t\t}"),
+         L"wzorzec nr 1 jest niepoprawny"},
+        {SampleTextWith("\"uncertainty\": \"0.0016\"", "\"uncertainty\": 0.0016"),
+         L"pole „standards[0].uncertainty” ma niewłaściwy typ lub go brak"},
+        {SampleTextWith("\"150,003\"", "\"150,0,03\""), L"pomiar nr 2 jest niepoprawny"},
+        {SampleTextWith("\"150,003\"", "\"inf\""), L"pomiar nr 2 jest niepoprawny"},
+        {SampleTextWith("\"150,003\"", "150.003"),
+         L"pole „readings[1]” ma niewłaściwy typ lub go brak"},
+        {SampleTextWith("\"50.000000 g\"", "\"50 g\""), L"punkt wzorcowania nr 1 jest niepoprawny"},
+        {SampleTextWith("\"50.000000 g\"", "\"50.000000 lb\""),
+         L"punkt wzorcowania nr 1 jest niepoprawny"},
+        {SampleTextWith("\"0.006164 g\"", "\"nan g\""), L"punkt wzorcowania nr 1 jest niepoprawny"},
+        {SampleTextWith("\"0.006164 g\"", "\"<b>0.006164</b> g\""),
+         L"punkt wzorcowania nr 1 jest niepoprawny"},
+        {SampleTextWith("\"readings\": [", "\"readings\": " + manyReadings + ", \"x\": ["),
+         L"zbyt wiele pomiarów"},
+        {std::string(100000, '[') + std::string(100000, ']'), L"plik ma niepoprawną budowę"},
+        {SampleTextWith("\"points\": [", "\"points\": [[[[]]],"), L"plik ma niepoprawną budowę"},
+        {manyValues, L"plik jest zbyt duży"},
+        {std::string(kMaxJournalBytes + 1, ' '), L"plik jest zbyt duży"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.text.substr(0, 200));
+        const JournalRead read = ReadJournal(c.text);
+        EXPECT_FALSE(read.calibration);
+        EXPECT_EQ(read.fault, c.fault);
+    }
+}

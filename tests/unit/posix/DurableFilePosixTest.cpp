@@ -1,0 +1,172 @@
+// What a POSIX system adds to the journal's files: modes for the owner alone, a write cut short
+// as by a full disk, a lock that a killed process gives up, and the state folder's variables.
+
+#include "core/DurableFile.h"
+#include "support/FileBytes.h"
+#include "support/Printers.h"
+#include "unit/posix/FileSizeLimit.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/filefn.h>
+#include <wx/filename.h>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <string>
+
+namespace
+{
+
+class DurableFilePosixTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        dir = wxFileName::CreateTempFileName("gravik-durable-");
+        ASSERT_TRUE(wxRemoveFile(dir));
+        ASSERT_TRUE(wxMkdir(dir));
+    }
+    void TearDown() override
+    {
+        chmod(dir.fn_str(), 0700);
+        wxFileName::Rmdir(dir, wxPATH_RMDIR_RECURSIVE);
+    }
+
+    static mode_t Mode(const wxString& path)
+    {
+        struct stat status;
+        return stat(path.fn_str(), &status) == 0 ? status.st_mode & 0777 : 0;
+    }
+
+    wxString dir;
+};
+
+// Sets an environment variable for as long as it lives.
+class ScopedEnv
+{
+public:
+    ScopedEnv(const char* name, const char* value)
+        : m_name(name)
+    {
+        if (const char* previous = std::getenv(name))
+            m_previous = previous;
+        m_had = std::getenv(name) != nullptr;
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~ScopedEnv()
+    {
+        if (m_had)
+            setenv(m_name, m_previous.c_str(), 1);
+        else
+            unsetenv(m_name);
+    }
+
+private:
+    const char* m_name;
+    std::string m_previous;
+    bool m_had = false;
+};
+
+} // namespace
+
+TEST_F(DurableFilePosixTest, FolderAndFileAreTheOwnersAlone)
+{
+    const mode_t previous = umask(022);
+    const wxString folder = dir + "/state/gravik";
+    wxString reason;
+    ASSERT_TRUE(MakePrivateFolder(folder, reason)) << reason;
+    ASSERT_TRUE(ReplaceFile(folder + "/journal-1.json", "{}", reason)) << reason;
+    umask(previous);
+
+    EXPECT_EQ(Mode(dir + "/state"), 0700u);
+    EXPECT_EQ(Mode(folder), 0700u);
+    EXPECT_EQ(Mode(folder + "/journal-1.json"), 0600u);
+
+    // A folder someone else made for it is made the owner's alone.
+    ASSERT_EQ(chmod(folder.fn_str(), 0755), 0);
+    ASSERT_TRUE(MakePrivateFolder(folder, reason)) << reason;
+    EXPECT_EQ(Mode(folder), 0700u);
+}
+
+TEST_F(DurableFilePosixTest, AWriteCutShortLeavesTheOldFileWhole)
+{
+    const wxString path = dir + "/journal-1.json";
+    wxString reason;
+    ASSERT_TRUE(ReplaceFile(path, "old journal", reason)) << reason;
+
+    // A file size limit stops the write part way, as a full disk would.
+    {
+        const ScopedFileSizeLimit limit(100);
+        ASSERT_TRUE(limit.IsSet());
+        EXPECT_FALSE(ReplaceFile(path, std::string(1000, 'x'), reason));
+    }
+    EXPECT_FALSE(reason.empty());
+    EXPECT_EQ(FileBytes(path), "old journal");
+}
+
+TEST_F(DurableFilePosixTest, AFolderThatTakesNoNewFileLeavesTheOldFileWhole)
+{
+    const wxString path = dir + "/journal-1.json";
+    wxString reason;
+    ASSERT_TRUE(ReplaceFile(path, "old journal", reason)) << reason;
+    ASSERT_EQ(chmod(dir.fn_str(), 0500), 0);
+    if (access(dir.fn_str(), W_OK) == 0)
+        GTEST_SKIP() << "this user writes into any folder (root)";
+    EXPECT_FALSE(ReplaceFile(path, "new journal", reason));
+    EXPECT_EQ(reason, L"brak uprawnień do zapisu");
+    EXPECT_EQ(FileBytes(path), "old journal");
+}
+
+TEST_F(DurableFilePosixTest, KillingTheHolderGivesUpTheLock)
+{
+    const wxString path = dir + "/journal-1.lock";
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+    {
+        auto lock = FileLock::Take(path);
+        const char held = lock ? 'y' : 'n';
+        if (write(ready[1], &held, 1) != 1)
+            _exit(1);
+        pause();
+        _exit(0);
+    }
+    char held = 0;
+    ASSERT_EQ(read(ready[0], &held, 1), 1);
+    EXPECT_EQ(held, 'y');
+    EXPECT_FALSE(FileLock::Take(path));
+
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    EXPECT_TRUE(FileLock::Take(path));
+    close(ready[0]);
+    close(ready[1]);
+}
+
+TEST(StateFolder, FollowsTheBaseDirectoryRules)
+{
+    const ScopedEnv home("HOME", "/home/technik");
+    {
+        const ScopedEnv state("XDG_STATE_HOME", "/var/tmp/state");
+        EXPECT_EQ(StateFolder(), "/var/tmp/state/gravik");
+    }
+    {
+        // A relative path is to be ignored.
+        const ScopedEnv state("XDG_STATE_HOME", "state");
+        EXPECT_EQ(StateFolder(), "/home/technik/.local/state/gravik");
+    }
+    {
+        const ScopedEnv state("XDG_STATE_HOME", nullptr);
+        EXPECT_EQ(StateFolder(), "/home/technik/.local/state/gravik");
+    }
+}
