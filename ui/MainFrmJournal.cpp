@@ -127,8 +127,10 @@ void MainFrm::EndJournal(bool keep)
 {
     if (!m_journal)
         return;
+    // The session is ending: there is no one left to tell of a failed write.
+    wxString reason;
     if (keep)
-        WriteJournal();
+        (void)m_journal->Write(m_calibration, m_changed, reason);
     else
         m_journal->Remove();
     m_journalTimer.Stop();

@@ -1,0 +1,16 @@
+// Where Windows keeps the program's state: the user's local application data, which roams to no
+// other PC and which the user alone can read.
+
+#include "core/DurableFile.h"
+#include "support/Printers.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/utils.h>
+
+TEST(StateFolder, IsGravikInTheUsersLocalApplicationData)
+{
+    wxString localAppData;
+    ASSERT_TRUE(wxGetEnv("LOCALAPPDATA", &localAppData));
+    EXPECT_EQ(StateFolder(), localAppData + "\\Gravik");
+}
