@@ -104,6 +104,7 @@ if ! (
     exit 1
 fi
 mv "$work/stage$prefix" "$prefix"
-list_files >"$prefix/$manifest.partial"
-mv "$prefix/$manifest.partial" "$prefix/$manifest"
+# Listed from outside the prefix, so that the list never names itself.
+list_files >"$work/$manifest"
+mv "$work/$manifest" "$prefix/$manifest"
 echo "$prefix"
