@@ -1,5 +1,7 @@
 #include "core/ReportDocument.h"
 
+#include "core/HtmlText.h"
+
 #include <wx/datetime.h>
 #include <wx/file.h>
 #include <wx/filefn.h>
@@ -49,17 +51,8 @@ const char32_t kUpperHalf[128] = {
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9, // 0xF8
 };
 
-// What a piece of the page is: the template's own markup, or a cell's text.
-enum class Text
-{
-    Markup,
-    Cell
-};
-
-// Appends `text` to `bytes` in Windows-1250; false at a character that the code page lacks. A
-// cell's "&", "<" and ">" become entities, so that whatever it holds shows as typed and never
-// as markup.
-bool Append(std::string& bytes, const wxString& text, Text kind)
+// Appends `text` to `bytes` in Windows-1250; false at a character that the code page lacks.
+bool Append(std::string& bytes, const wxString& text)
 {
     for (const wxUniChar c : text)
     {
@@ -73,12 +66,6 @@ bool Append(std::string& bytes, const wxString& text, Text kind)
                 return false;
             bytes += char(0x80 + (found - std::begin(kUpperHalf)));
         }
-        else if (kind == Text::Cell && code == '&')
-            bytes += "&amp;";
-        else if (kind == Text::Cell && code == '<')
-            bytes += "&lt;";
-        else if (kind == Text::Cell && code == '>')
-            bytes += "&gt;";
         else
             bytes += char(code);
     }
@@ -92,16 +79,15 @@ const wchar_t kReportTitle[] = L"Raport z wzorcowania";
 bool BuildReportDocument(const PointRows& rows, std::string& bytes)
 {
     bytes.clear();
-    bool encoded = Append(bytes, kDocumentHead, Text::Markup);
+    bool encoded = Append(bytes, kDocumentHead);
     for (const PointRow& row : rows)
     {
-        encoded = encoded && Append(bytes, kRowStart, Text::Markup) &&
-                  Append(bytes, row.load, Text::Cell) && Append(bytes, kCellBreak, Text::Markup) &&
-                  Append(bytes, row.error, Text::Cell) && Append(bytes, kCellBreak, Text::Markup) &&
-                  Append(bytes, row.uncertainty, Text::Cell) &&
-                  Append(bytes, kRowEnd, Text::Markup);
+        encoded = encoded && Append(bytes, kRowStart) && Append(bytes, HtmlText(row.load)) &&
+                  Append(bytes, kCellBreak) && Append(bytes, HtmlText(row.error)) &&
+                  Append(bytes, kCellBreak) && Append(bytes, HtmlText(row.uncertainty)) &&
+                  Append(bytes, kRowEnd);
     }
-    encoded = encoded && Append(bytes, kDocumentTail, Text::Markup);
+    encoded = encoded && Append(bytes, kDocumentTail);
     if (!encoded)
         bytes.clear();
     return encoded;
@@ -110,7 +96,7 @@ bool BuildReportDocument(const PointRows& rows, std::string& bytes)
 bool ToWindows1250(const wxString& text, std::string& bytes)
 {
     bytes.clear();
-    if (Append(bytes, text, Text::Markup))
+    if (Append(bytes, text))
         return true;
     bytes.clear();
     return false;
