@@ -160,6 +160,15 @@ wxString FormatFixed(double value)
     return wxString::FromAscii(buffer, result.ptr - buffer);
 }
 
+wxString FormatShortest(double value)
+{
+    // Room for the longest: the smallest subnormal, 324 digits after "-0.".
+    char buffer[330];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    return wxString::FromAscii(buffer, result.ptr - buffer);
+}
+
 wxString FormatInt(long value)
 {
     char buffer[24];

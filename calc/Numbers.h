@@ -21,6 +21,10 @@ struct ParsedNumber
 // "%f" in the "C" convention: fixed notation, six digits after a point.
 wxString FormatFixed(double value);
 
+// The shortest fixed notation in the "C" convention that reads back as `value` exactly: no
+// exponent, no trailing zeros ("100.002", "0.000001", "-3").
+wxString FormatShortest(double value);
+
 // "%d" / "%ld".
 wxString FormatInt(long value);
 

@@ -99,6 +99,15 @@ inline void ExpectFormats()
     EXPECT_EQ(FormatFixed(std::numeric_limits<double>::quiet_NaN()), "nan");
     EXPECT_EQ(FormatFixed(1e20), "100000000000000000000.000000");
     EXPECT_EQ(FormatFixed(std::numeric_limits<double>::max()).length(), 309u + 7u);
+    EXPECT_EQ(FormatShortest(100.002), "100.002");
+    EXPECT_EQ(FormatShortest(0.000001), "0.000001");
+    EXPECT_EQ(FormatShortest(0.1 + 0.2), "0.30000000000000004");
+    EXPECT_EQ(FormatShortest(-3.0), "-3");
+    EXPECT_EQ(FormatShortest(-0.0), "-0");
+    EXPECT_EQ(FormatShortest(1e20), "100000000000000000000");
+    EXPECT_EQ(FormatShortest(std::numeric_limits<double>::max()).length(), 309u);
+    EXPECT_EQ(FormatShortest(-std::numeric_limits<double>::denorm_min()),
+              "-0." + wxString(323, '0') + "5");
     EXPECT_EQ(FormatInt(0), "0");
     EXPECT_EQ(FormatInt(-42), "-42");
     EXPECT_EQ(FormatInt(1234567), "1234567");

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -56,4 +58,22 @@ TEST(Numbers, SameResultsUnderPolishLocale)
     // ...and ours do not.
     ExpectReadCases();
     ExpectFormats();
+}
+
+TEST(Numbers, ShortestFormReadsBackAsTheSameDouble)
+{
+    // Doubles of every size and of every bit pattern in between: each written without an
+    // exponent reads back exactly, also through the field's reader.
+    std::uint64_t bits = 0x3ff0000000000000u;
+    for (int i = 0; i < 2000; ++i)
+    {
+        bits = bits * 6364136223846793005u + 1442695040888963407u;
+        double value;
+        std::memcpy(&value, &bits, sizeof value);
+        if (!std::isfinite(value) || std::fpclassify(value) == FP_SUBNORMAL)
+            continue;
+        const wxString text = FormatShortest(value);
+        EXPECT_EQ(text.find_first_of("eE"), wxString::npos) << text;
+        EXPECT_EQ(ReadNumber(text).value, value) << text;
+    }
 }
