@@ -1,0 +1,31 @@
+#ifndef GRAVIK_CORE_CLIPBOARDHTML_H
+#define GRAVIK_CORE_CLIPBOARDHTML_H
+
+#include "core/PointRows.h"
+
+#include <wx/string.h>
+
+#include <optional>
+
+// The number a cell shows, and its unit.
+struct CellNumber
+{
+    double value;
+    wxString unit;
+};
+
+// The number of a cell that is one as the table writes it: "%f" (an optional minus, digits, a
+// point and six digits), a blank and one of the units, read in the "C" convention. Nothing for
+// any other text, and for a number beyond a double's range.
+[[nodiscard]] std::optional<CellNumber> CellNumberOf(const wxString& cell);
+
+// The table as an HTML table, for the spreadsheets: a row per point, in order, each cell showing
+// its text. A cell that shows a number (CellNumberOf) also carries it, and a format of six
+// decimals and its unit, in the "C" convention as both spreadsheets read it whatever their
+// locale: for LibreOffice in "sdval" and "sdnum", for Excel in "x:num" and an
+// "mso-number-format" style. A fragment without <html> and <body>, as the toolkit's HTML
+// clipboard format expects, and printable ASCII only: every other character is a character
+// reference, so that no reader's guess of the encoding can change a cell.
+wxString ClipboardHtml(const PointRows& rows);
+
+#endif
