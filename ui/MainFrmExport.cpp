@@ -1,5 +1,6 @@
 #include "ui/MainFrm.h"
 
+#include "core/ClipboardHtml.h"
 #include "core/PointRows.h"
 #include "core/ReportDocument.h"
 #include "ui/ReportFrm.h"
@@ -30,8 +31,12 @@ void MainFrm::btVerCopyToClipboardClick(wxCommandEvent&)
 {
     if (!wxTheClipboard->Open())
         return;
-    const bool copied =
-        wxTheClipboard->SetData(new wxTextDataObject(ClipboardText(m_calibration.points)));
+    // One item in two forms: editors take the text, spreadsheets the table with its numbers.
+    const PointRows& rows = m_calibration.points;
+    auto* data = new wxDataObjectComposite;
+    data->Add(new wxTextDataObject(ClipboardText(rows)), true);
+    data->Add(new wxHTMLDataObject(ClipboardHtml(rows)));
+    const bool copied = wxTheClipboard->SetData(data);
     wxTheClipboard->Close();
 
     if (copied)

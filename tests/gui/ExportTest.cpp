@@ -1,6 +1,7 @@
 #include "gui/GuiTest.h"
 #include "support/FileBytes.h"
 
+#include "core/ClipboardHtml.h"
 #include "ui/MainFrm.h"
 #include "ui/ReportFrm.h"
 
@@ -42,6 +43,18 @@ wxString ClipboardContents()
         wxTheClipboard->Close();
     }
     return text.GetText();
+}
+
+// The HTML on the clipboard, without the line breaks around it that Windows' HTML format adds.
+wxString ClipboardHtmlContents()
+{
+    wxHTMLDataObject html;
+    if (wxTheClipboard->Open())
+    {
+        wxTheClipboard->GetData(html);
+        wxTheClipboard->Close();
+    }
+    return html.GetHTML().Trim(false).Trim(true);
 }
 
 // What a shell command prints, byte for byte. The command may need this process to answer
@@ -162,6 +175,40 @@ TEST_F(ExportTest, ClipboardGetsTheTableAsTabsAndCarriageReturns)
     EXPECT_EQ(CommandOutput("timeout 5 xclip -o -selection clipboard"), expected.utf8_string());
 }
 
+// Beside the text, the same table as HTML, from which a spreadsheet takes the numbers.
+TEST_F(ExportTest, ClipboardHoldsTheTableAlsoAsHtml)
+{
+    AddPoints({"1", "20"});
+    wxTEST_DIALOG(Click(frame->btVerCopyToClipboard),
+                  ExpectMessage(kCopied, "Kopiowanie do schowka", wxOK | wxICON_INFORMATION));
+
+    const PointRows rows = {{"1.000000 g", "0.000000 g", "0.000000 g"},
+                            {"20.000000 g", "0.000000 g", "0.000000 g"}};
+    EXPECT_EQ(ClipboardContents(), "1.000000 g\t0.000000 g\t0.000000 g\r"
+                                   "20.000000 g\t0.000000 g\t0.000000 g\r");
+    const wxString html = ClipboardHtmlContents();
+    EXPECT_EQ(html, wxString(ClipboardHtml(rows)).Trim(true));
+    EXPECT_NE(html.find("<td sdval=\"20\""), wxString::npos) << html;
+}
+
+// Other programs see one item offered both ways, each exactly as built.
+TEST_F(ExportTest, OtherProgramsGetTextAndHtmlOfTheSameCopy)
+{
+    AddPoints({"1", "20"});
+    wxTEST_DIALOG(Click(frame->btVerCopyToClipboard),
+                  ExpectMessage(kCopied, "Kopiowanie do schowka", wxOK | wxICON_INFORMATION));
+
+    const PointRows rows = {{"1.000000 g", "0.000000 g", "0.000000 g"},
+                            {"20.000000 g", "0.000000 g", "0.000000 g"}};
+    const std::string targets = CommandOutput("timeout 5 xclip -o -selection clipboard -t TARGETS");
+    EXPECT_NE(targets.find("UTF8_STRING\n"), std::string::npos) << targets;
+    EXPECT_NE(targets.find("text/html\n"), std::string::npos) << targets;
+    EXPECT_EQ(CommandOutput("timeout 5 xclip -o -selection clipboard -t text/html"),
+              ClipboardHtml(rows).utf8_string());
+    EXPECT_EQ(CommandOutput("timeout 5 xclip -o -selection clipboard"),
+              ClipboardText(rows).utf8_string());
+}
+
 TEST_F(ExportTest, EmptyTableCopiesEmptyText)
 {
     wxTheClipboard->Open();
@@ -171,4 +218,5 @@ TEST_F(ExportTest, EmptyTableCopiesEmptyText)
     wxTEST_DIALOG(Click(frame->btVerCopyToClipboard),
                   ExpectMessage(kCopied, "Kopiowanie do schowka", wxOK | wxICON_INFORMATION));
     EXPECT_EQ(ClipboardContents(), "");
+    EXPECT_EQ(ClipboardHtmlContents(), wxString(ClipboardHtml({})).Trim(true));
 }
