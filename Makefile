@@ -1,6 +1,6 @@
 # The two commands of the README, the quick test run, the Debian package, the long fuzzing run
 # and the Windows build. Each installs what is missing first.
-.PHONY: run test check package fuzz build deps clean windows windows-test
+.PHONY: run test check package fuzz build deps clean windows windows-test spreadsheet-test
 
 BUILD ?= build
 # Seconds each fuzz target runs under `make fuzz`.
@@ -33,6 +33,11 @@ package: deps
 
 fuzz: deps
 	bash scripts/fuzz.sh $(FUZZ_SECONDS)
+
+# The copied table imported by LibreOffice Calc under a Polish locale: its numbers must arrive
+# as numbers. Installs the spreadsheet (without its windows) on first use.
+spreadsheet-test: deps
+	bash scripts/spreadsheet-test.sh
 
 # The Windows build, cross-compiled here; the first run builds the toolkit for it (about twenty
 # minutes), later ones, from any clone, reuse it from the user's cache folder.
