@@ -2,8 +2,9 @@
 # Pastes the copied points table into a Polish spreadsheet, as a technician would, and checks
 # that its numbers arrive as numbers: the clipboard's HTML of a fixed table is imported by
 # LibreOffice Calc (headless) under pl_PL.UTF-8, saved as flat ODF, and each cell checked against
-# the clipboard's text (tests/spreadsheet/check_import.py). Installs LibreOffice's Calc, without
-# its windows, when missing; skips, saying so, only where that package cannot be installed.
+# the clipboard's text, as are the HTML's attributes for Excel (tests/spreadsheet/check_import.py).
+# Installs LibreOffice's Calc, without its windows, when missing; skips, saying so, only where
+# that package cannot be installed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -27,4 +28,4 @@ trap 'rm -rf "$work"' EXIT
 LC_ALL=pl_PL.UTF-8 LANG=pl_PL.UTF-8 soffice -env:UserInstallation="file://$work/profile" \
     --headless --norestore --infilter="HTML (StarCalc)" --convert-to fods --outdir "$work" \
     "$work/table.html"
-python3 tests/spreadsheet/check_import.py "$work/table.txt" "$work/table.fods"
+python3 tests/spreadsheet/check_import.py "$work"
