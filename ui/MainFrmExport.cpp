@@ -3,6 +3,7 @@
 #include "core/ClipboardHtml.h"
 #include "core/PointRows.h"
 #include "core/ReportDocument.h"
+#include "ui/HtmlClipboardData.h"
 #include "ui/ReportFrm.h"
 
 #include <wx/clipbrd.h>
@@ -35,7 +36,7 @@ void MainFrm::btVerCopyToClipboardClick(wxCommandEvent&)
     const PointRows& rows = m_calibration.points;
     auto* data = new wxDataObjectComposite;
     data->Add(new wxTextDataObject(ClipboardText(rows)), true);
-    data->Add(new wxHTMLDataObject(ClipboardHtml(rows)));
+    data->Add(new HtmlClipboardData(ClipboardHtml(rows)));
     const bool copied = wxTheClipboard->SetData(data);
     wxTheClipboard->Close();
 

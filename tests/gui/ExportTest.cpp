@@ -2,6 +2,7 @@
 #include "support/FileBytes.h"
 
 #include "core/ClipboardHtml.h"
+#include "ui/HtmlClipboardData.h"
 #include "ui/MainFrm.h"
 #include "ui/ReportFrm.h"
 
@@ -207,6 +208,19 @@ TEST_F(ExportTest, OtherProgramsGetTextAndHtmlOfTheSameCopy)
               ClipboardHtml(rows).utf8_string());
     EXPECT_EQ(CommandOutput("timeout 5 xclip -o -selection clipboard"),
               ClipboardText(rows).utf8_string());
+}
+
+// What a pasting program asks for, it gets, and not a byte past the room it made.
+TEST(HtmlClipboardData, WritesNoMoreThanTheSizeItAnnounces)
+{
+    const wxString html = ClipboardHtml({{"1.000000 g", "0.000000 g", "0.000000 g"}});
+    const HtmlClipboardData data(html);
+    const size_t size = data.GetDataSize(wxDF_HTML);
+    std::vector<char> buffer(size + 1, '#');
+
+    ASSERT_TRUE(data.GetDataHere(wxDF_HTML, buffer.data()));
+    EXPECT_EQ(buffer[size], '#');
+    EXPECT_NE(std::string(buffer.data(), size).find(html.utf8_string()), std::string::npos);
 }
 
 TEST_F(ExportTest, EmptyTableCopiesEmptyText)
