@@ -2,31 +2,9 @@
 
 #include "calc/Numbers.h"
 #include "core/HtmlText.h"
-#include "core/Units.h"
-
-#include <algorithm>
-#include <iterator>
 
 namespace
 {
-
-bool IsDigit(wxUniChar c)
-{
-    return c >= '0' && c <= '9';
-}
-
-// Whether `text` is a number as "%f" writes it.
-bool IsFixed(const wxString& text)
-{
-    const size_t first = text.StartsWith("-") ? 1 : 0;
-    const size_t point = text.find('.');
-    if (point == wxString::npos || point == first || text.length() != point + 7)
-        return false;
-    for (size_t i = first; i < text.length(); ++i)
-        if (i != point && !IsDigit(text[i]))
-            return false;
-    return true;
-}
 
 // A cell's text as element content in printable ASCII.
 wxString CellContent(const wxString& cell)
@@ -66,22 +44,6 @@ wxString Cell(const wxString& cell)
 }
 
 } // namespace
-
-std::optional<CellNumber> CellNumberOf(const wxString& cell)
-{
-    const size_t blank = cell.find(' ');
-    if (blank == wxString::npos)
-        return std::nullopt;
-    const wxString number = cell.substr(0, blank);
-    const wxString unit = cell.substr(blank + 1);
-    if (std::find(std::begin(kUnits), std::end(kUnits), unit) == std::end(kUnits) ||
-        !IsFixed(number))
-        return std::nullopt;
-    const ParsedNumber parsed = ReadNumber(number);
-    if (!parsed.ok)
-        return std::nullopt;
-    return CellNumber{parsed.value, unit};
-}
 
 wxString ClipboardHtml(const PointRows& rows)
 {

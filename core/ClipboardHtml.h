@@ -5,20 +5,6 @@
 
 #include <wx/string.h>
 
-#include <optional>
-
-// The number a cell shows, and its unit.
-struct CellNumber
-{
-    double value;
-    wxString unit;
-};
-
-// The number of a cell that is one as the table writes it: "%f" (an optional minus, digits, a
-// point and six digits), a blank and one of the units, read in the "C" convention. Nothing for
-// any other text, and for a number beyond a double's range.
-[[nodiscard]] std::optional<CellNumber> CellNumberOf(const wxString& cell);
-
 // The table as an HTML table, for the spreadsheets: a row per point, in order, each cell showing
 // its text. A cell that shows a number (CellNumberOf) also carries it, and a format of six
 // decimals and its unit, in the "C" convention as both spreadsheets read it whatever their

@@ -183,8 +183,8 @@ bool ReadPoints(Reader& reader, const Json& root, PointRows& points)
             !reader.Text(entry, "error", name + ".error", point.error) ||
             !reader.Text(entry, "uncertainty", name + ".uncertainty", point.uncertainty))
             return false;
-        if (!IsPointCell(point.load) || !IsPointCell(point.error) ||
-            !IsPointCell(point.uncertainty))
+        if (!CellNumberOf(point.load) || !CellNumberOf(point.error) ||
+            !CellNumberOf(point.uncertainty))
             return reader.Fail(L"punkt wzorcowania nr " + Ordinal(i) + L" jest niepoprawny");
         points.push_back(point);
     }

@@ -23,16 +23,18 @@ PointRow PointRowOf(const CCalculation& calculation, const wxString& unit)
             Cell(calculation.verExtUncertainity, unit)};
 }
 
-bool IsPointCell(const wxString& cell)
+std::optional<CellNumber> CellNumberOf(const wxString& cell)
 {
-    const size_t blank = cell.rfind(' ');
+    const size_t blank = cell.find(' ');
     if (blank == wxString::npos)
-        return false;
+        return std::nullopt;
     const wxString number = cell.substr(0, blank);
     const wxString unit = cell.substr(blank + 1);
     const ParsedNumber read = ReadNumber(number);
-    return read.ok && FormatFixed(read.value) == number &&
-           std::find(std::begin(kUnits), std::end(kUnits), unit) != std::end(kUnits);
+    if (!read.ok || FormatFixed(read.value) != number ||
+        std::find(std::begin(kUnits), std::end(kUnits), unit) == std::end(kUnits))
+        return std::nullopt;
+    return CellNumber{read.value, unit};
 }
 
 wxString ClipboardCell(wxString cell)

@@ -3,6 +3,7 @@
 
 #include <wx/string.h>
 
+#include <optional>
 #include <vector>
 
 class CCalculation;
@@ -20,9 +21,17 @@ using PointRows = std::vector<PointRow>;
 // uncertainty of that error, each in `unit`.
 [[nodiscard]] PointRow PointRowOf(const CCalculation& calculation, const wxString& unit);
 
-// Whether `cell` is one that the table could show: a number in "%f" format, a blank and one of
-// the units.
-[[nodiscard]] bool IsPointCell(const wxString& cell);
+// The number a cell shows, and its unit.
+struct CellNumber
+{
+    double value;
+    wxString unit;
+};
+
+// The number of a cell exactly as the table writes one: the number in "%f" format, a blank and
+// one of the units, read in the "C" convention. Nothing for any other text (another form of the
+// same number included), and for a number beyond a double's range.
+[[nodiscard]] std::optional<CellNumber> CellNumberOf(const wxString& cell);
 
 // A cell as the clipboard text holds it: each tab and line break made a blank, since in a
 // spreadsheet they would split the cell or its row in two.

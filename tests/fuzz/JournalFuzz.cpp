@@ -46,8 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const wxString& reading : calibration.readings)
         FUZZ_CHECK(ReadNumber(reading).ok, reading);
     for (const PointRow& point : calibration.points)
-        FUZZ_CHECK(IsPointCell(point.load) && IsPointCell(point.error) &&
-                       IsPointCell(point.uncertainty),
+        FUZZ_CHECK(CellNumberOf(point.load) && CellNumberOf(point.error) &&
+                       CellNumberOf(point.uncertainty),
                    Shown(calibration));
 
     const JournalRead again = ReadJournal(JournalText(calibration, read.changed));

@@ -74,7 +74,7 @@ TEST(ClipboardHtml, CellNumberOnlyForTheTablesOwnShape)
     } numbers[] = {
         {"100.002000 g", 100.002, "g"},  {"-0.000300 mg", -0.0003, "mg"},
         {"0.000001 kg", 0.000001, "kg"}, {"1234567.250000 t", 1234567.25, "t"},
-        {"-0.000000 g", 0.0, "g"},       {"000.500000 g", 0.5, "g"},
+        {"-0.000000 g", 0.0, "g"},
     };
     for (const auto& c : numbers)
     {
@@ -106,6 +106,8 @@ TEST(ClipboardHtml, CellNumberOnlyForTheTablesOwnShape)
         "-inf g",
         "nan g",
         "100.002000\tg",
+        // The same number in another form than the table's.
+        "000.500000 g",
         // Past a double's range: no number a spreadsheet could hold.
         "1" + wxString(309, '0') + ".000000 g",
     };
