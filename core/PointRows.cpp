@@ -7,20 +7,16 @@
 #include <algorithm>
 #include <iterator>
 
-namespace
-{
-
-wxString Cell(double value, const wxString& unit)
+wxString PointCell(double value, const wxString& unit)
 {
     return FormatFixed(value) + " " + unit;
 }
 
-} // namespace
-
 PointRow PointRowOf(const CCalculation& calculation, const wxString& unit)
 {
-    return {Cell(calculation.verCurrentLoad, unit), Cell(calculation.verResultError, unit),
-            Cell(calculation.verExtUncertainity, unit)};
+    return {PointCell(calculation.verCurrentLoad, unit),
+            PointCell(calculation.verResultError, unit),
+            PointCell(calculation.verExtUncertainity, unit)};
 }
 
 std::optional<CellNumber> CellNumberOf(const wxString& cell)

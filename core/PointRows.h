@@ -17,6 +17,9 @@ struct PointRow
 
 using PointRows = std::vector<PointRow>;
 
+// A cell of the table: `value` in "%f" format, a blank and `unit`.
+[[nodiscard]] wxString PointCell(double value, const wxString& unit);
+
 // The row of the point the engine holds: its load, the scale's error there and the expanded
 // uncertainty of that error, each in `unit`.
 [[nodiscard]] PointRow PointRowOf(const CCalculation& calculation, const wxString& unit);

@@ -5,6 +5,7 @@
 #include "ui/Accessibility.h"
 #include "ui/ShowRefusal.h"
 #include "core/PointCheck.h"
+#include "core/PointPlausibility.h"
 #include "core/PointRows.h"
 
 #include <wx/choice.h>
@@ -12,6 +13,22 @@
 #include <wx/msgdlg.h>
 #include <wx/notebook.h>
 #include <wx/textctrl.h>
+
+#include <optional>
+#include <vector>
+
+namespace
+{
+
+// The table's last row, if any.
+std::optional<PointRow> LastStoredPoint(const PointRows& points)
+{
+    if (points.empty())
+        return std::nullopt;
+    return points.back();
+}
+
+} // namespace
 
 void MainFrm::btVerAddPointClick(wxCommandEvent&)
 {
@@ -23,7 +40,16 @@ void MainFrm::btVerAddPointClick(wxCommandEvent&)
     }
 
     // The unit chosen at this moment is stored with the numbers.
-    const PointRow point = PointRowOf(*calculation, chUnit->GetStringSelection());
+    const wxString unit = chUnit->GetStringSelection();
+    const PointRow point = PointRowOf(*calculation, unit);
+    const std::vector<wxString> doubts =
+        PointDoubts({calculation->verCurrentLoad, calculation->weightNominalMassSum,
+                     calculation->resultCount, point, LastStoredPoint(m_calibration.points), unit});
+    if (!doubts.empty() &&
+        wxMessageBox(StoreDespiteDoubtsQuestion(doubts), "Dodawanie punktu wzorcowania",
+                     wxYES_NO | wxNO_DEFAULT | wxICON_WARNING) != wxYES)
+        return;
+
     m_calibration.points.push_back(point);
     const long row = lstVerifPoints->InsertItem(lstVerifPoints->GetItemCount(), point.load);
     lstVerifPoints->SetItem(row, 1, point.error);

@@ -93,10 +93,7 @@ protected:
         // A division of 0: no scale uncertainty, so every stored uncertainty is 0.
         FillScale(frame, "0", "1000", "0");
         for (const char* load : loads)
-        {
-            frame->tcVerCurrentLoad->SetValue(load);
-            Click(frame->btVerAddPoint);
-        }
+            StoreBarePoint(frame, load);
     }
 
     ScopedWorkingDirectory m_directory;

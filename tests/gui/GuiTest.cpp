@@ -2,6 +2,7 @@
 
 #include "app/GravikApp.h"
 #include "calc/Calculation.h"
+#include "calc/Numbers.h"
 #include "calc/Weight.h"
 #include "ui/MainFrm.h"
 #include "ui/WeightDlg.h"
@@ -26,7 +27,7 @@ namespace
 
 bool realModalLoops = false;
 
-const long kStyleBits = wxYES_NO | wxOK | wxCANCEL | wxICON_MASK | wxCENTRE;
+const long kStyleBits = wxYES_NO | wxOK | wxCANCEL | wxNO_DEFAULT | wxICON_MASK | wxCENTRE;
 
 // The style a message box ends up with: wxMessageBox adds the icon the style lacks, and
 // a box with no buttons named gets an OK button.
@@ -66,6 +67,38 @@ ExpectDialog<wxMessageDialog> ExpectMessage(const wxString& message, const wxStr
                       box->GetMessageDialogStyle() & kStyleBits, AsShown(style) & kStyleBits);
         return answer;
     });
+}
+
+const wxString kNoReadingDoubt = wxString::FromUTF8("Nie wprowadzono żadnego pomiaru.");
+const wxString kOneReadingDoubt = wxString::FromUTF8(
+    "Wprowadzono tylko jeden pomiar: niepewność nie obejmuje powtarzalności wagi.");
+const wxString kSameRowDoubt =
+    wxString::FromUTF8("Ten sam punkt jest już ostatnim punktem w tabeli.");
+
+wxString SumDoubt(const wxString& sum, const wxString& load)
+{
+    return wxString::FromUTF8("Suma mas nominalnych wzorców (") + sum +
+           wxString::FromUTF8(") różni się od obciążenia punktu (") + load + ").";
+}
+
+ExpectDialog<wxMessageDialog> ExpectDoubts(const std::vector<wxString>& doubts, int answer,
+                                           CallSite site)
+{
+    wxString question;
+    for (const wxString& doubt : doubts)
+        question += doubt + "\n";
+    question += wxString::FromUTF8("\nCzy mimo to dodać punkt?");
+    return ExpectMessage(question, "Dodawanie punktu wzorcowania",
+                         wxYES_NO | wxNO_DEFAULT | wxICON_WARNING, answer, site);
+}
+
+void StoreBarePoint(MainFrm* frame, const wxString& load, CallSite site)
+{
+    frame->tcVerCurrentLoad->SetValue(load);
+    const wxString loadCell = FormatFixed(ReadNumber(load).value) + " g";
+    wxTEST_DIALOG(
+        Click(frame->btVerAddPoint),
+        ExpectDoubts({SumDoubt("0.000000 g", loadCell), kNoReadingDoubt}, wxID_YES, site));
 }
 
 ExpectDialog<wxTextEntryDialog> AnswerReading(const wxString& typed, int answer,
@@ -435,11 +468,15 @@ void CalibrateSamplePoints(MainFrm* frame)
                   AnswerStandard({"50", "-0.0005", "0.0012", "2"}, kNewStandard));
     for (const char* reading : {"150.002", "150,003", "150.001", "150.002"})
         wxTEST_DIALOG(Click(frame->btAddMeas), AnswerReading(reading));
-    for (const char* load : {"50", "100", "150"})
+    // The standards make up the last load only: the first two points are stored despite it.
+    for (const char* load : {"50", "100"})
     {
         frame->tcVerCurrentLoad->SetValue(load);
-        Click(frame->btVerAddPoint);
+        wxTEST_DIALOG(Click(frame->btVerAddPoint),
+                      ExpectDoubts({SumDoubt("150.000000 g", load + wxString(".000000 g"))}));
     }
+    frame->tcVerCurrentLoad->SetValue("150");
+    Click(frame->btVerAddPoint);
 }
 
 void MainFrmTest::SetUp()

@@ -121,6 +121,22 @@ ExpectDialog<wxMessageDialog> ExpectMessage(const wxString& message, const wxStr
                                             long style, int answer = wxID_OK,
                                             CallSite site = Here());
 
+// The doubts that storing a point may raise, as the question words them.
+extern const wxString kNoReadingDoubt;
+extern const wxString kOneReadingDoubt;
+extern const wxString kSameRowDoubt;
+// The doubt of standards whose sum (e.g. "20.000000 g") is not the load of the point.
+wxString SumDoubt(const wxString& sum, const wxString& load);
+
+// Expects the question asked before a doubtful point is stored, naming exactly `doubts` in this
+// order, and answers it with `answer` (wxID_YES stores the point); fails the test at `site`.
+ExpectDialog<wxMessageDialog> ExpectDoubts(const std::vector<wxString>& doubts,
+                                           int answer = wxID_YES, CallSite site = Here());
+
+// Stores a point at `load` with no standard and no reading, in grams, answering "Tak" to the two
+// doubts this raises; fails the test at `site` when the question differs.
+void StoreBarePoint(MainFrm* frame, const wxString& load, CallSite site = Here());
+
 // Answers the reading prompt: checks its caption, the unit in its prompt and the value it
 // came with, then types `typed` and closes it with `answer`; fails the test at `site`.
 ExpectDialog<wxTextEntryDialog> AnswerReading(const wxString& typed, int answer = wxID_OK,
@@ -278,7 +294,8 @@ void FillScale(MainFrm* frame, const wxString& minLoad = "0", const wxString& ma
                const wxString& readingUnit = "0.01");
 
 // A small calibration through the window: a 1–1000 g scale read to 0.01, two standards, four
-// readings, and points stored at 50, 100 and 150.
+// readings, and points stored at 50, 100 and 150 (the first two despite the doubt that the
+// standards, 150 g, do not make up their loads).
 void CalibrateSamplePoints(MainFrm* frame);
 
 // Fresh application objects, as at start-up.

@@ -46,10 +46,11 @@ protected:
         wxTEST_DIALOG(Click(frame->btAddMeas), AnswerReading(typed));
     }
 
-    void AddPoint()
+    // A point at 1 g, stored despite the `doubts` it raises.
+    void AddPoint(const std::vector<wxString>& doubts)
     {
         frame->tcVerCurrentLoad->SetValue("1");
-        Click(frame->btVerAddPoint);
+        wxTEST_DIALOG(Click(frame->btVerAddPoint), ExpectDoubts(doubts));
     }
 
     // Shows the page of a list and gives the list the keyboard focus.
@@ -258,8 +259,8 @@ TEST_F(KeyboardTest, ClickedReadingIsEditedAndArrowedOneDeleted)
 
 TEST_F(KeyboardTest, ArrowedPointIsDeletedAndDeleteAsksAsTheButton)
 {
-    for (int i = 0; i < 3; ++i)
-        AddPoint();
+    for (const char* load : {"1", "2", "3"})
+        StoreBarePoint(frame, load);
     FocusList(frame->lstVerifPoints, 4);
     ASSERT_TRUE(PressKey(WXK_DOWN, [this] { return frame->selectedVerifPoint == 0; }));
     ASSERT_TRUE(PressKey(WXK_DOWN, [this] { return frame->selectedVerifPoint == 1; }));
@@ -278,7 +279,7 @@ TEST_F(KeyboardTest, DeleteWithNoRowChosenSaysSoAsTheButton)
 {
     AddStandard("1");
     AddReading("1");
-    AddPoint();
+    AddPoint({kOneReadingDoubt});
     struct Case
     {
         wxListCtrl* list;
@@ -308,7 +309,7 @@ TEST_F(KeyboardTest, KeyboardThenMouseChoosesTheOnlyRow)
 {
     AddStandard("1");
     AddReading("1");
-    AddPoint();
+    AddPoint({kOneReadingDoubt});
     struct Case
     {
         wxListCtrl* list;

@@ -436,8 +436,7 @@ TEST_F(MainFrmLayoutTest, ReportWindowShowsTheWholeTableWidth)
 {
     ScopedWorkingDirectory directory;
     FillScale(frame);
-    frame->tcVerCurrentLoad->SetValue("150");
-    Click(frame->btVerAddPoint);
+    StoreBarePoint(frame, "150");
     Click(frame->btReport);
     ReportFrm* report = nullptr;
     for (wxWindow* child : frame->GetChildren())

@@ -54,8 +54,10 @@ TEST_F(MainFrmTest, StoredPointHoldsTheEngineResultsWithTheUnit)
     EXPECT_EQ(Row(frame->lstVerifPoints, 0),
               (std::vector<wxString>{"100.000000 g", "0.001000 g", "0.006101 g"}));
 
-    // The same point twice is two rows; a later unit applies to later rows only.
-    AddPointAt(frame, "100");
+    // The same point twice is two rows once the user stores it despite the doubt; a later unit
+    // applies to later rows only.
+    frame->tcVerCurrentLoad->SetValue("100");
+    wxTEST_DIALOG(Click(frame->btVerAddPoint), ExpectDoubts({kSameRowDoubt}));
     frame->chUnit->SetSelection(2);
     AddPointAt(frame, "100");
     EXPECT_EQ(Column(frame->lstVerifPoints, 0),
@@ -95,9 +97,8 @@ TEST_F(MainFrmTest, PointBelowMinimumLoadIsRefusedEqualAndAboveMaximumAccepted)
                   ExpectMessage(kBelowMinimum, kAddCaption, wxICON_INFORMATION));
     EXPECT_EQ(frame->lstVerifPoints->GetItemCount(), 0);
 
-    AddPointAt(frame, "10");
-    AddPointAt(frame, "500");
-    AddPointAt(frame, "50");
+    for (const char* load : {"10", "500", "50"})
+        StoreBarePoint(frame, load);
     EXPECT_EQ(Column(frame->lstVerifPoints, 0),
               (std::vector<wxString>{"10.000000 g", "500.000000 g", "50.000000 g"}));
 }
@@ -106,7 +107,8 @@ TEST_F(MainFrmTest, PointWithoutReadingsStoresMinusTheStandards)
 {
     FillScale(frame);
     Engine().AddWeight(100, 0.001, 2, 0.0016);
-    AddPointAt(frame, "100");
+    frame->tcVerCurrentLoad->SetValue("100");
+    wxTEST_DIALOG(Click(frame->btVerAddPoint), ExpectDoubts({kNoReadingDoubt}));
     EXPECT_EQ(frame->lstVerifPoints->GetItemText(0, 1), "-100.001000 g");
 }
 
@@ -118,7 +120,7 @@ TEST_F(MainFrmTest, DeletingPointsFollowsTheRememberedRow)
 
     FillScale(frame);
     for (const char* load : {"1", "2", "3"})
-        AddPointAt(frame, load);
+        StoreBarePoint(frame, load);
     FocusRow(frame->lstVerifPoints, 0);
 
     AnswerDeletion(frame, wxID_NO);
@@ -143,7 +145,7 @@ TEST_F(MainFrmTest, NextPointEmptiesStandardsAndReadingsAndKeepsScaleAndTable)
     frame->tcScaleMaxLoad->SetValue("200");
     frame->tcScaleReadingUnit->SetValue("0.01");
     frame->tcVerExtCoefficient->SetValue("3");
-    AddPointAt(frame, "100");
+    StoreBarePoint(frame, "100");
     frame->lstWeight->InsertItem(0, "100.000000");
     Engine().AddWeight(100, 0, 2, 0);
     frame->lstMeas->InsertItem(0, "1");
@@ -230,7 +232,8 @@ TEST_F(MainFrmTest, LeavingResultsPageOffersToStoreThePointLater)
     EXPECT_EQ(frame->nbWizard->GetSelection(), 4);
     // The click is posted: nothing is stored until the event loop runs.
     EXPECT_EQ(frame->lstVerifPoints->GetItemCount(), 0);
-    wxTheApp->ProcessPendingEvents();
+    wxTEST_DIALOG(wxTheApp->ProcessPendingEvents(),
+                  ExpectDoubts({SumDoubt("0.000000 g", "5.000000 g"), kNoReadingDoubt}));
     EXPECT_EQ(Column(frame->lstVerifPoints, 0), (std::vector<wxString>{"5.000000 g"}));
 
     frame->tcVerExtCoefficient->SetValue("");

@@ -239,8 +239,7 @@ TEST_F(MainFrmTest, PointNeedsEveryFieldAPositiveCoverageFactorAndFiniteResults)
     EXPECT_EQ(frame->lstVerifPoints->GetItemCount(), 0);
 
     FillScale(frame, "0", "10", "0.1");
-    frame->tcVerCurrentLoad->SetValue("5");
     frame->tcVerExtCoefficient->SetValue("2");
-    Click(frame->btVerAddPoint);
+    StoreBarePoint(frame, "5");
     EXPECT_EQ(frame->lstVerifPoints->GetItemCount(), 1);
 }

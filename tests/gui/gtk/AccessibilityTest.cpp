@@ -348,10 +348,7 @@ TEST_F(MainFrmTest, FocusedRowIsReadableOnTheFocusedListAndAnnouncedAsAChange)
         {4, f->lstVerifPoints,
          [f] {
              for (const char* load : {"100", "150"})
-             {
-                 f->tcVerCurrentLoad->SetValue(load);
-                 Click(f->btVerAddPoint);
-             }
+                 StoreBarePoint(f, load);
          },
          1, L"Wiersz 2 z 2: 150.000000 g, 0.000000 g, 0.005774 g"},
         {1, f->lstWeight,

@@ -1,0 +1,32 @@
+#ifndef GRAVIK_CORE_POINTPLAUSIBILITY_H
+#define GRAVIK_CORE_POINTPLAUSIBILITY_H
+
+#include "core/PointRows.h"
+
+#include <wx/string.h>
+
+#include <optional>
+#include <vector>
+
+// A point about to be stored, as the plausibility check takes it: the engine's figures, the row
+// it would become and the table's last row, each in the unit chosen.
+struct PointToStore
+{
+    double load = 0.0;
+    double nominalSum = 0.0;
+    int readingCount = 0;
+    PointRow row;
+    std::optional<PointRow> lastStored;
+    wxString unit;
+};
+
+// What makes a point that passed the checks look like a slip of the technician's, one sentence
+// each: standards on the pan that do not make up the load, no reading or a single one, the
+// table's last row stored again. None for a point that looks right.
+[[nodiscard]] std::vector<wxString> PointDoubts(const PointToStore& point);
+
+// The question that shows the doubts before the point is stored all the same: one a line, an
+// empty line, then the question.
+[[nodiscard]] wxString StoreDespiteDoubtsQuestion(const std::vector<wxString>& doubts);
+
+#endif // GRAVIK_CORE_POINTPLAUSIBILITY_H
