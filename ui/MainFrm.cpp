@@ -40,6 +40,7 @@ wxBEGIN_EVENT_TABLE(MainFrm, wxFrame)
     EVT_TEXT(           ID_TCSCALEMINLOAD,                  MainFrm::tcReadingUnitUpdated)
 
     // Keyboard use.
+    EVT_SHOW(                                               MainFrm::MainFrmShow)
     EVT_CHAR_HOOK(                                          MainFrm::MainFrmCharHook)
     EVT_TEXT_ENTER(     ID_TCVERCURRENTLOAD,                MainFrm::tcVerCurrentLoadEnter)
     EVT_TEXT_ENTER(     ID_TCVEREXTCOEFFICIENT,             MainFrm::tcVerExtCoefficientEnter)

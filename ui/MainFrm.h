@@ -266,6 +266,7 @@ private:
     void btWeightNextClick(wxCommandEvent& event);
     void lstWeightItemFocused(wxListEvent& event);
     void chUnitSelected(wxCommandEvent& event);
+    void MainFrmShow(wxShowEvent& event);
     void MainFrmCharHook(wxKeyEvent& event);
     void tcVerCurrentLoadEnter(wxCommandEvent& event);
     void tcVerExtCoefficientEnter(wxCommandEvent& event);

@@ -6,6 +6,7 @@
 #include <wx/button.h>
 #include <wx/listctrl.h>
 #include <wx/notebook.h>
+#include <wx/panel.h>
 
 namespace
 {
@@ -28,6 +29,18 @@ void ListKeyDown(wxListCtrl* list, wxListEvent& event, wxWindow* deleteButton)
 }
 
 } // namespace
+
+// The window appears with the keyboard in the first field of its first page, where Next and Back
+// put it on every page: under GTK no control of a window that opens has the focus, and the first
+// keys typed would go nowhere. A control takes the focus only once its window is on screen.
+void MainFrm::MainFrmShow(wxShowEvent& event)
+{
+    event.Skip();
+    if (!event.IsShown())
+        return;
+    if (wxWindow* first = FirstTabStop(pnScale))
+        first->SetFocus();
+}
 
 // Ctrl+Page Down and Ctrl+Page Up turn the pages from anywhere in the window, as the notebook
 // itself does only while its tabs have the focus.

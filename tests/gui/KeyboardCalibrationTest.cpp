@@ -102,8 +102,8 @@ TEST_F(KeyboardCalibrationTest, WholeCalibrationWithoutTheMouse)
     ASSERT_TRUE(
         WaitFor("the main window shown on screen", [this] { return frame->IsShownOnScreen(); }));
 
-    // Page 0: the first Tab reaches the unit, the next ones the fields in screen order.
-    ASSERT_TRUE(TabTo("tcScaleMinLoad"));
+    // Page 0: the keyboard starts on the unit, and Tab reaches the fields in screen order.
+    ASSERT_TRUE(TabTo("tcScaleMinLoad", 1));
     ASSERT_TRUE(TypeKeys("1", [this] { return frame->tcScaleMinLoad->GetValue() == "1"; }));
     ASSERT_TRUE(TabTo("tcScaleMaxLoad", 1));
     ASSERT_TRUE(TypeKeys("1000", [this] { return frame->tcScaleMaxLoad->GetValue() == "1000"; }));

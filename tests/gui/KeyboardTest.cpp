@@ -6,10 +6,12 @@
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
+#include <wx/choice.h>
 #include <wx/listctrl.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/settings.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
@@ -86,6 +88,15 @@ const wxString kStoreQuestion =
     wxString::FromUTF8("Czy chcesz dodać do listy aktualny punkt wzorcowania?");
 
 } // namespace
+
+// The window opens with the keyboard on the unit, the first control of its first page: the first
+// keys typed after the start reach it, with no Tab before them.
+TEST_F(KeyboardTest, FirstKeysAfterTheStartReachTheUnit)
+{
+    ASSERT_TRUE(WaitFor("the main window active", [this] { return frame->IsActive(); }));
+    ASSERT_TRUE(PressKey(WXK_DOWN, [this] { return frame->chUnit->GetStringSelection() == "kg"; }));
+    EXPECT_EQ(frame->stReadingUnit->GetLabel(), "kg");
+}
 
 TEST_F(KeyboardTest, TabFollowsEachPageAsTheEyeReadsIt)
 {
