@@ -271,6 +271,10 @@ wxRect ShownTabRect(class wxNotebook* notebook, size_t page);
 // How many pixels of its line of text a single-line field cuts off (platform file).
 int CutOffTextPixels(class wxTextCtrl* field);
 
+// From here on, each critical or warning that the toolkit itself logs fails the running test
+// (platform file).
+void FailOnToolkitWarnings();
+
 // Screenshots are taken only when GRAVIK_SCREENSHOTS names a directory; this skips the
 // current test otherwise.
 #define SKIP_UNLESS_SCREENSHOTS_WANTED()                                                           \

@@ -57,6 +57,7 @@ int main(int argc, char** argv)
     if (testing::GTEST_FLAG(list_tests))
         return RUN_ALL_TESTS();
 
+    FailOnToolkitWarnings();
     wxApp::SetInstance(new GuiTestApp);
     if (!wxEntryStart(argc, argv))
         return 1;

@@ -95,3 +95,8 @@ wxString ButtonTextShown(wxWindow* button)
 {
     return WithoutMnemonic(HandleOf(button));
 }
+
+// Windows' controls log nothing of their own: what goes wrong there comes back as a result.
+void FailOnToolkitWarnings()
+{
+}
