@@ -74,6 +74,9 @@ ReportFrm::ReportFrm(wxWindow* parent, wxWindowID id, const wxString& title, con
     const DesignScale scale(this);
     SetPosition(scale(wxPoint(8, 8)));
     SetSize(scale(wxSize(650, 400)));
+    // However far the user shrinks it, the view keeps room for its scroll bars: GTK cannot lay
+    // them out in less than about 60 x 60 pixels, and says so in a critical each time it tries.
+    SetMinSize(scale(wxSize(200, 150)));
 }
 
 ReportFrm::~ReportFrm() = default;

@@ -3,6 +3,7 @@
 
 #include "core/PointRows.h"
 #include "core/ReportDocument.h"
+#include "ui/DesignScale.h"
 #include "ui/ReportFrm.h"
 #include "ui/ReportPrinting.h"
 
@@ -261,6 +262,26 @@ TEST_F(ReportFrmTest, OpensAtEightEightSized650x400WhateverTheCreatorPassed)
         EXPECT_EQ(frame->GetPosition(), wxPoint(8, 8)) << c.pos.x << "," << c.pos.y;
         EXPECT_EQ(frame->GetSize(), wxSize(650, 400)) << c.size.x << "x" << c.size.y;
     }
+}
+
+// Shrunk as far as it goes, the window still holds the view with both its scroll bars: in less
+// room GTK cannot lay them out, and each critical it logs fails the test.
+TEST_F(ReportFrmTest, ShrunkAsFarAsItGoesItKeepsRoomForTheScrollBars)
+{
+    WriteReport(Rows(30, "g"));
+    ReportFrm* frame = NewReportFrm();
+    frame->InitDialog();
+    frame->Show(true);
+    for (int side : {300, 100, 60, 40, 20, 1})
+    {
+        frame->SetSize(side, side);
+        PumpEvents(100);
+    }
+    // A window manager takes the same bound from the window's size hints.
+    EXPECT_EQ(frame->GetMinSize(), DesignScale(frame)(wxSize(200, 150)));
+    EXPECT_EQ(frame->GetSize(), frame->GetMinSize());
+    EXPECT_TRUE(frame->htmlWindow->HasScrollbar(wxHORIZONTAL));
+    EXPECT_TRUE(frame->htmlWindow->HasScrollbar(wxVERTICAL));
 }
 
 TEST_F(ReportFrmTest, BuiltWithOnlyAnHtmlViewAndItsOwnPrintingObject)
