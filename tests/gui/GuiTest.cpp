@@ -10,6 +10,7 @@
 #include <wx/math.h>
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
+#include <wx/choice.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/listctrl.h>
@@ -448,6 +449,15 @@ ScopedWorkingDirectory::~ScopedWorkingDirectory()
 {
     wxSetWorkingDirectory(m_previous);
     wxFileName::Rmdir(m_dir, wxPATH_RMDIR_RECURSIVE);
+}
+
+void SelectUnit(MainFrm* frame, int index)
+{
+    frame->chUnit->SetSelection(index);
+    wxCommandEvent selected(wxEVT_CHOICE, frame->chUnit->GetId());
+    selected.SetEventObject(frame->chUnit);
+    selected.SetInt(index);
+    frame->chUnit->GetEventHandler()->ProcessEvent(selected);
 }
 
 void FillScale(MainFrm* frame, const wxString& minLoad, const wxString& maxLoad,

@@ -292,6 +292,9 @@ void SaveScreenshot(wxWindow* window, const wxString& name);
 // is now, whatever lies over the window.
 void SaveScreenArea(wxWindow* window, const wxString& name);
 
+// Chooses the unit at `index` of the unit choice, as the user's choice reports it.
+void SelectUnit(MainFrm* frame, int index);
+
 // Types readable scale parameters (minimum, maximum load, division), without which no point
 // may be stored.
 void FillScale(MainFrm* frame, const wxString& minLoad = "0", const wxString& maxLoad = "1000",

@@ -1,5 +1,6 @@
 #include "gui/GuiTest.h"
 
+#include "core/Units.h"
 #include "ui/Look.h"
 #include "ui/DesignScale.h"
 #include "ui/MainFrm.h"
@@ -21,6 +22,7 @@
 #include <wx/tooltip.h>
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace
@@ -59,15 +61,15 @@ std::vector<Placement> DesignedControls(MainFrm* f)
         {f->btScaleNext, "btScaleNext", 1021, f->pnScale, {270, 240}, {75, 25}},
         {f->WxStaticText6, "WxStaticText6", 1030, f->pnScale, {90, 8}, best},
         {f->WxStaticText13, "WxStaticText13", 1047, f->pnScale, {30, 50}, best},
-        {f->stMinLoadUnit, "stMinLoadUnit", 1051, f->pnScale, {240, 90}, best},
-        {f->stMaxLoadUnit, "stMaxLoadUnit", 1052, f->pnScale, {240, 130}, best},
-        {f->stReadingUnit, "stReadingUnit", 1053, f->pnScale, {240, 170}, best},
+        {f->stMinLoadUnit, "stMinLoadUnit", 1051, f->pnScale, {235, 90}, best},
+        {f->stMaxLoadUnit, "stMaxLoadUnit", 1052, f->pnScale, {235, 130}, best},
+        {f->stReadingUnit, "stReadingUnit", 1053, f->pnScale, {235, 170}, best},
         {f->WxStaticText15, "WxStaticText15", 1067, f->pnScale, {257, 162}, best},
         {f->stScaleStdUncertainity, "stScaleStdUncertainity", 1068, f->pnScale, {334, 170}, best},
         {f->WxStaticText11, "WxStaticText11", 1096, f->pnScale, {255, 180}, best},
         {f->WxStaticText10, "WxStaticText10", 1103, f->pnScale, {4, 210}, best},
         {f->tcVerCurrentLoad, "tcVerCurrentLoad", 1104, f->pnScale, {150, 210}, {80, 19}},
-        {f->stVerCurrentLoadUnit, "stVerCurrentLoadUnit", 1105, f->pnScale, {240, 210}, best},
+        {f->stVerCurrentLoadUnit, "stVerCurrentLoadUnit", 1105, f->pnScale, {235, 210}, best},
         {f->lstWeight, "lstWeight", 1019, f->pnWeight, {0, 37}, {394, 138}},
         {f->WxStaticText5, "WxStaticText5", 1020, f->pnWeight, {45, 8}, best},
         {f->btWeightNext, "btWeightNext", 1022, f->pnWeight, {270, 240}, {75, 25}},
@@ -387,6 +389,39 @@ TEST_F(MainFrmLayoutTest, NoSiblingsOverlapAndEveryLabelFitsItsRectangle)
     ExpectTidy(frame->pnLogo, frame->WxStaticBitmap1);
     for (wxPanel* page : Pages(frame))
         ExpectTidy(page);
+}
+
+// Whatever the unit, its label keeps a few pixels of its page clear between itself and whatever
+// stands beside it on its line: the field before it, and the scale's uncertainty after it.
+TEST_F(MainFrmLayoutTest, UnitLabelsKeepClearOfTheirNeighboursInEveryUnit)
+{
+    const int clearance = Scale()(3);
+    for (size_t unit = 0; unit < std::size(kUnits); ++unit)
+    {
+        SCOPED_TRACE(kUnits[unit].utf8_string());
+        SelectUnit(frame, int(unit));
+        ExpectTidy(frame->pnScale);
+        ExpectTidy(frame->pnVerificationPoint);
+        for (wxStaticText* label : {frame->stMinLoadUnit, frame->stMaxLoadUnit,
+                                    frame->stReadingUnit, frame->stVerCurrentLoadUnit,
+                                    frame->stVerResultErrorUnit, frame->stVerExtUncertainityUnit})
+        {
+            SCOPED_TRACE(label->GetName().utf8_string());
+            EXPECT_EQ(label->GetLabel(), kUnits[unit]);
+            const wxRect own = label->GetRect();
+            for (const wxWindow* other : label->GetParent()->GetChildren())
+            {
+                const wxRect beside = other->GetRect();
+                if (other == label || beside.GetBottom() < own.GetTop() ||
+                    beside.GetTop() > own.GetBottom())
+                    continue;
+                const int gap =
+                    std::max(beside.GetLeft() - own.GetRight(), own.GetLeft() - beside.GetRight()) -
+                    1;
+                EXPECT_GE(gap, clearance) << other->GetName();
+            }
+        }
+    }
 }
 
 TEST_F(MainFrmLayoutTest, AllFiveTabsShowSideBySide)

@@ -6,7 +6,6 @@
 #include "ui/Look.h"
 #include "ui/MainFrm.h"
 
-#include <wx/choice.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
@@ -14,20 +13,6 @@
 #include <cmath>
 #include <limits>
 #include <string>
-
-namespace
-{
-
-void SelectUnit(MainFrm* frame, int index)
-{
-    frame->chUnit->SetSelection(index);
-    wxCommandEvent selected(wxEVT_CHOICE, frame->chUnit->GetId());
-    selected.SetEventObject(frame->chUnit);
-    selected.SetInt(index);
-    frame->chUnit->GetEventHandler()->ProcessEvent(selected);
-}
-
-} // namespace
 
 TEST_F(MainFrmTest, TypingCommaDecimalShowsScaleUncertainty)
 {
