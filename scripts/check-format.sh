@@ -4,5 +4,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-find app calc ui tests bench -name '*.cpp' -o -name '*.h' | sort |
+find app calc core ui tests bench -name '*.cpp' -o -name '*.h' | sort |
     xargs clang-format --dry-run --Werror
