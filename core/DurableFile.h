@@ -13,7 +13,8 @@
 // writable by its owner only, which is flushed to the disk and then renamed over it, so that a
 // crash at any moment leaves the old file or the new one, whole. On failure the old file stays
 // as it was and `reason` says why, in Polish.
-[[nodiscard]] bool ReplaceFile(const wxString& path, const std::string& bytes, wxString& reason);
+[[nodiscard]] bool ReplaceFileAtomically(const wxString& path, const std::string& bytes,
+                                         wxString& reason);
 
 // Makes `folder` and any folder missing above it, each made for its owner only. On failure
 // `reason` says why, in Polish.

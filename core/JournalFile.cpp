@@ -158,7 +158,7 @@ bool JournalFile::Write(const Calibration& calibration, const wxDateTime& change
             return false;
         }
     }
-    return ReplaceFile(m_path, JournalText(calibration, changed), reason);
+    return ReplaceFileAtomically(m_path, JournalText(calibration, changed), reason);
 }
 
 void JournalFile::Remove()

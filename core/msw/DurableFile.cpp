@@ -40,7 +40,7 @@ bool Fail(wxString& reason)
 
 } // namespace
 
-bool ReplaceFile(const wxString& path, const std::string& bytes, wxString& reason)
+bool ReplaceFileAtomically(const wxString& path, const std::string& bytes, wxString& reason)
 {
     // The slot's own lock keeps any other writer of this file away, so one temporary name will do.
     const wxString temporary = path + ".new";

@@ -80,7 +80,7 @@ std::string Folder(const std::string& path)
 
 } // namespace
 
-bool ReplaceFile(const wxString& path, const std::string& bytes, wxString& reason)
+bool ReplaceFileAtomically(const wxString& path, const std::string& bytes, wxString& reason)
 {
     const std::string target(path.fn_str());
     // mkstemp makes the file for its owner only, under a name no other file has.

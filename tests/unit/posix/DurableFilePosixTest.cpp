@@ -83,7 +83,7 @@ TEST_F(DurableFilePosixTest, FolderAndFileAreTheOwnersAlone)
     const wxString folder = dir + "/state/gravik";
     wxString reason;
     ASSERT_TRUE(MakePrivateFolder(folder, reason)) << reason;
-    ASSERT_TRUE(ReplaceFile(folder + "/journal-1.json", "{}", reason)) << reason;
+    ASSERT_TRUE(ReplaceFileAtomically(folder + "/journal-1.json", "{}", reason)) << reason;
     umask(previous);
 
     EXPECT_EQ(Mode(dir + "/state"), 0700u);
@@ -100,13 +100,13 @@ TEST_F(DurableFilePosixTest, AWriteCutShortLeavesTheOldFileWhole)
 {
     const wxString path = dir + "/journal-1.json";
     wxString reason;
-    ASSERT_TRUE(ReplaceFile(path, "old journal", reason)) << reason;
+    ASSERT_TRUE(ReplaceFileAtomically(path, "old journal", reason)) << reason;
 
     // A file size limit stops the write part way, as a full disk would.
     {
         const ScopedFileSizeLimit limit(100);
         ASSERT_TRUE(limit.IsSet());
-        EXPECT_FALSE(ReplaceFile(path, std::string(1000, 'x'), reason));
+        EXPECT_FALSE(ReplaceFileAtomically(path, std::string(1000, 'x'), reason));
     }
     EXPECT_FALSE(reason.empty());
     EXPECT_EQ(FileBytes(path), "old journal");
@@ -116,11 +116,11 @@ TEST_F(DurableFilePosixTest, AFolderThatTakesNoNewFileLeavesTheOldFileWhole)
 {
     const wxString path = dir + "/journal-1.json";
     wxString reason;
-    ASSERT_TRUE(ReplaceFile(path, "old journal", reason)) << reason;
+    ASSERT_TRUE(ReplaceFileAtomically(path, "old journal", reason)) << reason;
     ASSERT_EQ(chmod(dir.fn_str(), 0500), 0);
     if (access(dir.fn_str(), W_OK) == 0)
         GTEST_SKIP() << "this user writes into any folder (root)";
-    EXPECT_FALSE(ReplaceFile(path, "new journal", reason));
+    EXPECT_FALSE(ReplaceFileAtomically(path, "new journal", reason));
     EXPECT_EQ(reason, L"brak uprawnień do zapisu");
     EXPECT_EQ(FileBytes(path), "old journal");
 }
