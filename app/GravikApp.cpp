@@ -1,5 +1,6 @@
 #include "app/GravikApp.h"
 
+#include "app/ReportsFolder.h"
 #include "calc/Calculation.h"
 #include "calc/Weight.h"
 #include "core/DurableFile.h"
@@ -15,6 +16,8 @@ GravikApp::~GravikApp() = default;
 bool GravikApp::OnInit()
 {
     UsePolishStockTexts();
+    if (argc == 2 && argv[1] == kReportsInDocumentsOption)
+        EnterReportsFolder();
 
     // Both objects must exist before the window: its constructor already drives the engine.
     m_pWeight = new CWeight;
