@@ -1,8 +1,9 @@
 # What a Windows build of Gravik carries: one executable that runs from wherever it is copied,
-# with its icon, version and manifest, and the zip a lab copies to its PC.
+# with its icon, version and manifest, the zip a lab copies to its PC and the installer.
 
 enable_language(RC)
 find_program(GRAVIK_CONVERT convert REQUIRED)
+find_program(GRAVIK_WIXL wixl REQUIRED)
 
 # The icon: the desktop icon's drawings, gathered into one .ico.
 set(GRAVIK_ICO ${CMAKE_BINARY_DIR}/windows/gravik.ico)
@@ -58,4 +59,35 @@ function(gravik_windows_zip target)
                        DEPENDS ${target} ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE
                        COMMENT "Packing ${zip}")
     add_custom_target(${target}_zip ALL DEPENDS ${zip})
+endfunction()
+
+# Gravik's identity for Windows Installer across all its versions. Never change it: a version
+# with another one would install beside the older instead of replacing it.
+set(GRAVIK_MSI_UPGRADE_CODE 298A9A70-5695-4658-A2B8-15D67899C8A0)
+
+# The installer of `target` as `version` of the product, written to `msi`. Windows Installer
+# compares a version's fields as numbers: 1.01 reads as 1.1, below 1.02 (1.2) and 1.10 (1.10).
+function(gravik_windows_msi target version msi)
+    # One product code per version, derived from the upgrade code: a rebuild of a version is the
+    # same product, and each new version a new product that replaces the older.
+    string(UUID product_code NAMESPACE ${GRAVIK_MSI_UPGRADE_CODE} NAME ${version} TYPE SHA1 UPPER)
+    set(wxs ${PROJECT_SOURCE_DIR}/packaging/windows/gravik.wxs)
+    # wixl finds the files it packs by paths relative to where it runs, not absolute ones: they
+    # are gathered in a folder of this installer's own.
+    set(stage ${msi}.files)
+    file(MAKE_DIRECTORY ${stage})
+    add_custom_command(OUTPUT ${msi}
+                       COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${target}> ${stage}/gravik.exe
+                       COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/LICENSE ${GRAVIK_ICO}
+                               ${stage}
+                       COMMAND ${GRAVIK_WIXL} --arch x64 --output ${msi} -D Version=${version}
+                               -D ProductCode=${product_code}
+                               -D UpgradeCode=${GRAVIK_MSI_UPGRADE_CODE}
+                               -D Homepage=${GRAVIK_HOMEPAGE} ${wxs}
+                       WORKING_DIRECTORY ${stage}
+                       DEPENDS ${target} ${wxs} ${GRAVIK_ICO} ${PROJECT_SOURCE_DIR}/LICENSE
+                       COMMENT "Building the installer ${msi}")
+    get_filename_component(name ${msi} NAME)
+    string(MAKE_C_IDENTIFIER ${name} name)
+    add_custom_target(${name} ALL DEPENDS ${msi})
 endfunction()

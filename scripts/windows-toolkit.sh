@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs the cross toolchain for the Windows build and builds wxWidgets for MSW from
-# Debian's own source package, statically, once per machine. Prints the directory the
-# toolkit is installed in (its bin/wx-config is what the build uses).
+# Installs the cross toolchain for the Windows build and the installer's builder, and builds
+# wxWidgets for MSW from Debian's own source package, statically, once per machine. Prints the
+# directory the toolkit is installed in (its bin/wx-config is what the build uses).
 #
 # The toolkit lands in the user's cache folder, ${XDG_CACHE_HOME:-~/.cache}/gravik/wx-<version>-
 # <options hash>, outside any clone: a fresh clone on a machine that built it once reuses it.
@@ -11,7 +11,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh g++-mingw-w64-x86-64-posix wine64 >&2
+bash scripts/install-deps.sh g++-mingw-w64-x86-64-posix wine64 wixl msitools >&2
 
 if [ "$(id -u)" -eq 0 ]; then
     sudo=()

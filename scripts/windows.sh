@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The Windows build, cross-compiled here with mingw-w64 against a static wxWidgets for MSW.
 #
-# Usage: scripts/windows.sh build   build-win/gravik.exe and gravik-<version>-win64.zip
+# Usage: scripts/windows.sh build   build-win/gravik.exe, gravik-<version>-win64.zip and the
+#                                   installer gravik-<version>-x64.msi
 #        scripts/windows.sh test    the same, then the tests under Wine in Xvfb: the unit and
-#                                   GUI suites, and gravik.exe started, shown page by page
+#                                   GUI suites, the installer installed, used and removed, and
+#                                   gravik.exe started, shown page by page
 #                                   (docs/screenshots/windows-*.png) and closed
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,7 +20,7 @@ cmake -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_
     -DwxWidgets_CONFIG_EXECUTABLE="$toolkit/bin/wx-config" -DGRAVIK_BENCH=OFF -DGRAVIK_TESTS=$tests
 cmake --build "$dir" -j"$(nproc)"
 cp "$dir/gravik.exe" build-win/gravik.exe
-cp "$dir"/gravik-*-win64.zip .
+cp "$dir"/gravik-*-win64.zip "$dir"/gravik-*-x64.msi .
 
 # A PC without any toolchain runs it: every DLL it imports must be one of Windows' own.
 system_dlls='^(advapi32|comctl32|comdlg32|gdi32|imm32|kernel32|msvcrt|ole32|oleacc|oleaut32|rpcrt4|shell32|shlwapi|user32|uxtheme|version|winmm|winspool\.drv|ws2_32|api-ms-win-[a-z0-9-]+)(\.dll)?$'
