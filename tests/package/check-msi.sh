@@ -117,14 +117,14 @@ window=$(timeout 60 xdotool search --sync --onlyvisible --name "^$title\$" | hea
 echo "gravik.exe: window \"$title\" mapped"
 [ -d "$reports" ] || fail "no $reports made at the start"
 
-# The last page, and its Report button: the page's list has the focus, the button is last in
-# the tab order.
+# The last page, and its Report button: a page turned to has its list focused, and the button
+# is the sixth stop after it.
 xdotool windowfocus --sync "$window"
 for _ in 1 2 3 4; do
     xdotool key --window "$window" ctrl+Page_Down
 done
 sleep 1
-xdotool key --window "$window" shift+Tab Return
+xdotool key --window "$window" Tab Tab Tab Tab Tab Tab Return
 for _ in $(seq 60); do
     [ -s "$reports/raport.htm" ] && break
     sleep 0.5
