@@ -4,7 +4,7 @@
 # entry among the installed programs; starts Gravik through the Start menu entry and has it write
 # its report, which must land in Documents\Gravik; installs the next version over it in place
 # and refuses the older one over that; uninstalls silently, after which every installed file
-# must be gone and the report still there.
+# must be gone and what the program wrote, the report among it, still there.
 #
 # Usage: check-msi.sh MSI NEXT-VERSION-MSI PROGRAM SOURCE-DIR PREFIX
 set -euo pipefail
@@ -75,11 +75,14 @@ for folder in "$profile"/*; do
     fi
 done
 
-files() { (cd "$WINEPREFIX/drive_c" && find . -type f -o -type l | LC_ALL=C sort); }
-files >"$WINEPREFIX/files-before"
+# The prefix's files at each step, one path a line, sorted, for comm.
+snapshot() { (cd "$WINEPREFIX/drive_c" && find . -type f -o -type l | LC_ALL=C sort) >"$WINEPREFIX/files-$1"; }
+new_since() { comm -13 "$WINEPREFIX/files-$1" "$WINEPREFIX/files-$2"; }
+snapshot before
 
 # --- a silent install ---
 msiexec /i "$msi" || fail "msiexec /i $(basename "$msi") /qn"
+snapshot installed
 
 installed=$profile/AppData/Local/Programs/Gravik
 cmp -s "$installed/gravik.exe" "$program" || fail "no gravik.exe as built in $installed"
@@ -133,8 +136,28 @@ done
 grep -q '<html' "$reports/raport.htm" || fail "raport.htm is not a report"
 echo "gravik.exe: raport.htm written into Documents\\Gravik"
 
-xdotool key --window "$window" alt+F4
+# Closed as a user closes it: the report window shown in front, then the main window. Wine hands
+# a key for the main window to the window it owns that was last in front, so each is closed in
+# its turn.
+report=$(timeout 30 xdotool search --sync --onlyvisible --name '^Raport$' | head -n1) || true
+[ -n "$report" ] || fail "no report window"
+for shown in "$report" "$window"; do
+    xdotool windowfocus --sync "$shown"
+    xdotool key --window "$shown" alt+F4
+    sleep 1
+done
 timeout 30 "$wineserver" -w || fail "gravik.exe still running 30 s after Alt+F4"
+
+# What the program wrote is the user's: the report, and whatever else it keeps of its own. None
+# of it is in the program's folder.
+snapshot used
+written=$(new_since installed used)
+grep -qx "\./users/$user/Documents/Gravik/raport\.htm" <<<"$written" ||
+    fail "raport.htm is not among the files the program wrote: $written"
+! grep -q "^\./users/$user/AppData/Local/Programs/" <<<"$written" ||
+    fail "the program wrote into its own folder: $written"
+[ -z "$(comm -23 "$WINEPREFIX/files-installed" "$WINEPREFIX/files-used")" ] ||
+    fail "running the program removed files"
 
 # --- the next version replaces it in place; the older one then refuses to go over that ---
 msiexec /i "$next_msi" || fail "msiexec /i $(basename "$next_msi") /qn"
@@ -150,12 +173,11 @@ fi
 # --- a silent uninstall leaves the reports and nothing of its own ---
 msiexec /x "$next_msi" || fail "msiexec /x $(basename "$next_msi") /qn"
 [ -z "$(listed "$next_code" DisplayName)" ] || fail "still among the installed programs"
-files >"$WINEPREFIX/files-after"
-added=$(comm -13 "$WINEPREFIX/files-before" "$WINEPREFIX/files-after")
-removed=$(comm -23 "$WINEPREFIX/files-before" "$WINEPREFIX/files-after")
-[ "$added" = "./users/$user/Documents/Gravik/raport.htm" ] ||
-    fail "after the uninstall, files other than the report are new: $added"
-[ -z "$removed" ] || fail "files that were there before the install are gone: $removed"
+snapshot removed
+[ "$(new_since before removed)" = "$written" ] ||
+    fail "after the uninstall, new files other than the program's own writings: $(new_since before removed)"
+[ -z "$(comm -23 "$WINEPREFIX/files-before" "$WINEPREFIX/files-removed")" ] ||
+    fail "files that were there before the install are gone"
 [ ! -e "$installed" ] && [ ! -e "$profile/AppData/Local/Programs" ] ||
     fail "the program's folders stay after the uninstall"
 if wine reg query 'HKCU\Software\Gravik' >/dev/null 2>&1; then
