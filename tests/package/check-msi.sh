@@ -133,13 +133,14 @@ for _ in $(seq 60); do
     sleep 0.5
 done
 [ -s "$reports/raport.htm" ] || fail "no raport.htm in Documents\\Gravik"
-grep -q '<html' "$reports/raport.htm" || fail "raport.htm is not a report"
+grep -q '<TITLE>Raport z wzorcowania</TITLE>' "$reports/raport.htm" || fail "raport.htm is not a report"
 echo "gravik.exe: raport.htm written into Documents\\Gravik"
 
-# Closed as a user closes it: the report window shown in front, then the main window. Wine hands
-# a key for the main window to the window it owns that was last in front, so each is closed in
-# its turn.
-report=$(timeout 30 xdotool search --sync --onlyvisible --name '^Raport$' | head -n1) || true
+# Closed as a user closes it: the report window in front (its title is the report's), then the
+# main window. Wine hands a key for the main window to the window it owns that was last in
+# front, so each is closed in its turn.
+report=$(timeout 30 xdotool search --sync --onlyvisible --name 'Raport z wzorcowania' | head -n1) ||
+    true
 [ -n "$report" ] || fail "no report window"
 for shown in "$report" "$window"; do
     xdotool windowfocus --sync "$shown"
