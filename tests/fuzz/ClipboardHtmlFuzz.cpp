@@ -7,6 +7,7 @@
 #include "core/ClipboardHtml.h"
 
 #include <charconv>
+#include <iterator>
 #include <string>
 #include <system_error>
 
@@ -64,8 +65,9 @@ bool IsDigits(const std::string& text)
     return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
 }
 
-// The number of `cell` when it is "-"?, digits, ".", six digits, a blank and a unit; read here
-// without the product's reader.
+// The number of `cell` when it is "-"?, digits, ".", six digits, a blank and a unit, written as
+// the table writes a number ("%f"): "1000...0.000000" with more digits than a double holds is
+// text, not a number. Read and written here without the product's reader and writer.
 bool ShownNumber(const wxString& cell, double& value, std::string& unit)
 {
     const std::string text = cell.utf8_string();
@@ -80,7 +82,12 @@ bool ShownNumber(const wxString& cell, double& value, std::string& unit)
     if (number[blank - 7] != '.' || !IsDigits(number.substr(sign, blank - 7 - sign)) ||
         !IsDigits(number.substr(blank - 6)))
         return false;
-    return std::from_chars(number.data(), number.data() + number.size(), value).ec == std::errc();
+    if (std::from_chars(number.data(), number.data() + number.size(), value).ec != std::errc())
+        return false;
+    char written[400];
+    const auto end =
+        std::to_chars(std::begin(written), std::end(written), value, std::chars_format::fixed, 6);
+    return end.ec == std::errc() && number == std::string(written, end.ptr);
 }
 
 } // namespace

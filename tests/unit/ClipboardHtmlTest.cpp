@@ -108,6 +108,8 @@ TEST(ClipboardHtml, CellNumberOnlyForTheTablesOwnShape)
         "100.002000\tg",
         // The same number in another form than the table's.
         "000.500000 g",
+        // Within a double's range but with more digits than it holds: "%f" writes 1e308 otherwise.
+        "-1" + wxString(308, '0') + ".000000 kg",
         // Past a double's range: no number a spreadsheet could hold.
         "1" + wxString(309, '0') + ".000000 g",
     };
