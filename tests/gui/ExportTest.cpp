@@ -46,6 +46,18 @@ wxString ClipboardContents()
     return text.GetText();
 }
 
+// What the toolkit reads back of a text it put on the clipboard: Windows keeps a text's line
+// ends there as CR LF, which the toolkit then reads as LF; elsewhere the text itself.
+wxString AsReadBackFromTheClipboard(const wxString& text)
+{
+    const wxTextDataObject copied(text);
+    std::vector<char> bytes(copied.GetDataSize());
+    copied.GetDataHere(bytes.data());
+    wxTextDataObject read;
+    read.SetData(bytes.size(), bytes.data());
+    return read.GetText();
+}
+
 // The HTML on the clipboard, without the line breaks around it that Windows' HTML format adds.
 wxString ClipboardHtmlContents()
 {
@@ -182,8 +194,9 @@ TEST_F(ExportTest, ClipboardHoldsTheTableAlsoAsHtml)
 
     const PointRows rows = {{"1.000000 g", "0.000000 g", "0.000000 g"},
                             {"20.000000 g", "0.000000 g", "0.000000 g"}};
-    EXPECT_EQ(ClipboardContents(), "1.000000 g\t0.000000 g\t0.000000 g\r"
-                                   "20.000000 g\t0.000000 g\t0.000000 g\r");
+    EXPECT_EQ(ClipboardContents(),
+              AsReadBackFromTheClipboard("1.000000 g\t0.000000 g\t0.000000 g\r"
+                                         "20.000000 g\t0.000000 g\t0.000000 g\r"));
     const wxString html = ClipboardHtmlContents();
     EXPECT_EQ(html, wxString(ClipboardHtml(rows)).Trim(true));
     EXPECT_NE(html.find("<td sdval=\"20\""), wxString::npos) << html;

@@ -5,6 +5,7 @@
 #include "app/GravikApp.h"
 #include "ui/StockTexts.h"
 
+#include <wx/evtloop.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/init.h>
@@ -68,9 +69,17 @@ int main(int argc, char** argv)
     wxRemoveFile(state);
     wxSetEnv("XDG_STATE_HOME", state);
 
+    // The tests run outside the application's main loop. Without an active loop, the toolkit's
+    // wxYield on Windows finds the waiting messages but dispatches none of them, so a timer
+    // there never ticks however long a test waits.
+    wxEventLoop loop;
     UnexpectedDialogHook safetyNet;
     safetyNet.Register();
-    const int result = RUN_ALL_TESTS();
+    int result;
+    {
+        wxEventLoopActivator activate(&loop);
+        result = RUN_ALL_TESTS();
+    }
     safetyNet.Unregister();
     wxFileName::Rmdir(state, wxPATH_RMDIR_RECURSIVE);
 
