@@ -17,12 +17,8 @@ public:
           const wxColour& colour = wxNullColour);
 
 protected:
+    // Takes the parent's font and colour where the label has none of its own (platform file).
     void InheritAttributes() override;
-
-private:
-    // Gives the label its own font before it is made, where the toolkit then applies it; false
-    // where the font must wait until the label exists (platform file).
-    bool TakeFontBeforeCreation(const wxFont& font);
 };
 
 #endif

@@ -2,12 +2,6 @@
 
 #include "ui/Label.h"
 
-// A native label takes its font only once it exists.
-bool Label::TakeFontBeforeCreation(const wxFont&)
-{
-    return false;
-}
-
 void Label::InheritAttributes()
 {
     wxStaticText::InheritAttributes();
