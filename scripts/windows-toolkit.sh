@@ -42,9 +42,9 @@ if [ -z "$version" ]; then
     version=$(apt-cache showsrc wxwidgets3.2 | sed -n 's/^Version: //p' | head -n1)
 fi
 
-# The program needs none of the bundled image and XML libraries (its pictures are XPM, the
-# report has no images), and Debian's source ships without them. --disable-svg leaves out the
-# SVG file device context only, which needs libpng; pictures drawn from SVG (nanosvg) stay.
+# The program needs none of the bundled image and XML libraries (its pictures are SVG, drawn
+# by the toolkit's own nanosvg; the report has no images), and Debian's source ships without
+# them. --disable-svg leaves out the SVG file device context only, which needs libpng.
 options=(
     --host=x86_64-w64-mingw32 --with-msw --disable-shared
     --without-libpng --without-libjpeg --without-libtiff --without-expat --without-zlib

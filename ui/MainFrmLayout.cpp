@@ -7,7 +7,7 @@
 #include "ui/Keyboard.h"
 #include "ui/Label.h"
 #include "ui/Look.h"
-#include "ui/Pictures.h"
+#include "ui/images/Drawings.h"
 
 #include <wx/bmpbndl.h>
 #include <wx/bmpbuttn.h>
@@ -24,94 +24,21 @@
 #include <wx/textctrl.h>
 
 #include <initializer_list>
-#include <utility>
-
-#include "images/MainFrm_WxStaticBitmap1_XPM.xpm"
-#include "images/MainFrm_WxStaticBitmap1_XPM_2x.xpm"
-#include "images/MainFrm_btAddMeas_XPM.xpm"
-#include "images/MainFrm_btAddMeas_XPM_2x.xpm"
-#include "images/MainFrm_btDeleteMeas_XPM.xpm"
-#include "images/MainFrm_btDeleteMeas_XPM_2x.xpm"
-#include "images/MainFrm_btDeleteWeight_XPM.xpm"
-#include "images/MainFrm_btDeleteWeight_XPM_2x.xpm"
-#include "images/MainFrm_btEditMeas_XPM.xpm"
-#include "images/MainFrm_btEditMeas_XPM_2x.xpm"
-#include "images/MainFrm_btEditWeight_XPM.xpm"
-#include "images/MainFrm_btEditWeight_XPM_2x.xpm"
-#include "images/MainFrm_btNewWeight_XPM.xpm"
-#include "images/MainFrm_btNewWeight_XPM_2x.xpm"
-#include "images/MainFrm_btVerAddPoint_XPM.xpm"
-#include "images/MainFrm_btVerAddPoint_XPM_2x.xpm"
-#include "images/MainFrm_btVerCopyToClipboard_XPM.xpm"
-#include "images/MainFrm_btVerCopyToClipboard_XPM_2x.xpm"
-#include "images/MainFrm_btVerDeletePoint_XPM.xpm"
-#include "images/MainFrm_btVerDeletePoint_XPM_2x.xpm"
-#include "images/Self_MainFrm_XPM.xpm"
-#include "images/Self_MainFrm_XPM_2x.xpm"
 
 namespace
 {
 
-// Each picture with its twin drawn at twice the size, for screens at scale 2.
-const std::pair<const char* const*, const char* const*> kPictures[] = {
-    {MainFrm_WxStaticBitmap1_XPM, MainFrm_WxStaticBitmap1_XPM_2x},
-    {MainFrm_btAddMeas_XPM, MainFrm_btAddMeas_XPM_2x},
-    {MainFrm_btDeleteMeas_XPM, MainFrm_btDeleteMeas_XPM_2x},
-    {MainFrm_btDeleteWeight_XPM, MainFrm_btDeleteWeight_XPM_2x},
-    {MainFrm_btEditMeas_XPM, MainFrm_btEditMeas_XPM_2x},
-    {MainFrm_btEditWeight_XPM, MainFrm_btEditWeight_XPM_2x},
-    {MainFrm_btNewWeight_XPM, MainFrm_btNewWeight_XPM_2x},
-    {MainFrm_btVerAddPoint_XPM, MainFrm_btVerAddPoint_XPM_2x},
-    {MainFrm_btVerCopyToClipboard_XPM, MainFrm_btVerCopyToClipboard_XPM_2x},
-    {MainFrm_btVerDeletePoint_XPM, MainFrm_btVerDeletePoint_XPM_2x},
-};
+// Buttons that do alike look alike: they share a drawing.
+constexpr const char* MainFrm_btAddMeas_XPM = MainFrm_btNewWeight_XPM;
+constexpr const char* MainFrm_btEditMeas_XPM = MainFrm_btEditWeight_XPM;
+constexpr const char* MainFrm_btDeleteMeas_XPM = MainFrm_btDeleteWeight_XPM;
+constexpr const char* MainFrm_btVerDeletePoint_XPM = MainFrm_btDeleteWeight_XPM;
 
-// A picture whose twin is decoded only when a screen asks for another size than the
-// picture's own. Decoding the drawings was most of the window's construction, and the twins,
-// with four times the pixels, serve only at scale 2; there the bundle of both answers, as the
-// toolkit's own would.
-class TwinPicture : public wxBitmapBundleImpl
+// A button's picture at its size on a screen at scale 1; a screen at another scale has it drawn
+// afresh at its own size.
+wxBitmapBundle ButtonPicture(const char* drawing)
 {
-public:
-    TwinPicture(const char* const* single, const char* const* twice)
-        : m_single(ReadPicture(single)),
-          m_twiceXpm(twice)
-    {
-    }
-
-    wxSize GetDefaultSize() const override { return m_single.GetSize(); }
-
-    wxSize GetPreferredBitmapSizeAtScale(double scale) const override
-    {
-        return scale == 1 ? m_single.GetSize() : Both().GetPreferredBitmapSizeAtScale(scale);
-    }
-
-    wxBitmap GetBitmap(const wxSize& size) override
-    {
-        return size == m_single.GetSize() ? m_single : Both().GetBitmap(size);
-    }
-
-private:
-    const wxBitmapBundle& Both() const
-    {
-        if (!m_both.IsOk())
-            m_both = wxBitmapBundle::FromBitmaps(m_single, wxBitmap(ReadPicture(m_twiceXpm)));
-        return m_both;
-    }
-
-    const wxBitmap m_single;
-    const char* const* m_twiceXpm;
-    mutable wxBitmapBundle m_both;
-};
-
-// A picture as sharp at scale 2 as at scale 1.
-wxBitmapBundle Picture(const char* const* xpm)
-{
-    for (const auto& [single, twice] : kPictures)
-        if (single == xpm)
-            return wxBitmapBundle::FromImpl(new TwinPicture(single, twice));
-    wxFAIL_MSG("a picture without its scale-2 twin");
-    return wxBitmapBundle(wxBitmap(ReadPicture(xpm)));
+    return wxBitmapBundle::FromSVG(drawing, wxSize(24, 24));
 }
 
 struct Column
@@ -190,13 +117,10 @@ void MainFrm::CreateGUIControls()
     ShowUnit();
 
     SetTitle("TESK Gravik v" GRAVIK_VERSION);
+    const wxBitmapBundle icon = wxBitmapBundle::FromSVG(Self_MainFrm_XPM, wxSize(32, 32));
     wxIconBundle icons;
-    for (const char* const* xpm : {Self_MainFrm_XPM, Self_MainFrm_XPM_2x})
-    {
-        wxIcon icon;
-        icon.CopyFromBitmap(wxBitmap(ReadPicture(xpm)));
-        icons.AddIcon(icon);
-    }
+    for (int side : {32, 64})
+        icons.AddIcon(icon.GetIcon(wxSize(side, side)));
     SetIcons(icons);
 
     GetSizer()->Layout();
@@ -212,7 +136,8 @@ void MainFrm::BuildLogo(const DesignScale& scale)
     szMain->Add(pnLogo, 0, wxALIGN_CENTER | wxALL, 0);
 
     WxStaticBitmap1 =
-        new wxStaticBitmap(pnLogo, ID_WXSTATICBITMAP1, Picture(MainFrm_WxStaticBitmap1_XPM),
+        new wxStaticBitmap(pnLogo, ID_WXSTATICBITMAP1,
+                           wxBitmapBundle::FromSVG(MainFrm_WxStaticBitmap1_XPM, wxSize(164, 314)),
                            wxPoint(0, 0), wxSize(164, 314));
     WxStaticBitmap1->Enable(false);
 
@@ -281,9 +206,9 @@ void MainFrm::BuildWeightPage(const DesignScale& scale)
         {&WxStaticText5,          ID_WXSTATICTEXT5,          "WxStaticText5",          {45, 8},    {},       L"Wzorzec / Lista wzorców masy", Look::Heading},
         {&btWeightNext,           ID_BTWEIGHTNEXT,           "btWeightNext",           {270, 240}, {75, 25}, "Dalej", Look::White},
         {&btWeightPrev,           ID_BTWEIGHTPREV,           "btWeightPrev",           {190, 240}, {75, 25}, "Wstecz", Look::White},
-        {&btNewWeight,            ID_BTNEWWEIGHT,            "btNewWeight",            {10, 240},  {28, 28}, "Dodaj wzorzec", Look::Plain, 0, Picture(MainFrm_btNewWeight_XPM)},
-        {&btDeleteWeight,         ID_BTDELETEWEIGHT,         "btDeleteWeight",         {66, 240},  {28, 28}, L"Usuń wzorzec", Look::Plain, 0, Picture(MainFrm_btDeleteWeight_XPM)},
-        {&btEditWeight,           ID_BTEDITWEIGHT,           "btEditWeight",           {38, 240},  {28, 28}, "Edytuj wzorzec", Look::Plain, 0, Picture(MainFrm_btEditWeight_XPM)},
+        {&btNewWeight,            ID_BTNEWWEIGHT,            "btNewWeight",            {10, 240},  {28, 28}, "Dodaj wzorzec", Look::Plain, 0, ButtonPicture(MainFrm_btNewWeight_XPM)},
+        {&btDeleteWeight,         ID_BTDELETEWEIGHT,         "btDeleteWeight",         {66, 240},  {28, 28}, L"Usuń wzorzec", Look::Plain, 0, ButtonPicture(MainFrm_btDeleteWeight_XPM)},
+        {&btEditWeight,           ID_BTEDITWEIGHT,           "btEditWeight",           {38, 240},  {28, 28}, "Edytuj wzorzec", Look::Plain, 0, ButtonPicture(MainFrm_btEditWeight_XPM)},
         {&WxStaticText17,         ID_WXSTATICTEXT17,         "WxStaticText17",         {20, 185},  {},       L"Suma mas nominalnych wzorców:"},
         {&stWeightNominalMassSum, ID_STWEIGHTNOMINALMASSSUM, "stWeightNominalMassSum", {197, 187}, {},       "---"},
         {&WxStaticText20,         ID_WXSTATICTEXT20,         "WxStaticText20",         {67, 207},  {},       L"Suma błędów wzorców:"},
@@ -309,9 +234,9 @@ void MainFrm::BuildMeasPage(const DesignScale& scale)
         {&btMeasNext,             ID_BTMEASNEXT,             "btMeasNext",             {270, 240}, {75, 25},  "Dalej", Look::White},
         {&WxStaticText7,          ID_WXSTATICTEXT7,          "WxStaticText7",          {30, 8},    {},        L"Lista pomiarów", Look::Heading},
         {&lstMeas,                ID_LSTMEAS,                "lstMeas",                {32, 36},   {155, 197}},
-        {&btAddMeas,              ID_BTADDMEAS,              "btAddMeas",              {10, 240},  {28, 28},  "Dodaj nowy pomiar", Look::White, 0, Picture(MainFrm_btAddMeas_XPM)},
-        {&btEditMeas,             ID_BTEDITMEAS,             "btEditMeas",             {38, 240},  {28, 28},  "Edytuj pomiar", Look::Plain, 0, Picture(MainFrm_btEditMeas_XPM)},
-        {&btDeleteMeas,           ID_BTDELETEMEAS,           "btDeleteMeas",           {66, 240},  {28, 28},  L"Usuń pomiar", Look::White, wxTRANSPARENT_WINDOW, Picture(MainFrm_btDeleteMeas_XPM)},
+        {&btAddMeas,              ID_BTADDMEAS,              "btAddMeas",              {10, 240},  {28, 28},  "Dodaj nowy pomiar", Look::White, 0, ButtonPicture(MainFrm_btAddMeas_XPM)},
+        {&btEditMeas,             ID_BTEDITMEAS,             "btEditMeas",             {38, 240},  {28, 28},  "Edytuj pomiar", Look::Plain, 0, ButtonPicture(MainFrm_btEditMeas_XPM)},
+        {&btDeleteMeas,           ID_BTDELETEMEAS,           "btDeleteMeas",           {66, 240},  {28, 28},  L"Usuń pomiar", Look::White, wxTRANSPARENT_WINDOW, ButtonPicture(MainFrm_btDeleteMeas_XPM)},
         {&WxStaticText14,         ID_WXSTATICTEXT14,         "WxStaticText14",         {232, 48},  {},        L"Liczba pomiarów:"},
         {&stResultCount,          ID_STRESULTCOUNT,          "stResultCount",          {265, 71},  {},        "---"},
         {&WxStaticText16,         ID_WXSTATICTEXT16,         "WxStaticText16",         {232, 106}, {},        L"Średnia pomiarów:"},
@@ -360,11 +285,11 @@ void MainFrm::BuildVerificationAllPointsPage(const DesignScale& scale)
         {&WxStaticText26,              ID_WXSTATICTEXT26,              "WxStaticText26",              {40, 8},    {},         "Wzorcowanie - wszystkie punkty", Look::Heading},
         {&lstVerifPoints,              ID_LSTVERIFPOINTS,              "lstVerifPoints",              {10, 36},   {363, 190}},
         {&btVerificationAllPointsPrev, ID_BTVERIFICATIONALLPOINTSPREV, "btVerificationAllPointsPrev", {202, 240}, {75, 25},   "Wstecz", Look::White},
-        {&btVerAddPoint,               ID_BTVERADDPOINT,               "btVerAddPoint",               {37, 240},  {28, 28},   "Dodaj aktualny punkt wzorcowania", Look::Plain, 0, Picture(MainFrm_btVerAddPoint_XPM)},
-        {&btVerDeletePoint,            ID_BTVERDELETEPOINT,            "btVerDeletePoint",            {66, 240},  {28, 28},   L"Usuń punkt wzorcowania", Look::White, wxTRANSPARENT_WINDOW, Picture(MainFrm_btVerDeletePoint_XPM)},
+        {&btVerAddPoint,               ID_BTVERADDPOINT,               "btVerAddPoint",               {37, 240},  {28, 28},   "Dodaj aktualny punkt wzorcowania", Look::Plain, 0, ButtonPicture(MainFrm_btVerAddPoint_XPM)},
+        {&btVerDeletePoint,            ID_BTVERDELETEPOINT,            "btVerDeletePoint",            {66, 240},  {28, 28},   L"Usuń punkt wzorcowania", Look::White, wxTRANSPARENT_WINDOW, ButtonPicture(MainFrm_btVerDeletePoint_XPM)},
         {&btNewPoint,                  ID_BTNEWPOINT,                  "btNewPoint",                  {105, 240}, {91, 25},   L"Następny punkt", Look::White},
         {&btReport,                    ID_BTREPORT,                    "btReport",                    {284, 240}, {75, 25},   "Raport", Look::White},
-        {&btVerCopyToClipboard,        ID_BTVERCOPYTOCLIPBOARD,        "btVerCopyToClipboard",        {9, 240},   {28, 28},   "Kopiuj dane z tabeli do Schowka", Look::Plain, 0, Picture(MainFrm_btVerCopyToClipboard_XPM)},
+        {&btVerCopyToClipboard,        ID_BTVERCOPYTOCLIPBOARD,        "btVerCopyToClipboard",        {9, 240},   {28, 28},   "Kopiuj dane z tabeli do Schowka", Look::Plain, 0, ButtonPicture(MainFrm_btVerCopyToClipboard_XPM)},
     });
     AddColumns(lstVerifPoints, {
         {L"Obciążenie wagi",        105},

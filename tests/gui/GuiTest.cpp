@@ -379,7 +379,11 @@ wxString ScreenshotDirectory()
     return dir;
 }
 
-void SaveScreenshot(wxWindow* window, const wxString& name)
+namespace
+{
+
+// Raises the window and waits until it has been drawn as the window a user works in.
+void DrawOnScreen(wxWindow* window)
 {
     window->Raise();
     // Shown as the window a user works in: without a window manager nothing makes it the active
@@ -393,7 +397,20 @@ void SaveScreenshot(wxWindow* window, const wxString& name)
         wxYield();
         wxMilliSleep(10);
     }
+}
+
+} // namespace
+
+void SaveScreenshot(wxWindow* window, const wxString& name)
+{
+    DrawOnScreen(window);
     SaveScreenArea(window, name);
+}
+
+wxImage ScreenImage(wxWindow* window)
+{
+    DrawOnScreen(window);
+    return ScreenPixels(window);
 }
 
 void SaveScreenArea(wxWindow* window, const wxString& name)

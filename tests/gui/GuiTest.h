@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/image.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/string.h>
@@ -291,6 +292,14 @@ void SaveScreenshot(wxWindow* window, const wxString& name);
 // Saves what the screen shows where `window` is as `name`.png in the screenshot directory, as it
 // is now, whatever lies over the window.
 void SaveScreenArea(wxWindow* window, const wxString& name);
+
+// Waits until the window has been drawn, then returns what the screen shows of it, in the
+// screen's own pixels (which a scaled desktop multiplies).
+wxImage ScreenImage(wxWindow* window);
+
+// What the screen shows where `window` is, as it is now, in the screen's own pixels (platform
+// file).
+wxImage ScreenPixels(wxWindow* window);
 
 // Chooses the unit at `index` of the unit choice, as the user's choice reports it.
 void SelectUnit(MainFrm* frame, int index);

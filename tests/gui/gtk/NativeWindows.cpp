@@ -95,3 +95,26 @@ wxString ButtonTextShown(wxWindow* button)
 {
     return TextShownBy(static_cast<GtkWidget*>(button->GetHandle()));
 }
+
+// Read from the root window: under Xvfb no compositor keeps windows apart, so the root holds
+// what the screen shows. GDK reads it in the screen's own pixels.
+wxImage ScreenPixels(wxWindow* window)
+{
+    const wxRect area = window->GetScreenRect();
+    GdkPixbuf* pixbuf = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), area.x, area.y,
+                                                   area.width, area.height);
+    if (!pixbuf)
+        return wxImage();
+    const int width = gdk_pixbuf_get_width(pixbuf);
+    const int height = gdk_pixbuf_get_height(pixbuf);
+    const int channels = gdk_pixbuf_get_n_channels(pixbuf);
+    const int stride = gdk_pixbuf_get_rowstride(pixbuf);
+    const guchar* pixels = gdk_pixbuf_get_pixels(pixbuf);
+    wxImage image(width, height, false);
+    unsigned char* rgb = image.GetData();
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            rgb = std::copy_n(pixels + y * stride + x * channels, 3, rgb);
+    g_object_unref(pixbuf);
+    return image;
+}

@@ -2,6 +2,8 @@
 
 #include "gui/GuiTest.h"
 
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
 #include <wx/notebook.h>
 #include <wx/textctrl.h>
 
@@ -99,4 +101,15 @@ wxString ButtonTextShown(wxWindow* button)
 // Windows' controls log nothing of their own: what goes wrong there comes back as a result.
 void FailOnToolkitWarnings()
 {
+}
+
+wxImage ScreenPixels(wxWindow* window)
+{
+    const wxRect area = window->GetScreenRect();
+    wxBitmap pixels(area.GetSize(), 24);
+    wxMemoryDC memory(pixels);
+    wxScreenDC screen;
+    memory.Blit(0, 0, area.width, area.height, &screen, area.x, area.y);
+    memory.SelectObject(wxNullBitmap);
+    return pixels.ConvertToImage();
 }
