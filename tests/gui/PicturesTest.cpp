@@ -185,7 +185,9 @@ TEST_F(PicturesTest, EveryButtonShowsItsDrawingAtTheScreensScale)
         frame->nbWizard->ChangeSelection(frame->nbWizard->FindPage(button->GetParent()));
         const wxImage screen = ScreenImage(button);
         const wxSize size(wxRound(kButtonPicture.x * scale), wxRound(kButtonPicture.y * scale));
-        const wxPoint middle((screen.GetWidth() - size.x) / 2, (screen.GetHeight() - size.y) / 2);
+        // Centred; where a pixel is left over, it lies before the picture (as Windows does).
+        const wxPoint middle((screen.GetWidth() - size.x + 1) / 2,
+                             (screen.GetHeight() - size.y + 1) / 2);
         ExpectDrawing(screen.GetSubImage(wxRect(middle, size)), kButtonPicture, scale,
                       picture.probes, true);
     }
