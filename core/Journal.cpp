@@ -72,7 +72,7 @@ public:
     {
         const auto found = object.find(key);
         if (found == object.end() || !found->is_string())
-            return Fail(L"pole „" + name + L"” ma niewłaściwy typ lub go brak");
+            return WrongType(name);
         text = wxString::FromUTF8(found->get_ref<const std::string&>());
         return true;
     }
@@ -83,7 +83,7 @@ public:
         const auto found = root.find(key);
         if (found == root.end() || !found->is_array())
         {
-            Fail(L"pole „" + wxString(key) + L"” ma niewłaściwy typ lub go brak");
+            WrongType(key);
             return nullptr;
         }
         if (found->size() > most)
@@ -99,7 +99,7 @@ public:
         const auto found = parent.find(key);
         if (found == parent.end() || !found->is_object())
         {
-            Fail(L"pole „" + name + L"” ma niewłaściwy typ lub go brak");
+            WrongType(name);
             return nullptr;
         }
         return &*found;
@@ -109,6 +109,11 @@ public:
     {
         fault = why;
         return false;
+    }
+
+    bool WrongType(const wxString& name)
+    {
+        return Fail(L"pole „" + name + L"” ma niewłaściwy typ lub go brak");
     }
 };
 
@@ -134,7 +139,7 @@ bool ReadStandards(Reader& reader, const Json& root, std::vector<WeightFields>& 
         const Json& entry = (*list)[i];
         const wxString name = "standards[" + FormatInt(long(i)) + "]";
         if (!entry.is_object())
-            return reader.Fail(L"pole „" + name + L"” ma niewłaściwy typ lub go brak");
+            return reader.WrongType(name);
         WeightFields standard;
         if (!reader.Text(entry, "nominalMass", name + ".nominalMass", standard.nominalMass) ||
             !reader.Text(entry, "error", name + ".error", standard.error) ||
@@ -157,8 +162,7 @@ bool ReadReadings(Reader& reader, const Json& root, std::vector<wxString>& readi
     {
         const Json& entry = (*list)[i];
         if (!entry.is_string())
-            return reader.Fail(L"pole „readings[" + FormatInt(long(i)) +
-                               L"]” ma niewłaściwy typ lub go brak");
+            return reader.WrongType("readings[" + FormatInt(long(i)) + "]");
         const wxString reading = wxString::FromUTF8(entry.get_ref<const std::string&>());
         if (!ReadNumber(reading).ok)
             return reader.Fail(L"pomiar nr " + Ordinal(i) + L" jest niepoprawny");
@@ -177,7 +181,7 @@ bool ReadPoints(Reader& reader, const Json& root, PointRows& points)
         const Json& entry = (*list)[i];
         const wxString name = "points[" + FormatInt(long(i)) + "]";
         if (!entry.is_object())
-            return reader.Fail(L"pole „" + name + L"” ma niewłaściwy typ lub go brak");
+            return reader.WrongType(name);
         PointRow point;
         if (!reader.Text(entry, "load", name + ".load", point.load) ||
             !reader.Text(entry, "error", name + ".error", point.error) ||
