@@ -230,6 +230,12 @@ private:
     void ShowUnit();
     // The fields, the engine and every list as `calibration` has them.
     void Restore(const Calibration& calibration);
+    // A standard's row, a reading's row (as typed) and a stored point's row as the lists show
+    // them; a standard or a reading goes into `row`, or a new last row when `row` is
+    // wxNOT_FOUND. Return the row written.
+    long ShowStandard(long row, const StandardValues& standard);
+    long ShowReading(long row, const wxString& typed);
+    void ShowPoint(const PointRow& point);
     // The five live fields' texts into the engine, and the results out of it.
     void ReadLiveFields();
     // Stored points, standards or readings changed: a close would now lose them, and the journal

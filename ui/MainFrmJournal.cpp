@@ -4,7 +4,6 @@
 #include "calc/Calculation.h"
 #include "calc/Numbers.h"
 #include "core/JournalFile.h"
-#include "core/WeightRows.h"
 
 #include <wx/choice.h>
 #include <wx/listctrl.h>
@@ -77,26 +76,17 @@ void MainFrm::Restore(const Calibration& calibration)
         calculation->weights.push_back(SWeight{standard.nominalMass, standard.error,
                                                standard.coefficient, standard.uncertainty,
                                                standard.uncertainty / standard.coefficient});
-        const WeightRowCells cells = WeightRow(standard);
-        const long row = lstWeight->InsertItem(lstWeight->GetItemCount(), cells[0]);
-        for (int column = 1; column < int(cells.size()); ++column)
-            lstWeight->SetItem(row, column, cells[column]);
+        ShowStandard(wxNOT_FOUND, standard);
     }
     lstMeas->DeleteAllItems();
     for (const wxString& reading : calibration.readings)
     {
         calculation->results.push_back(ReadNumber(reading).value);
-        const long row =
-            lstMeas->InsertItem(lstMeas->GetItemCount(), FormatInt(lstMeas->GetItemCount() + 1));
-        lstMeas->SetItem(row, 1, reading);
+        ShowReading(wxNOT_FOUND, reading);
     }
     lstVerifPoints->DeleteAllItems();
     for (const PointRow& point : calibration.points)
-    {
-        const long row = lstVerifPoints->InsertItem(lstVerifPoints->GetItemCount(), point.load);
-        lstVerifPoints->SetItem(row, 1, point.error);
-        lstVerifPoints->SetItem(row, 2, point.uncertainty);
-    }
+        ShowPoint(point);
     ReadLiveFields();
     m_unreported = calibration.HoldsData();
 }

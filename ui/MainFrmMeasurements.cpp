@@ -39,14 +39,7 @@ void MainFrm::btAddMeasClick(wxCommandEvent& event)
         wxMessageBox(L"Niepoprawna wartość pomiaru.", "Edycja pomiaru", wxICON_INFORMATION);
     }
 
-    long row = selectedMeas;
-    if (!editing)
-    {
-        row = lstMeas->InsertItem(lstMeas->GetItemCount(), wxEmptyString);
-        lstMeas->SetItem(row, 0, FormatInt(row + 1));
-    }
-    // The reading stays on screen as typed.
-    lstMeas->SetItem(row, 1, typed);
+    const long row = ShowReading(editing ? selectedMeas : wxNOT_FOUND, typed);
     const double value = ReadNumber(typed).value;
 
     CCalculation* calculation = wxGetApp().m_pCalculation;
@@ -62,6 +55,18 @@ void MainFrm::btAddMeasClick(wxCommandEvent& event)
     }
     RefreshCalculation();
     CalibrationChanged();
+}
+
+long MainFrm::ShowReading(long row, const wxString& typed)
+{
+    if (row == wxNOT_FOUND)
+    {
+        row = lstMeas->InsertItem(lstMeas->GetItemCount(), wxEmptyString);
+        lstMeas->SetItem(row, 0, FormatInt(row + 1));
+    }
+    // The reading stays on screen as typed.
+    lstMeas->SetItem(row, 1, typed);
+    return row;
 }
 
 void MainFrm::btDeleteMeasClick(wxCommandEvent&)

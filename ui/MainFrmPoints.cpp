@@ -51,10 +51,15 @@ void MainFrm::btVerAddPointClick(wxCommandEvent&)
         return;
 
     m_calibration.points.push_back(point);
+    ShowPoint(point);
+    CalibrationChanged();
+}
+
+void MainFrm::ShowPoint(const PointRow& point)
+{
     const long row = lstVerifPoints->InsertItem(lstVerifPoints->GetItemCount(), point.load);
     lstVerifPoints->SetItem(row, 1, point.error);
     lstVerifPoints->SetItem(row, 2, point.uncertainty);
-    CalibrationChanged();
 }
 
 void MainFrm::btVerDeletePointClick(wxCommandEvent&)

@@ -56,11 +56,7 @@ void MainFrm::btNewWeightClick(wxCommandEvent& event)
         return;
 
     const StandardValues standard = StandardOf(weight);
-    const WeightRowCells cells = WeightRow(standard);
-    const long row =
-        editing ? selectedWeight : lstWeight->InsertItem(lstWeight->GetItemCount(), wxEmptyString);
-    for (int column = 0; column < int(cells.size()); ++column)
-        lstWeight->SetItem(row, column, cells[column]);
+    const long row = ShowStandard(editing ? selectedWeight : wxNOT_FOUND, standard);
 
     CCalculation* calculation = wxGetApp().m_pCalculation;
     if (editing)
@@ -77,6 +73,16 @@ void MainFrm::btNewWeightClick(wxCommandEvent& event)
     }
     RefreshCalculation();
     CalibrationChanged();
+}
+
+long MainFrm::ShowStandard(long row, const StandardValues& standard)
+{
+    if (row == wxNOT_FOUND)
+        row = lstWeight->InsertItem(lstWeight->GetItemCount(), wxEmptyString);
+    const WeightRowCells cells = WeightRow(standard);
+    for (int column = 0; column < int(cells.size()); ++column)
+        lstWeight->SetItem(row, column, cells[column]);
+    return row;
 }
 
 void MainFrm::btDeleteWeightClick(wxCommandEvent&)
