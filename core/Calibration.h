@@ -29,9 +29,6 @@ struct Calibration
     bool HoldsData() const { return !points.empty() || !standards.empty() || !readings.empty(); }
 };
 
-bool operator==(const PointFields& a, const PointFields& b);
-bool operator==(const WeightFields& a, const WeightFields& b);
-bool operator==(const PointRow& a, const PointRow& b);
 bool operator==(const Calibration& a, const Calibration& b);
 
 // What a new main window holds: nothing entered, and the coverage factor of 2 it starts with.

@@ -7,6 +7,12 @@
 
 #include <cmath>
 
+bool operator==(const PointFields& a, const PointFields& b)
+{
+    return a.minLoad == b.minLoad && a.maxLoad == b.maxLoad && a.readingUnit == b.readingUnit &&
+           a.currentLoad == b.currentLoad && a.coefficient == b.coefficient;
+}
+
 std::optional<Refusal> CheckPoint(const PointFields& fields, const CCalculation& calculation)
 {
     const wxString adding = L"Dodawanie punktu wzorcowania";

@@ -19,6 +19,8 @@ struct PointFields
     wxString coefficient;
 };
 
+bool operator==(const PointFields& a, const PointFields& b);
+
 // Checks the fields and the engine's results before the point becomes a row of the table: no
 // refusal, or the first failing check's. An accepted point has every field readable, a positive
 // coverage factor, and a finite error and uncertainty.

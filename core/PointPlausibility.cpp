@@ -1,6 +1,5 @@
 #include "core/PointPlausibility.h"
 
-#include "core/Calibration.h"
 #include "core/ResultText.h"
 
 std::vector<wxString> PointDoubts(const PointToStore& point)

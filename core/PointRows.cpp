@@ -7,6 +7,11 @@
 #include <algorithm>
 #include <iterator>
 
+bool operator==(const PointRow& a, const PointRow& b)
+{
+    return a.load == b.load && a.error == b.error && a.uncertainty == b.uncertainty;
+}
+
 wxString PointCell(double value, const wxString& unit)
 {
     return FormatFixed(value) + " " + unit;

@@ -15,6 +15,8 @@ struct PointRow
     wxString load, error, uncertainty;
 };
 
+bool operator==(const PointRow& a, const PointRow& b);
+
 using PointRows = std::vector<PointRow>;
 
 // A cell of the table: `value` in "%f" format, a blank and `unit`.

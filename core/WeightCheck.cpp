@@ -16,6 +16,12 @@ WeightCheck Refuse(const wxString& message, const wxString& caption, long flags)
 
 } // namespace
 
+bool operator==(const WeightFields& a, const WeightFields& b)
+{
+    return a.nominalMass == b.nominalMass && a.error == b.error && a.uncertainty == b.uncertainty &&
+           a.coefficient == b.coefficient;
+}
+
 WeightCheck CheckWeight(const WeightFields& fields, double minLoad, double maxLoad)
 {
     const wxString editing = L"Edycja wzorca";

@@ -16,6 +16,8 @@ struct WeightFields
     wxString coefficient;
 };
 
+bool operator==(const WeightFields& a, const WeightFields& b);
+
 // A mass standard's four values, set by name: the engine takes the coverage factor and the
 // expanded uncertainty in the reverse of the order in which the dialog and the table show them.
 // A new standard is zeros with the coverage factor of 2 that certificates almost always state.
