@@ -18,7 +18,7 @@ bool BuildReportDocument(const PointRows& rows, std::string& bytes);
 // the code page cannot hold.
 [[nodiscard]] bool ToWindows1250(const wxString& text, std::string& bytes);
 
-// Replaces `fileName` with `bytes`, written in text mode (CR LF line ends on Windows). The
+// Replaces `fileName` with `bytes`, written as they are (no CR added on Windows). The
 // bytes go to a new file beside it that is renamed over it only once fully written, so that
 // a failure leaves an older report as it was; it then returns false and has logged nothing.
 [[nodiscard]] bool WriteReportFile(const wxString& fileName, const std::string& bytes);
