@@ -2,11 +2,11 @@
 
 #include "app/GravikApp.h"
 #include "calc/Calculation.h"
-#include "ui/Accessibility.h"
-#include "ui/ShowRefusal.h"
 #include "core/PointCheck.h"
 #include "core/PointPlausibility.h"
 #include "core/PointRows.h"
+#include "ui/Accessibility.h"
+#include "ui/ShowRefusal.h"
 
 #include <wx/choice.h>
 #include <wx/listctrl.h>

@@ -1,7 +1,7 @@
 #include "ui/ReportFrm.h"
 
-#include "ui/DesignScale.h"
 #include "core/ReportDocument.h"
+#include "ui/DesignScale.h"
 #include "ui/ReportPrinting.h"
 
 #include <wx/accel.h>

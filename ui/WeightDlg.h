@@ -1,9 +1,9 @@
 #ifndef GRAVIK_UI_WEIGHTDLG_H
 #define GRAVIK_UI_WEIGHTDLG_H
 
-#include <wx/dialog.h>
-
 #include "core/WeightCheck.h"
+
+#include <wx/dialog.h>
 
 class wxButton;
 class wxInitDialogEvent;

@@ -1,8 +1,8 @@
 #include "gui/GuiTest.h"
 
 #include "core/Units.h"
-#include "ui/Look.h"
 #include "ui/DesignScale.h"
+#include "ui/Look.h"
 #include "ui/MainFrm.h"
 #include "ui/ReportFrm.h"
 #include "ui/WeightDlg.h"
