@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <utility>
 
 namespace
 {
@@ -259,6 +260,13 @@ void CCalculation::SetScaleParams(double readingUnit, double minLoad, double max
     scaleReadingUnit = readingUnit;
     scaleMinLoad = minLoad;
     scaleMaxLoad = maxLoad;
+    Recalculate();
+}
+
+void CCalculation::LoadPoint(ArrayOfWeights standards, ArrayOfDoubles readings)
+{
+    weights = std::move(standards);
+    results = std::move(readings);
     Recalculate();
 }
 

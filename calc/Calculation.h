@@ -36,6 +36,11 @@ public:
     void SetScaleParams(double readingUnit, double minLoad, double maxLoad);
     void SetVerParams(double currentLoad, double extCoefficient);
 
+    // Puts a whole point's standards and readings in place of the present ones and recalculates
+    // once, as a restored calibration needs: a mutator per entry would recalculate each time.
+    // Each standard's standard uncertainty is worked out here, whatever it held.
+    void LoadPoint(ArrayOfWeights standards, ArrayOfDoubles readings);
+
     double scaleReadingUnit = 0.0;
     double scaleStdUncertainity = 0.0;
     double scaleMinLoad = 0.0;

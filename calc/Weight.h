@@ -3,6 +3,9 @@
 
 #include <wx/object.h>
 
+// The coverage factor a standard and a point start with: certificates almost always state k = 2.
+constexpr double kDefaultCoverageFactor = 2.0;
+
 // The engine's own record of one mass standard. Kept a plain aggregate so that arrays of it are
 // plain values. Note the order: coverage factor before expanded uncertainty, the reverse of
 // CWeight, because the engine's mutators take them in that order.
@@ -27,8 +30,7 @@ public:
     double nominalMass = 0.0;
     double error = 0.0;
     double extUncertainity = 0.0;
-    // 2 is what a new standard's certificate almost always states.
-    double extCoefficient = 2.0;
+    double extCoefficient = kDefaultCoverageFactor;
 };
 
 #endif // GRAVIK_CALC_WEIGHT_H

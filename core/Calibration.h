@@ -1,17 +1,38 @@
 #ifndef GRAVIK_CORE_CALIBRATION_H
 #define GRAVIK_CORE_CALIBRATION_H
 
-#include "core/PointCheck.h"
 #include "core/PointRows.h"
 #include "core/Units.h"
-#include "core/WeightCheck.h"
 
 #include <wx/string.h>
 
 #include <vector>
 
-// The coverage factor a new point starts with: certificates almost always state k = 2.
-inline const wxString kFirstCoefficient = "2";
+// The five fields of the main window that a calibration point is computed from, as typed.
+struct PointFields
+{
+    wxString minLoad;
+    wxString maxLoad;
+    wxString readingUnit;
+    wxString currentLoad;
+    wxString coefficient;
+};
+
+bool operator==(const PointFields& a, const PointFields& b);
+
+// A mass standard as the user typed it into the standard dialog: nominal mass, error, expanded
+// uncertainty U and coverage factor k. The engine holds the numbers read from it (SWeight), the
+// standard dialog is handed them through the application's CWeight; this is the one shape of a
+// standard besides those two.
+struct WeightFields
+{
+    wxString nominalMass;
+    wxString error;
+    wxString uncertainty;
+    wxString coefficient;
+};
+
+bool operator==(const WeightFields& a, const WeightFields& b);
 
 // A calibration as the user entered it, all of it text: the chosen unit, the five fields as
 // typed, the standards on the pan and the readings of the current point as typed, and the stored
@@ -31,7 +52,10 @@ struct Calibration
 
 bool operator==(const Calibration& a, const Calibration& b);
 
-// What a new main window holds: nothing entered, and the coverage factor of 2 it starts with.
+// The coverage factor field of a new point: the default coverage factor, as text.
+[[nodiscard]] wxString FirstCoefficient();
+
+// What a new main window holds: nothing entered, and the coverage factor a new point starts with.
 [[nodiscard]] Calibration UntouchedCalibration();
 
 #endif // GRAVIK_CORE_CALIBRATION_H

@@ -1,6 +1,7 @@
 #include "core/Journal.h"
 
 #include "calc/Numbers.h"
+#include "core/WeightCheck.h"
 
 #include <nlohmann/json.hpp>
 

@@ -2,16 +2,11 @@
 
 #include "calc/Calculation.h"
 #include "calc/Numbers.h"
+#include "core/LoadLimits.h"
 
 #include <wx/defs.h>
 
 #include <cmath>
-
-bool operator==(const PointFields& a, const PointFields& b)
-{
-    return a.minLoad == b.minLoad && a.maxLoad == b.maxLoad && a.readingUnit == b.readingUnit &&
-           a.currentLoad == b.currentLoad && a.coefficient == b.coefficient;
-}
 
 std::optional<Refusal> CheckPoint(const PointFields& fields, const CCalculation& calculation)
 {

@@ -1,29 +1,6 @@
 #include "core/Refusal.h"
 
-#include "calc/Numbers.h"
-
-#include <wx/defs.h>
-
-#include <cmath>
-#include <limits>
-
 bool operator==(const Refusal& a, const Refusal& b)
 {
     return a.message == b.message && a.caption == b.caption && a.flags == b.flags;
-}
-
-double LoadLimit(const wxString& text)
-{
-    const ParsedNumber number = ReadNumber(text);
-    return number.ok ? number.value : std::numeric_limits<double>::quiet_NaN();
-}
-
-std::optional<Refusal> CheckLoadLimits(double minLoad, double maxLoad)
-{
-    const wxString noValue = L"Brak wartości";
-    if (!std::isfinite(minLoad))
-        return Refusal{L"Nie określono minimalnego obciążenia wagi.", noValue, wxOK | wxCENTRE};
-    if (!std::isfinite(maxLoad))
-        return Refusal{L"Nie określono maksymalnego obciążenia wagi.", noValue, wxOK | wxCENTRE};
-    return std::nullopt;
 }

@@ -3,8 +3,6 @@
 
 #include <wx/string.h>
 
-#include <optional>
-
 // Why a check refuses what the user asked for, as the one message box that says so: its text,
 // caption and wxMessageBox style flags.
 struct Refusal
@@ -15,14 +13,5 @@ struct Refusal
 };
 
 bool operator==(const Refusal& a, const Refusal& b);
-
-// A load limit as the checks take it: the number its field holds, or NaN when the field holds
-// none (empty, or no number).
-[[nodiscard]] double LoadLimit(const wxString& text);
-
-// Refuses the scale's load limits when either is no finite number: a limit that is missing or
-// unreadable is never "no limit", since every comparison with a NaN is false and would let any
-// standard or point through.
-[[nodiscard]] std::optional<Refusal> CheckLoadLimits(double minLoad, double maxLoad);
 
 #endif // GRAVIK_CORE_REFUSAL_H

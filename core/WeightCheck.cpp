@@ -1,6 +1,7 @@
 #include "core/WeightCheck.h"
 
 #include "calc/Numbers.h"
+#include "core/LoadLimits.h"
 
 #include <wx/defs.h>
 
@@ -15,12 +16,6 @@ WeightCheck Refuse(const wxString& message, const wxString& caption, long flags)
 }
 
 } // namespace
-
-bool operator==(const WeightFields& a, const WeightFields& b)
-{
-    return a.nominalMass == b.nominalMass && a.error == b.error && a.uncertainty == b.uncertainty &&
-           a.coefficient == b.coefficient;
-}
 
 WeightCheck CheckWeight(const WeightFields& fields, double minLoad, double maxLoad)
 {
@@ -63,10 +58,8 @@ WeightCheck CheckWeight(const WeightFields& fields, double minLoad, double maxLo
                       wxICON_INFORMATION);
 
     WeightCheck accepted;
-    accepted.values.nominalMass = nominalMass.value;
-    accepted.values.error = error.value;
-    accepted.values.uncertainty = uncertainty.value;
-    accepted.values.coefficient = coefficient.value;
+    accepted.values = SWeight{nominalMass.value, error.value, coefficient.value, uncertainty.value,
+                              uncertainty.value / coefficient.value};
     return accepted;
 }
 

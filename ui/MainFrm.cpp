@@ -1,5 +1,6 @@
 #include "ui/MainFrm.h"
 
+#include "app/GravikApp.h"
 #include "core/JournalFile.h"
 
 #include <wx/listctrl.h>
@@ -62,15 +63,17 @@ wxEND_EVENT_TABLE()
 
 MainFrm::MainFrm(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                  const wxSize& size, long style)
-    : m_journalTimer(this, ID_JOURNALTIMER)
+    : m_model(*wxGetApp().m_pCalculation),
+      m_journalTimer(this, ID_JOURNALTIMER)
 {
     Create(parent, id, title, pos, size, style, "frame");
     CreateGUIControls();
     DescribeForScreenReaders();
+    m_model.Listen([this](const CalibrationChange& change) { CalibrationChanged(change); });
 
     // SetValue, not ChangeValue: the text event feeds the engine and writes every
     // result before the window is first shown.
-    tcVerExtCoefficient->SetValue(kFirstCoefficient);
+    tcVerExtCoefficient->SetValue(FirstCoefficient());
 }
 
 MainFrm::~MainFrm() = default;
@@ -78,7 +81,7 @@ MainFrm::~MainFrm() = default;
 void MainFrm::OnClose(wxCloseEvent& event)
 {
     // A close that cannot be refused (the session ends) keeps the journal for the next start.
-    const bool wouldLose = m_unreported && m_calibration.HoldsData();
+    const bool wouldLose = m_unreported && m_model.Entered().HoldsData();
     if (wouldLose && event.CanVeto() &&
         wxMessageBox(L"Wprowadzone dane wzorcowania nie zostały zapisane w raporcie. Czy na "
                      L"pewno zamknąć program?",

@@ -1,7 +1,7 @@
 #ifndef GRAVIK_UI_MAINFRM_H
 #define GRAVIK_UI_MAINFRM_H
 
-#include "core/Calibration.h"
+#include "core/CalibrationModel.h"
 
 #include <wx/datetime.h>
 #include <wx/frame.h>
@@ -38,9 +38,11 @@ public:
     // to restore what a run that ended without closing left there, then writes every change.
     void KeepJournal(const wxString& folder);
 
-    // The calibration the window holds, as entered: what the points table, the report, the
-    // clipboard and the journal show.
-    const Calibration& Entered() const { return m_calibration; }
+    // The calibration the window shows, and through which every change of it is made.
+    CalibrationModel& Model() { return m_model; }
+    // The calibration as entered: what the points table, the report, the clipboard and the
+    // journal show.
+    const Calibration& Entered() const { return m_model.Entered(); }
 
     enum
     {
@@ -208,7 +210,7 @@ public:
     int selectedVerifPoint = -1;
 
 private:
-    Calibration m_calibration = UntouchedCalibration();
+    CalibrationModel m_model;
     // Points, standards or readings changed since the last report was written.
     bool m_unreported = false;
     std::unique_ptr<JournalFile> m_journal;
@@ -228,19 +230,18 @@ private:
     void ShowPage(int page);
     // The chosen unit beside every field and result that is a mass.
     void ShowUnit();
-    // The fields, the engine and every list as `calibration` has them.
-    void Restore(const Calibration& calibration);
-    // A standard's row, a reading's row (as typed) and a stored point's row as the lists show
-    // them; a standard or a reading goes into `row`, or a new last row when `row` is
-    // wxNOT_FOUND. Return the row written.
-    long ShowStandard(long row, const StandardValues& standard);
-    long ShowReading(long row, const wxString& typed);
-    void ShowPoint(const PointRow& point);
-    // The five live fields' texts into the engine, and the results out of it.
-    void ReadLiveFields();
-    // Stored points, standards or readings changed: a close would now lose them, and the journal
-    // takes them at once.
-    void CalibrationChanged();
+    // The five live fields as the model holds them, each marked when it holds no number.
+    void ShowFields();
+    void MarkUnreadableFields();
+    // The rows of each list follow a change of the model: one function per list.
+    void ShowStandards(const CalibrationChange& change);
+    void ShowReadings(const CalibrationChange& change);
+    void ShowPoints(const CalibrationChange& change);
+    // What the window does after each change of the model: shows it, and keeps it in the journal.
+    void CalibrationChanged(const CalibrationChange& change);
+    // A change is kept: a close would now lose stored points, standards or readings (`losable`),
+    // and the journal takes it at once.
+    void KeepChange(bool losable);
     // The journal takes the calibration as it is now, or says once why it cannot.
     void WriteJournal();
     // The journal's end with the window: removed, or kept for the next start when a close that

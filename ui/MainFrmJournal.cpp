@@ -1,14 +1,9 @@
 #include "ui/MainFrm.h"
 
-#include "app/GravikApp.h"
-#include "calc/Calculation.h"
 #include "calc/Numbers.h"
 #include "core/JournalFile.h"
 
-#include <wx/choice.h>
-#include <wx/listctrl.h>
 #include <wx/msgdlg.h>
-#include <wx/textctrl.h>
 
 void MainFrm::KeepJournal(const wxString& folder)
 {
@@ -43,57 +38,20 @@ void MainFrm::KeepJournal(const wxString& folder)
         m_journal->KeepLeftoverAside(read.changed);
         return;
     }
+    // The journal's reader accepts only what the model takes: this puts it all in place.
+    if (!m_model.Replace(left))
+    {
+        m_journal->KeepLeftoverAside(read.changed);
+        return;
+    }
     m_journal->TakeOverLeftover();
-    Restore(left);
     m_changed = read.changed;
 }
 
-void MainFrm::Restore(const Calibration& calibration)
+void MainFrm::KeepChange(bool losable)
 {
-    m_calibration = calibration;
-    chUnit->SetStringSelection(calibration.unit);
-    ShowUnit();
-
-    // The fields as typed, an unreadable one included: reading them marks it as it was marked.
-    const std::pair<wxTextCtrl*, const wxString&> fields[] = {
-        {tcScaleMinLoad, calibration.fields.minLoad},
-        {tcScaleMaxLoad, calibration.fields.maxLoad},
-        {tcScaleReadingUnit, calibration.fields.readingUnit},
-        {tcVerCurrentLoad, calibration.fields.currentLoad},
-        {tcVerExtCoefficient, calibration.fields.coefficient},
-    };
-    for (const auto& [field, text] : fields)
-        field->ChangeValue(text);
-
-    // Straight into the engine's lists and computed once: a mutator per entry would compute
-    // everything again for each one.
-    CCalculation* calculation = wxGetApp().m_pCalculation;
-    calculation->Initialize();
-    lstWeight->DeleteAllItems();
-    for (const WeightFields& typed : calibration.standards)
-    {
-        const StandardValues standard = CheckStandard(typed).values;
-        calculation->weights.push_back(SWeight{standard.nominalMass, standard.error,
-                                               standard.coefficient, standard.uncertainty,
-                                               standard.uncertainty / standard.coefficient});
-        ShowStandard(wxNOT_FOUND, standard);
-    }
-    lstMeas->DeleteAllItems();
-    for (const wxString& reading : calibration.readings)
-    {
-        calculation->results.push_back(ReadNumber(reading).value);
-        ShowReading(wxNOT_FOUND, reading);
-    }
-    lstVerifPoints->DeleteAllItems();
-    for (const PointRow& point : calibration.points)
-        ShowPoint(point);
-    ReadLiveFields();
-    m_unreported = calibration.HoldsData();
-}
-
-void MainFrm::CalibrationChanged()
-{
-    m_unreported = true;
+    if (losable)
+        m_unreported = true;
     m_changed = wxDateTime::Now();
     WriteJournal();
 }
@@ -104,7 +62,7 @@ void MainFrm::WriteJournal()
     if (!m_journal)
         return;
     wxString reason;
-    if (m_journal->Write(m_calibration, m_changed, reason) || m_journalTroubleTold)
+    if (m_journal->Write(m_model.Entered(), m_changed, reason) || m_journalTroubleTold)
         return;
     m_journalTroubleTold = true;
     wxMessageBox(L"Nie można zapisać wzorcowania w folderze " + m_journal->Folder() + L": " +
@@ -120,7 +78,7 @@ void MainFrm::EndJournal(bool keep)
     // The session is ending: there is no one left to tell of a failed write.
     wxString reason;
     if (keep)
-        (void)m_journal->Write(m_calibration, m_changed, reason);
+        (void)m_journal->Write(m_model.Entered(), m_changed, reason);
     else
         m_journal->Remove();
     m_journalTimer.Stop();

@@ -1,10 +1,9 @@
 #include "ui/MainFrm.h"
 
-#include "app/GravikApp.h"
-#include "calc/Calculation.h"
 #include "calc/Numbers.h"
 #include "ui/Accessibility.h"
 #include "ui/CompactTheme.h"
+#include "ui/ListRows.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/choice.h>
@@ -16,7 +15,8 @@ void MainFrm::btAddMeasClick(wxCommandEvent& event)
 {
     const wxString prompt = "Podaj wynik pomiaru w [" + chUnit->GetStringSelection() + "]";
     const bool editing = event.GetEventObject() == btEditMeas;
-    if (editing && selectedMeas < 0)
+    const std::vector<wxString>& readings = m_model.Entered().readings;
+    if (editing && (selectedMeas < 0 || std::size_t(selectedMeas) >= readings.size()))
     {
         wxMessageBox("Nie wybrano pomiaru do edycji", "Edycja pomiaru", wxICON_INFORMATION);
         return;
@@ -24,7 +24,8 @@ void MainFrm::btAddMeasClick(wxCommandEvent& event)
 
     // Asked again, with the text as typed, until it is a number or the user gives up: a reading
     // that is no number must never enter the engine as its prefix or as 0.
-    wxString typed = editing ? m_calibration.readings[selectedMeas] : wxString();
+    const int row = selectedMeas;
+    wxString typed = editing ? readings[row] : wxString();
     for (;;)
     {
         wxTextEntryDialog dialog(this, prompt, "Edycja pomiaru", typed, wxOK | wxCANCEL | wxCENTRE,
@@ -34,39 +35,26 @@ void MainFrm::btAddMeasClick(wxCommandEvent& event)
         if (dialog.ShowModal() != wxID_OK)
             return;
         typed = dialog.GetValue();
-        if (ReadNumber(typed).ok)
-            break;
+        if (editing ? m_model.EditReading(row, typed) : m_model.AddReading(typed))
+            return;
         wxMessageBox(L"Niepoprawna wartość pomiaru.", "Edycja pomiaru", wxICON_INFORMATION);
     }
-
-    const long row = ShowReading(editing ? selectedMeas : wxNOT_FOUND, typed);
-    const double value = ReadNumber(typed).value;
-
-    CCalculation* calculation = wxGetApp().m_pCalculation;
-    if (editing)
-    {
-        calculation->EditResult(row, value);
-        m_calibration.readings[row] = typed;
-    }
-    else
-    {
-        calculation->AddResult(value);
-        m_calibration.readings.push_back(typed);
-    }
-    RefreshCalculation();
-    CalibrationChanged();
 }
 
-long MainFrm::ShowReading(long row, const wxString& typed)
+void MainFrm::ShowReadings(const CalibrationChange& change)
 {
-    if (row == wxNOT_FOUND)
-    {
-        row = lstMeas->InsertItem(lstMeas->GetItemCount(), wxEmptyString);
-        lstMeas->SetItem(row, 0, FormatInt(row + 1));
-    }
+    const std::vector<wxString>& readings = m_model.Entered().readings;
     // The reading stays on screen as typed.
-    lstMeas->SetItem(row, 1, typed);
-    return row;
+    const auto write = [this, &readings](long row) {
+        lstMeas->SetItem(row, 0, FormatInt(row + 1));
+        lstMeas->SetItem(row, 1, readings[row]);
+    };
+    FollowChange(lstMeas, change, readings.size(), write);
+    // The rows after a removed one move up a number; those before it keep theirs.
+    if (change.part == CalibrationChange::Part::Readings &&
+        change.kind == CalibrationChange::Kind::Removed)
+        for (long row = long(change.index); row < lstMeas->GetItemCount(); ++row)
+            lstMeas->SetItem(row, 0, FormatInt(row + 1));
 }
 
 void MainFrm::btDeleteMeasClick(wxCommandEvent&)
@@ -74,17 +62,7 @@ void MainFrm::btDeleteMeasClick(wxCommandEvent&)
     if (!ConfirmDeletion(selectedMeas, "Usuwanie pomiaru", L"Nie wybrano pomiaru do usunięcia.",
                          L"Czy na pewno chcesz usunąć pomiar z listy?"))
         return;
-
-    wxGetApp().m_pCalculation->DeleteResult(selectedMeas);
-    std::vector<wxString>& readings = m_calibration.readings;
-    if (std::size_t(selectedMeas) < readings.size())
-        readings.erase(readings.begin() + selectedMeas);
-    lstMeas->DeleteItem(selectedMeas);
-    // The rows before the deleted one keep their numbers.
-    for (long row = selectedMeas; row < lstMeas->GetItemCount(); ++row)
-        lstMeas->SetItem(row, 0, FormatInt(row + 1));
-    RefreshCalculation();
-    CalibrationChanged();
+    m_model.DeleteReading(selectedMeas);
 }
 
 void MainFrm::lstMeasItemFocused(wxListEvent& event)

@@ -1,65 +1,43 @@
 #include "ui/MainFrm.h"
 
-#include "app/GravikApp.h"
-#include "calc/Calculation.h"
 #include "core/PointCheck.h"
 #include "core/PointPlausibility.h"
-#include "core/PointRows.h"
 #include "ui/Accessibility.h"
+#include "ui/ListRows.h"
 #include "ui/ShowRefusal.h"
 
-#include <wx/choice.h>
 #include <wx/listctrl.h>
 #include <wx/msgdlg.h>
 #include <wx/notebook.h>
 #include <wx/textctrl.h>
 
-#include <optional>
 #include <vector>
-
-namespace
-{
-
-// The table's last row, if any.
-std::optional<PointRow> LastStoredPoint(const PointRows& points)
-{
-    if (points.empty())
-        return std::nullopt;
-    return points.back();
-}
-
-} // namespace
 
 void MainFrm::btVerAddPointClick(wxCommandEvent&)
 {
-    const CCalculation* calculation = wxGetApp().m_pCalculation;
-    if (auto refusal = CheckPoint(m_calibration.fields, *calculation))
+    if (auto refusal = CheckPoint(m_model.Entered().fields, m_model.Engine()))
     {
         ShowRefusal(*refusal);
         return;
     }
 
-    // The unit chosen at this moment is stored with the numbers.
-    const wxString unit = chUnit->GetStringSelection();
-    const PointRow point = PointRowOf(*calculation, unit);
-    const std::vector<wxString> doubts =
-        PointDoubts({calculation->verCurrentLoad, calculation->weightNominalMassSum,
-                     calculation->resultCount, point, LastStoredPoint(m_calibration.points), unit});
+    const std::vector<wxString> doubts = PointDoubts(m_model.ToStore());
     if (!doubts.empty() &&
         wxMessageBox(StoreDespiteDoubtsQuestion(doubts), "Dodawanie punktu wzorcowania",
                      wxYES_NO | wxNO_DEFAULT | wxICON_WARNING) != wxYES)
         return;
-
-    m_calibration.points.push_back(point);
-    ShowPoint(point);
-    CalibrationChanged();
+    // The unit chosen at this moment is stored with the numbers.
+    m_model.StorePoint();
 }
 
-void MainFrm::ShowPoint(const PointRow& point)
+void MainFrm::ShowPoints(const CalibrationChange& change)
 {
-    const long row = lstVerifPoints->InsertItem(lstVerifPoints->GetItemCount(), point.load);
-    lstVerifPoints->SetItem(row, 1, point.error);
-    lstVerifPoints->SetItem(row, 2, point.uncertainty);
+    const PointRows& points = m_model.Entered().points;
+    FollowChange(lstVerifPoints, change, points.size(), [this, &points](long row) {
+        lstVerifPoints->SetItem(row, 0, points[row].load);
+        lstVerifPoints->SetItem(row, 1, points[row].error);
+        lstVerifPoints->SetItem(row, 2, points[row].uncertainty);
+    });
 }
 
 void MainFrm::btVerDeletePointClick(wxCommandEvent&)
@@ -71,13 +49,7 @@ void MainFrm::btVerDeletePointClick(wxCommandEvent&)
 
     // The remembered row stays: until another row takes the focus, the next deletion
     // offers the row that moved into its place.
-    PointRows& points = m_calibration.points;
-    if (std::size_t(selectedVerifPoint) < points.size())
-    {
-        points.erase(points.begin() + selectedVerifPoint);
-        lstVerifPoints->DeleteItem(selectedVerifPoint);
-        CalibrationChanged();
-    }
+    m_model.DeletePoint(selectedVerifPoint);
 }
 
 void MainFrm::lstVerifPointsItemFocused(wxListEvent& event)
@@ -92,19 +64,7 @@ void MainFrm::btNewPointClick(wxCommandEvent&)
                      "Nowy punkt wzorcowania", wxYES_NO | wxICON_QUESTION) != wxYES)
         return;
 
-    wxGetApp().m_pCalculation->Initialize();
-    m_calibration.readings.clear();
-    m_calibration.standards.clear();
-    lstMeas->DeleteAllItems();
-    lstWeight->DeleteAllItems();
-
-    // SetValue, not ChangeValue: each assignment hands the fields to the engine again.
-    tcVerCurrentLoad->SetValue(wxEmptyString);
-    tcVerExtCoefficient->SetValue(kFirstCoefficient);
-    RefreshCalculation();
-    // What the cleared point held is given up by choice: nothing more for a close to lose.
-    m_changed = wxDateTime::Now();
-    WriteJournal();
+    m_model.NewPoint();
     nbWizard->ChangeSelection(0);
     // The next point begins with its load.
     tcVerCurrentLoad->SetFocus();

@@ -1,6 +1,5 @@
 #include "ui/MainFrm.h"
 
-#include "app/GravikApp.h"
 #include "calc/Calculation.h"
 #include "calc/Numbers.h"
 #include "core/LiveField.h"
@@ -16,33 +15,33 @@
 namespace
 {
 
-// The value a live field hands to the engine; the field says so when it holds no number.
-double LiveFieldValue(wxTextCtrl* field)
+// Marks a live field that holds no number, and takes the mark away once it holds one again.
+void MarkUnreadable(wxTextCtrl* field)
 {
-    const LiveValue live = ReadLiveField(field->GetValue());
-    if (live.unreadable != (field->GetToolTip() != nullptr))
+    const bool unreadable = ReadLiveField(field->GetValue()).unreadable;
+    if (unreadable == (field->GetToolTip() != nullptr))
+        return;
+    if (unreadable)
     {
-        if (live.unreadable)
-        {
-            // Dark text on the light red, whatever colours the desktop's theme gives fields.
-            field->SetBackgroundColour(kUnreadableField);
-            field->SetForegroundColour(kInk);
-            field->SetToolTip(L"Nieczytelna wartość: wpisz liczbę, np. 0.01 lub 0,01.");
-        }
-        else
-        {
-            field->SetBackgroundColour(wxNullColour);
-            field->SetForegroundColour(wxNullColour);
-            field->UnsetToolTip();
-        }
-        field->Refresh();
+        // Dark text on the light red, whatever colours the desktop's theme gives fields.
+        field->SetBackgroundColour(kUnreadableField);
+        field->SetForegroundColour(kInk);
+        field->SetToolTip(L"Nieczytelna wartość: wpisz liczbę, np. 0.01 lub 0,01.");
     }
-    return live.value;
+    else
+    {
+        field->SetBackgroundColour(wxNullColour);
+        field->SetForegroundColour(wxNullColour);
+        field->UnsetToolTip();
+    }
+    field->Refresh();
 }
 
+// Only the focused row holds the state: asking each of ten thousand rows would take long.
 void ClearFocusedRows(wxListCtrl* list)
 {
-    for (long row = 0; row < list->GetItemCount(); ++row)
+    for (long row = list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED); row != -1;
+         row = list->GetNextItem(row, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED))
         list->SetItemState(row, 0, wxLIST_STATE_FOCUSED);
 }
 
@@ -50,37 +49,21 @@ void ClearFocusedRows(wxListCtrl* list)
 
 void MainFrm::tcReadingUnitUpdated(wxCommandEvent&)
 {
-    ReadLiveFields();
-    m_calibration.fields = {tcScaleMinLoad->GetValue(), tcScaleMaxLoad->GetValue(),
-                            tcScaleReadingUnit->GetValue(), tcVerCurrentLoad->GetValue(),
-                            tcVerExtCoefficient->GetValue()};
-    m_changed = wxDateTime::Now();
-    if (m_journal && !m_journalTimer.IsRunning())
-        m_journalTimer.StartOnce(1000);
+    m_model.SetFields({tcScaleMinLoad->GetValue(), tcScaleMaxLoad->GetValue(),
+                       tcScaleReadingUnit->GetValue(), tcVerCurrentLoad->GetValue(),
+                       tcVerExtCoefficient->GetValue()});
 }
 
-void MainFrm::ReadLiveFields()
+void MainFrm::MarkUnreadableFields()
 {
-    CCalculation* calculation = wxGetApp().m_pCalculation;
-
-    const double readingUnit = LiveFieldValue(tcScaleReadingUnit);
-    const double minLoad = LiveFieldValue(tcScaleMinLoad);
-    const double maxLoad = LiveFieldValue(tcScaleMaxLoad);
-    calculation->SetScaleParams(readingUnit, minLoad, maxLoad);
-
-    const double currentLoad = LiveFieldValue(tcVerCurrentLoad);
-    const double coefficient = LiveFieldValue(tcVerExtCoefficient);
-    calculation->SetVerParams(currentLoad, coefficient);
-
-    RefreshCalculation();
+    for (wxTextCtrl* field : {tcScaleReadingUnit, tcScaleMinLoad, tcScaleMaxLoad, tcVerCurrentLoad,
+                              tcVerExtCoefficient})
+        MarkUnreadable(field);
 }
 
 void MainFrm::chUnitSelected(wxCommandEvent&)
 {
-    ShowUnit();
-    m_calibration.unit = chUnit->GetStringSelection();
-    m_changed = wxDateTime::Now();
-    WriteJournal();
+    m_model.SetUnit(chUnit->GetStringSelection());
 }
 
 void MainFrm::ShowUnit()
@@ -99,7 +82,7 @@ void MainFrm::ShowUnit()
 
 void MainFrm::RefreshCalculation()
 {
-    const CCalculation* calculation = wxGetApp().m_pCalculation;
+    const CCalculation* calculation = &m_model.Engine();
 
     stScaleStdUncertainity->SetLabel(ResultText(calculation->scaleStdUncertainity));
 

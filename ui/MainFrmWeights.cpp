@@ -3,9 +3,10 @@
 #include "app/GravikApp.h"
 #include "calc/Calculation.h"
 #include "calc/Weight.h"
-#include "core/Refusal.h"
+#include "core/LoadLimits.h"
 #include "core/WeightRows.h"
 #include "ui/Accessibility.h"
+#include "ui/ListRows.h"
 #include "ui/ShowRefusal.h"
 #include "ui/WeightDlg.h"
 
@@ -14,19 +15,6 @@
 #include <wx/msgdlg.h>
 #include <wx/textctrl.h>
 #include <wx/windowptr.h>
-
-namespace
-{
-
-WeightRowCells ShownCells(const wxListCtrl* table, long row)
-{
-    WeightRowCells cells;
-    for (int column = 0; column < int(cells.size()); ++column)
-        cells[column] = table->GetItemText(row, column);
-    return cells;
-}
-
-} // namespace
 
 void MainFrm::btNewWeightClick(wxCommandEvent& event)
 {
@@ -40,14 +28,22 @@ void MainFrm::btNewWeightClick(wxCommandEvent& event)
     }
 
     const bool editing = event.GetEventObject() == btEditWeight;
-    if (editing && selectedWeight < 0)
+    const ArrayOfWeights& standards = m_model.Engine().weights;
+    if (editing && (selectedWeight < 0 || std::size_t(selectedWeight) >= standards.size()))
     {
         wxMessageBox("Nie wybrano wzorca do edycji", "Edycja wzorca", wxICON_INFORMATION);
         return;
     }
+    // The dialog shows the standard as the engine holds it.
     CWeight& weight = *wxGetApp().m_pWeight;
-    SetStandard(weight,
-                editing ? StandardOfRow(ShownCells(lstWeight, selectedWeight)) : StandardValues());
+    if (editing)
+    {
+        const SWeight& standard = standards[selectedWeight];
+        weight.SetParams(standard.nominalMass, standard.error, standard.extUncertainity,
+                         standard.extCoefficient);
+    }
+    else
+        weight.SetParams(0.0, 0.0, 0.0, kDefaultCoverageFactor);
 
     const wxWindowPtr<WeightDlg> dialog(new WeightDlg(
         this, 1, "Parametry wzorca", wxDefaultPosition, wxDefaultSize,
@@ -55,34 +51,21 @@ void MainFrm::btNewWeightClick(wxCommandEvent& event)
     if (dialog->ShowModal() == wxID_CANCEL)
         return;
 
-    const StandardValues standard = StandardOf(weight);
-    const long row = ShowStandard(editing ? selectedWeight : wxNOT_FOUND, standard);
-
-    CCalculation* calculation = wxGetApp().m_pCalculation;
-    if (editing)
-    {
-        calculation->EditWeight(row, standard.nominalMass, standard.error, standard.coefficient,
-                                standard.uncertainty);
-        m_calibration.standards[row] = dialog->Fields();
-    }
-    else
-    {
-        calculation->AddWeight(standard.nominalMass, standard.error, standard.coefficient,
-                               standard.uncertainty);
-        m_calibration.standards.push_back(dialog->Fields());
-    }
-    RefreshCalculation();
-    CalibrationChanged();
+    const WeightFields typed = dialog->Fields();
+    const auto refusal =
+        editing ? m_model.EditStandard(selectedWeight, typed) : m_model.AddStandard(typed);
+    if (refusal)
+        ShowRefusal(*refusal);
 }
 
-long MainFrm::ShowStandard(long row, const StandardValues& standard)
+void MainFrm::ShowStandards(const CalibrationChange& change)
 {
-    if (row == wxNOT_FOUND)
-        row = lstWeight->InsertItem(lstWeight->GetItemCount(), wxEmptyString);
-    const WeightRowCells cells = WeightRow(standard);
-    for (int column = 0; column < int(cells.size()); ++column)
-        lstWeight->SetItem(row, column, cells[column]);
-    return row;
+    const ArrayOfWeights& standards = m_model.Engine().weights;
+    FollowChange(lstWeight, change, standards.size(), [this, &standards](long row) {
+        const std::array<wxString, 5> cells = WeightRow(standards[row]);
+        for (int column = 0; column < int(cells.size()); ++column)
+            lstWeight->SetItem(row, column, cells[column]);
+    });
 }
 
 void MainFrm::btDeleteWeightClick(wxCommandEvent&)
@@ -90,14 +73,7 @@ void MainFrm::btDeleteWeightClick(wxCommandEvent&)
     if (!ConfirmDeletion(selectedWeight, L"Usuwanie wzorca", L"Nie wybrano wzorca do usunięcia.",
                          L"Czy na pewno chcesz usunąć wzorzec z listy?"))
         return;
-
-    wxGetApp().m_pCalculation->DeleteWeight(selectedWeight);
-    std::vector<WeightFields>& standards = m_calibration.standards;
-    if (std::size_t(selectedWeight) < standards.size())
-        standards.erase(standards.begin() + selectedWeight);
-    lstWeight->DeleteItem(selectedWeight);
-    RefreshCalculation();
-    CalibrationChanged();
+    m_model.DeleteStandard(selectedWeight);
 }
 
 void MainFrm::lstWeightItemFocused(wxListEvent& event)

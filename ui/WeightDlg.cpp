@@ -5,7 +5,6 @@
 #include "calc/Numbers.h"
 #include "calc/Weight.h"
 #include "core/WeightCheck.h"
-#include "core/WeightRows.h"
 #include "ui/Accessibility.h"
 #include "ui/CompactTheme.h"
 #include "ui/ControlTable.h"
@@ -125,6 +124,8 @@ void WeightDlg::btSaveClick(wxCommandEvent&)
         ShowRefusal(*check.refusal);
         return;
     }
-    SetStandard(*wxGetApp().m_pWeight, check.values);
+    const SWeight& standard = check.values;
+    wxGetApp().m_pWeight->SetParams(standard.nominalMass, standard.error, standard.extUncertainity,
+                                    standard.extCoefficient);
     Finish(wxID_OK);
 }

@@ -67,16 +67,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(!check.refusal->caption.empty(), shown());
         return 0;
     }
-    const StandardValues& accepted = check.values;
+    const SWeight& accepted = check.values;
     FUZZ_CHECK(ReadsAs(fields.nominalMass, accepted.nominalMass), shown());
     FUZZ_CHECK(ReadsAs(fields.error, accepted.error), shown());
-    FUZZ_CHECK(ReadsAs(fields.uncertainty, accepted.uncertainty), shown());
-    FUZZ_CHECK(ReadsAs(fields.coefficient, accepted.coefficient), shown());
+    FUZZ_CHECK(ReadsAs(fields.uncertainty, accepted.extUncertainity), shown());
+    FUZZ_CHECK(ReadsAs(fields.coefficient, accepted.extCoefficient), shown());
     FUZZ_CHECK(std::isfinite(accepted.nominalMass) && std::isfinite(accepted.error) &&
-                   std::isfinite(accepted.uncertainty) && std::isfinite(accepted.coefficient),
+                   std::isfinite(accepted.extUncertainity) &&
+                   std::isfinite(accepted.extCoefficient),
                shown());
     FUZZ_CHECK(accepted.nominalMass > 0.0, shown());
-    FUZZ_CHECK(accepted.coefficient > 0.0, shown());
+    FUZZ_CHECK(accepted.extCoefficient > 0.0, shown());
     FUZZ_CHECK(std::isfinite(minLoad) && std::isfinite(maxLoad), shown());
     FUZZ_CHECK(minLoad <= accepted.nominalMass && accepted.nominalMass <= maxLoad, shown());
     return 0;

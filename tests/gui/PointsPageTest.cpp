@@ -44,9 +44,9 @@ void AnswerDeletion(MainFrm* frame, int answer)
 
 TEST_F(MainFrmTest, StoredPointHoldsTheEngineResultsWithTheUnit)
 {
-    Engine().AddWeight(100, 0.001, 2, 0.0016);
-    for (double reading : {100.002, 100.003, 100.001})
-        Engine().AddResult(reading);
+    ASSERT_FALSE(frame->Model().AddStandard({"100", "0.001", "0.0016", "2"}));
+    for (const char* reading : {"100.002", "100.003", "100.001"})
+        ASSERT_TRUE(frame->Model().AddReading(reading));
     FillScale(frame, "0", "1000", "0,01");
     AddPointAt(frame, "100");
 
@@ -58,7 +58,7 @@ TEST_F(MainFrmTest, StoredPointHoldsTheEngineResultsWithTheUnit)
     // applies to later rows only.
     frame->tcVerCurrentLoad->SetValue("100");
     wxTEST_DIALOG(Click(frame->btVerAddPoint), ExpectDoubts({kSameRowDoubt}));
-    frame->chUnit->SetSelection(2);
+    SelectUnit(frame, 2);
     AddPointAt(frame, "100");
     EXPECT_EQ(Column(frame->lstVerifPoints, 0),
               (std::vector<wxString>{"100.000000 g", "100.000000 g", "100.000000 kg"}));
@@ -106,7 +106,7 @@ TEST_F(MainFrmTest, PointBelowMinimumLoadIsRefusedEqualAndAboveMaximumAccepted)
 TEST_F(MainFrmTest, PointWithoutReadingsStoresMinusTheStandards)
 {
     FillScale(frame);
-    Engine().AddWeight(100, 0.001, 2, 0.0016);
+    ASSERT_FALSE(frame->Model().AddStandard({"100", "0.001", "0.0016", "2"}));
     frame->tcVerCurrentLoad->SetValue("100");
     wxTEST_DIALOG(Click(frame->btVerAddPoint), ExpectDoubts({kNoReadingDoubt}));
     EXPECT_EQ(frame->lstVerifPoints->GetItemText(0, 1), "-100.001000 g");
@@ -146,10 +146,8 @@ TEST_F(MainFrmTest, NextPointEmptiesStandardsAndReadingsAndKeepsScaleAndTable)
     frame->tcScaleReadingUnit->SetValue("0.01");
     frame->tcVerExtCoefficient->SetValue("3");
     StoreBarePoint(frame, "100");
-    frame->lstWeight->InsertItem(0, "100.000000");
-    Engine().AddWeight(100, 0, 2, 0);
-    frame->lstMeas->InsertItem(0, "1");
-    Engine().AddResult(100);
+    ASSERT_FALSE(frame->Model().AddStandard({"100", "0", "0", "2"}));
+    ASSERT_TRUE(frame->Model().AddReading("100"));
     frame->nbWizard->ChangeSelection(4);
 
     wxTEST_DIALOG(Click(frame->btNewPoint),

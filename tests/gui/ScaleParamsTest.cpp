@@ -3,6 +3,7 @@
 
 #include "app/GravikApp.h"
 #include "calc/Calculation.h"
+#include "calc/Numbers.h"
 #include "ui/Look.h"
 #include "ui/MainFrm.h"
 
@@ -81,15 +82,15 @@ TEST_F(MainFrmTest, NominalSumColourAndMarkerCompareExactlyWithLoad)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.shown);
-        ResetAppObjects();
-        Engine().AddWeight(c.first, 0, 2, 0);
-        Engine().AddWeight(c.second, 0, 2, 0);
+        frame->Model().NewPoint();
+        for (double mass : {c.first, c.second})
+            ASSERT_FALSE(frame->Model().AddStandard({FormatShortest(mass), "0", "0", "2"}));
         frame->tcVerCurrentLoad->SetValue(c.load);
         EXPECT_EQ(frame->stWeightNominalMassSum->GetLabel(), wxString::FromUTF8(c.shown));
         EXPECT_EQ(frame->stWeightNominalMassSum->GetForegroundColour(), c.colour);
     }
 
-    ResetAppObjects();
+    frame->Model().NewPoint();
     frame->tcVerCurrentLoad->SetValue("");
     EXPECT_EQ(frame->stWeightNominalMassSum->GetLabel(), "0.000000");
     EXPECT_EQ(frame->stWeightNominalMassSum->GetForegroundColour(), kDarkGreen);
@@ -97,9 +98,9 @@ TEST_F(MainFrmTest, NominalSumColourAndMarkerCompareExactlyWithLoad)
 
 TEST_F(MainFrmTest, RefreshShowsEveryResultOfOneStandardAndThreeReadings)
 {
-    Engine().AddWeight(100, 0.001, 2, 0.0016);
-    for (double reading : {100.002, 100.003, 100.001})
-        Engine().AddResult(reading);
+    ASSERT_FALSE(frame->Model().AddStandard({"100", "0.001", "0.0016", "2"}));
+    for (const char* reading : {"100.002", "100.003", "100.001"})
+        ASSERT_TRUE(frame->Model().AddReading(reading));
     frame->tcScaleReadingUnit->SetValue("0.01");
     frame->tcVerCurrentLoad->SetValue("100");
 
@@ -149,8 +150,7 @@ TEST_F(MainFrmTest, DisplayIsTheSameUnderPolishLocale)
 
         frame->tcScaleReadingUnit->SetValue("0,01");
         frame->tcVerCurrentLoad->SetValue("1.5");
-        Engine().AddResult(100.25);
-        frame->RefreshCalculation();
+        ASSERT_TRUE(frame->Model().AddReading("100.25"));
         uncertainty = frame->stScaleStdUncertainity->GetLabel();
         mean = frame->stResultAverage->GetLabel();
         load = Engine().verCurrentLoad;

@@ -21,8 +21,8 @@ WeightCheck Accepted(double nominalMass, double error, double uncertainty, doubl
     WeightCheck accepted;
     accepted.values.nominalMass = nominalMass;
     accepted.values.error = error;
-    accepted.values.uncertainty = uncertainty;
-    accepted.values.coefficient = coefficient;
+    accepted.values.extUncertainity = uncertainty;
+    accepted.values.extCoefficient = coefficient;
     return accepted;
 }
 
@@ -150,8 +150,8 @@ TEST(CheckWeight, RefusesWithFirstFailingMessageOrReturnsValues)
         {
             EXPECT_EQ(got.values.nominalMass, c.expected.values.nominalMass) << where;
             EXPECT_EQ(got.values.error, c.expected.values.error) << where;
-            EXPECT_EQ(got.values.uncertainty, c.expected.values.uncertainty) << where;
-            EXPECT_EQ(got.values.coefficient, c.expected.values.coefficient) << where;
+            EXPECT_EQ(got.values.extUncertainity, c.expected.values.extUncertainity) << where;
+            EXPECT_EQ(got.values.extCoefficient, c.expected.values.extCoefficient) << where;
         }
         else
         {

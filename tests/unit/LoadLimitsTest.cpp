@@ -1,4 +1,4 @@
-#include "core/Refusal.h"
+#include "core/LoadLimits.h"
 #include "support/Printers.h"
 
 #include <gtest/gtest.h>

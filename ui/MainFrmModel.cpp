@@ -1,0 +1,69 @@
+#include "ui/MainFrm.h"
+
+#include <wx/choice.h>
+#include <wx/textctrl.h>
+
+void MainFrm::CalibrationChanged(const CalibrationChange& change)
+{
+    using Part = CalibrationChange::Part;
+    switch (change.part)
+    {
+    case Part::Unit:
+        ShowUnit();
+        m_changed = wxDateTime::Now();
+        WriteJournal();
+        return;
+    case Part::Fields:
+        MarkUnreadableFields();
+        RefreshCalculation();
+        // Typing reaches the journal within a second, not at every keystroke.
+        m_changed = wxDateTime::Now();
+        if (m_journal && !m_journalTimer.IsRunning())
+            m_journalTimer.StartOnce(1000);
+        return;
+    case Part::Standards:
+        ShowStandards(change);
+        RefreshCalculation();
+        KeepChange(true);
+        return;
+    case Part::Readings:
+        ShowReadings(change);
+        RefreshCalculation();
+        KeepChange(true);
+        return;
+    case Part::Points:
+        ShowPoints(change);
+        KeepChange(true);
+        return;
+    case Part::NewPoint:
+        ShowFields();
+        ShowStandards(change);
+        ShowReadings(change);
+        RefreshCalculation();
+        // What the cleared point held is given up by choice: nothing more for a close to lose.
+        KeepChange(false);
+        return;
+    case Part::Everything:
+        chUnit->SetStringSelection(m_model.Entered().unit);
+        ShowUnit();
+        ShowFields();
+        ShowStandards(change);
+        ShowReadings(change);
+        ShowPoints(change);
+        RefreshCalculation();
+        m_unreported = m_model.Entered().HoldsData();
+        return;
+    }
+}
+
+void MainFrm::ShowFields()
+{
+    const PointFields& fields = m_model.Entered().fields;
+    // ChangeValue: the model has the texts already, and a text event would hand them back.
+    tcScaleMinLoad->ChangeValue(fields.minLoad);
+    tcScaleMaxLoad->ChangeValue(fields.maxLoad);
+    tcScaleReadingUnit->ChangeValue(fields.readingUnit);
+    tcVerCurrentLoad->ChangeValue(fields.currentLoad);
+    tcVerExtCoefficient->ChangeValue(fields.coefficient);
+    MarkUnreadableFields();
+}
