@@ -1,0 +1,230 @@
+#include "core/CalibrationModel.h"
+
+#include "calc/Calculation.h"
+#include "calc/Numbers.h"
+#include "core/Journal.h"
+#include "support/Printers.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/datetime.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using Part = CalibrationChange::Part;
+using Kind = CalibrationChange::Kind;
+
+const WeightFields kHundred = {"100", "0,001", "0.0016", "2"};
+const WeightFields kFifty = {"50", "-0.0005", "0.0012", "2"};
+const PointFields kScale = {"1", "1000", "0,01", "150", "2"};
+
+// The engine's results as the window shows them.
+struct Results
+{
+    wxString sum, mean, deviation, error, uncertainty;
+    int count;
+    std::size_t standards;
+};
+
+bool operator==(const Results& a, const Results& b)
+{
+    return a.sum == b.sum && a.mean == b.mean && a.deviation == b.deviation && a.error == b.error &&
+           a.uncertainty == b.uncertainty && a.count == b.count && a.standards == b.standards;
+}
+
+void PrintTo(const Results& r, std::ostream* out)
+{
+    *out << "sum " << r.sum << ", mean " << r.mean << ", s " << r.deviation << ", error " << r.error
+         << ", U " << r.uncertainty << ", " << r.count << " readings, " << r.standards
+         << " standards";
+}
+
+Results ResultsOf(const CCalculation& engine)
+{
+    return {FormatFixed(engine.weightNominalMassSum),
+            FormatFixed(engine.resultAverage),
+            FormatFixed(engine.resultAverStdDev),
+            FormatFixed(engine.verResultError),
+            FormatFixed(engine.verExtUncertainity),
+            engine.resultCount,
+            engine.weights.size()};
+}
+
+std::string Journal(const Calibration& calibration)
+{
+    return JournalText(calibration, wxDateTime(17, wxDateTime::Dec, 2026, 10, 42));
+}
+
+// A calibration as the model should hold it: the untouched one, changed by `change`.
+Calibration Expected(const std::function<void(Calibration&)>& change)
+{
+    Calibration calibration = UntouchedCalibration();
+    change(calibration);
+    return calibration;
+}
+
+} // namespace
+
+// Each sequence of operations leaves the engine with the results of what the model holds, and
+// the model holding exactly what was typed: the journal written from it is that of the typed
+// calibration, and the engine fed from that journal alone computes the same results.
+TEST(CalibrationModel, OperationsKeepTheEngineAndTheTypedCalibrationInStep)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(CalibrationModel&)> operations;
+        Calibration typed;
+        Results results;
+    } cases[] = {
+        {"untouched",
+         [](CalibrationModel&) {},
+         UntouchedCalibration(),
+         {"0.000000", "0.000000", "0.000000", "0.000000", "0.000000", 0, 0}},
+        {"one standard, three readings",
+         [](CalibrationModel& model) {
+             model.SetFields({"0", "1000", "0.01", "100", "2"});
+             ASSERT_FALSE(model.AddStandard(kHundred));
+             for (const char* reading : {"100.002", "100,003", "100.001"})
+                 ASSERT_TRUE(model.AddReading(reading));
+         },
+         Expected([](Calibration& c) {
+             c.fields = {"0", "1000", "0.01", "100", "2"};
+             c.standards = {kHundred};
+             c.readings = {"100.002", "100,003", "100.001"};
+         }),
+         {"100.000000", "100.002000", "0.000577", "0.001000", "0.006101", 3, 1}},
+        {"edits and removals",
+         [](CalibrationModel& model) {
+             model.SetFields(kScale);
+             ASSERT_FALSE(model.AddStandard(kFifty));
+             ASSERT_FALSE(model.AddStandard(kFifty));
+             ASSERT_FALSE(model.EditStandard(0, kHundred));
+             for (const char* reading : {"1", "150.002", "150,004"})
+                 ASSERT_TRUE(model.AddReading(reading));
+             model.DeleteReading(0);
+             ASSERT_TRUE(model.EditReading(1, "150.003"));
+         },
+         Expected([](Calibration& c) {
+             c.fields = kScale;
+             c.standards = {kHundred, kFifty};
+             c.readings = {"150.002", "150.003"};
+         }),
+         {"150.000000", "150.002500", "0.000500", "0.002000", "0.006191", 2, 2}},
+        {"stored points and the next point",
+         [](CalibrationModel& model) {
+             model.SetUnit("kg");
+             model.SetFields(kScale);
+             ASSERT_FALSE(model.AddStandard(kHundred));
+             ASSERT_TRUE(model.AddReading("150"));
+             model.StorePoint();
+             model.StorePoint();
+             model.DeletePoint(0);
+             model.NewPoint();
+         },
+         Expected([](Calibration& c) {
+             c.unit = "kg";
+             c.fields = {"1", "1000", "0,01", "", "2"};
+             c.points = {{"150.000000 kg", "49.999000 kg", "0.005991 kg"}};
+         }),
+         {"0.000000", "0.000000", "0.000000", "0.000000", "0.005774", 0, 0}},
+        {"what is no standard or reading is refused",
+         [](CalibrationModel& model) {
+             EXPECT_TRUE(model.AddStandard({"0", "0", "0", "2"}));
+             EXPECT_TRUE(model.AddStandard({"100", "0", "0", "0"}));
+             EXPECT_FALSE(model.AddReading("12 g"));
+             EXPECT_FALSE(model.AddReading(""));
+             ASSERT_TRUE(model.AddReading("12,5"));
+             EXPECT_FALSE(model.EditReading(0, "x"));
+             EXPECT_TRUE(model.EditStandard(0, {"x", "0", "0", "2"}));
+         },
+         Expected([](Calibration& c) { c.readings = {"12,5"}; }),
+         {"0.000000", "12.500000", "0.000000", "12.500000", "0.000000", 1, 0}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CCalculation engine;
+        CalibrationModel model(engine);
+        c.operations(model);
+        EXPECT_EQ(Journal(model.Entered()), Journal(c.typed));
+        EXPECT_EQ(ResultsOf(engine), c.results);
+
+        const JournalRead read = ReadJournal(Journal(model.Entered()));
+        ASSERT_TRUE(read.calibration) << read.fault;
+        CCalculation restoredEngine;
+        CalibrationModel restored(restoredEngine);
+        ASSERT_TRUE(restored.Replace(*read.calibration));
+        EXPECT_EQ(ResultsOf(restoredEngine), c.results);
+        EXPECT_TRUE(restored.Entered() == model.Entered());
+    }
+}
+
+// The listener hears of each change once the engine has it, and of nothing that changed nothing.
+TEST(CalibrationModel, ListenerHearsEachChangeAfterTheEngineHasIt)
+{
+    CCalculation engine;
+    CalibrationModel model(engine);
+    std::vector<std::string> heard;
+    model.Listen([&](const CalibrationChange& change) {
+        const char* parts[] = {"unit",   "fields",    "standards", "readings",
+                               "points", "new point", "everything"};
+        const char* kinds[] = {"added", "edited", "removed"};
+        std::string said = parts[int(change.part)];
+        if (change.part == Part::Standards || change.part == Part::Readings ||
+            change.part == Part::Points)
+            said += std::string(" ") + kinds[int(change.kind)] + " " + std::to_string(change.index);
+        // Told after the engine changed: the count is already the new one.
+        said += " (" + std::to_string(engine.resultCount) + ")";
+        heard.push_back(said);
+    });
+
+    model.SetFields(kScale);
+    ASSERT_TRUE(model.AddReading("1"));
+    ASSERT_TRUE(model.AddReading("2"));
+    ASSERT_TRUE(model.EditReading(1, "3"));
+    model.DeleteReading(0);
+    model.DeleteReading(5);
+    ASSERT_TRUE(model.EditReading(5, "3"));
+    ASSERT_FALSE(model.AddStandard(kHundred));
+    model.DeleteStandard(1);
+    model.StorePoint();
+    model.DeletePoint(1);
+    model.SetUnit("mg");
+    model.NewPoint();
+    ASSERT_TRUE(model.Replace(UntouchedCalibration()));
+
+    EXPECT_EQ(heard, (std::vector<std::string>{
+                         "fields (0)", "readings added 0 (1)", "readings added 1 (2)",
+                         "readings edited 1 (2)", "readings removed 0 (1)", "standards added 0 (1)",
+                         "points added 0 (1)", "unit (1)", "new point (0)", "everything (0)"}));
+}
+
+// A calibration with anything in it that is no standard or reading is not put in place, not even
+// in part: the model and the engine keep what they had.
+TEST(CalibrationModel, ReplaceTakesAWholeCalibrationOrNothing)
+{
+    CCalculation engine;
+    CalibrationModel model(engine);
+    model.SetFields(kScale);
+    ASSERT_FALSE(model.AddStandard(kHundred));
+    ASSERT_TRUE(model.AddReading("150"));
+    const Calibration before = model.Entered();
+    const Results resultsBefore = ResultsOf(engine);
+
+    Calibration badStandard = before;
+    badStandard.standards.push_back({"50", "0", "0", "0"});
+    Calibration badReading = before;
+    badReading.readings.insert(badReading.readings.begin(), "1e999");
+    for (const Calibration& bad : {badStandard, badReading})
+    {
+        EXPECT_FALSE(model.Replace(bad));
+        EXPECT_TRUE(model.Entered() == before);
+        EXPECT_EQ(ResultsOf(engine), resultsBefore);
+    }
+}
