@@ -1,0 +1,19 @@
+#include "bench/LongDay.h"
+
+#include "calc/Numbers.h"
+
+Calibration LongDay()
+{
+    Calibration calibration = UntouchedCalibration();
+    calibration.fields = {"1", "10000", "0,01", "5000", "2"};
+    for (int i = 1; i <= 100; ++i)
+        calibration.standards.push_back(
+            {FormatShortest(50.0 * i), "0,012", "0.025", i % 2 ? "2" : "1,96"});
+    for (int i = 1; i <= 1000; ++i)
+        calibration.points.push_back({FormatFixed(5.0 * i) + " g",
+                                      FormatFixed(-0.000002 * (i % 7)) + " g",
+                                      FormatFixed(0.000012 + 0.000001 * (i % 3)) + " g"});
+    for (int i = 0; i < 10000; ++i)
+        calibration.readings.push_back(FormatFixed(5020.0 + 0.01 * (i % 5)));
+    return calibration;
+}

@@ -1,0 +1,10 @@
+#ifndef GRAVIK_BENCH_LONGDAY_H
+#define GRAVIK_BENCH_LONGDAY_H
+
+#include "core/Calibration.h"
+
+// A long day at the bench: 1,000 stored points, and 100 standards and 10,000 readings on the
+// current point.
+[[nodiscard]] Calibration LongDay();
+
+#endif // GRAVIK_BENCH_LONGDAY_H

@@ -1,0 +1,92 @@
+// A user's action at the scale of a long day, through the real main window: from the reading's
+// OK to the refreshed window and the written journal. Needs a display (run under xvfb-run).
+
+#include "app/GravikApp.h"
+#include "bench/LongDay.h"
+#include "calc/Calculation.h"
+#include "calc/Weight.h"
+#include "ui/MainFrm.h"
+
+#include <benchmark/benchmark.h>
+
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/init.h>
+
+namespace
+{
+
+// The application's objects without its window: each benchmark builds its own.
+class BenchApp : public GravikApp
+{
+public:
+    bool OnInit() override
+    {
+        SetExitOnFrameDelete(false);
+        m_pWeight = new CWeight;
+        m_pCalculation = new CCalculation;
+        return true;
+    }
+};
+
+// A main window holding a long day's calibration, keeping its journal in a scratch folder.
+class LongDayWindow
+{
+public:
+    LongDayWindow()
+        : m_state(wxFileName::CreateTempFileName("gravik-bench-window-"))
+    {
+        wxRemoveFile(m_state);
+        frame = CreateMainWindow();
+        frame->Show(true);
+        frame->KeepJournal(m_state);
+        if (!frame->Model().Replace(LongDay()))
+            wxAbort();
+        frame->Update();
+    }
+
+    ~LongDayWindow()
+    {
+        frame->Destroy();
+        wxTheApp->ProcessIdle();
+        wxFileName::Rmdir(m_state, wxPATH_RMDIR_RECURSIVE);
+    }
+
+    MainFrm* frame;
+
+private:
+    wxString m_state;
+};
+
+// What the reading's OK sets off: the model takes it, the engine recalculates, the list gets its
+// row, every result is shown anew, the journal is written, and the window is drawn again.
+void BM_ReadingAddedToALongDay(benchmark::State& state)
+{
+    LongDayWindow window;
+    CalibrationModel& model = window.frame->Model();
+    for (auto _ : state)
+    {
+        if (!model.AddReading("5020,03"))
+            state.SkipWithError("the reading was refused");
+        window.frame->Update();
+        state.PauseTiming();
+        model.DeleteReading(model.Entered().readings.size() - 1);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ReadingAddedToALongDay)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    wxApp::SetInstance(new BenchApp);
+    if (!wxEntryStart(argc, argv))
+        return 1;
+    wxTheApp->CallOnInit();
+    benchmark::RunSpecifiedBenchmarks();
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    return 0;
+}
