@@ -19,7 +19,8 @@ run: build
 test: deps
 	bash scripts/run-tests.sh
 
-# The normal build's suite alone: for the edit-test loop, not in place of `make test`.
+# The exactness references and format checks, then the normal build's suite alone: for the
+# edit-test loop, not in place of `make test`.
 check: deps
 	bash scripts/run-tests.sh --quick
 
