@@ -9,8 +9,12 @@ FUZZ_SECONDS ?= 300
 deps:
 	bash scripts/install-deps.sh
 
-build: deps
+# Configured only while the folder has no build system (new, or its first configure failed): from
+# then on `cmake --build` configures again by itself whenever a CMake file changed.
+$(BUILD)/Makefile: | deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: deps $(BUILD)/Makefile
 	cmake --build $(BUILD) -j$$(nproc) --target gravik
 
 run: build
