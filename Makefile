@@ -9,8 +9,12 @@ FUZZ_SECONDS ?= 300
 deps:
 	bash scripts/install-deps.sh
 
-build: deps
+# Configured only while the folder has no build system (new, or its first configure failed): from
+# then on `cmake --build` configures again by itself whenever a CMake file changed.
+$(BUILD)/Makefile: | deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: deps $(BUILD)/Makefile
 	cmake --build $(BUILD) -j$$(nproc) --target gravik
 
 run: build
@@ -19,7 +23,8 @@ run: build
 test: deps
 	bash scripts/run-tests.sh
 
-# The normal build's suite alone: for the edit-test loop, not in place of `make test`.
+# The exactness references and format checks, then the normal build's suite alone: for the
+# edit-test loop, not in place of `make test`.
 check: deps
 	bash scripts/run-tests.sh --quick
 

@@ -16,7 +16,7 @@ endforeach()
 add_custom_command(OUTPUT ${GRAVIK_ICO}
                    COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/make-images.sh --icons ${CMAKE_BINARY_DIR}/windows/icons
                    COMMAND ${GRAVIK_CONVERT} ${ico_pngs} ${GRAVIK_ICO}
-                   DEPENDS ${PROJECT_SOURCE_DIR}/ui/images/Self_MainFrm_XPM.svg
+                   DEPENDS ${PROJECT_SOURCE_DIR}/ui/images/Self_MainFrm.svg
                            ${PROJECT_SOURCE_DIR}/scripts/make-images.sh
                    COMMENT "Gathering the Windows icon")
 # Debian's catalogue of the toolkit's texts (wx3.2-i18n) goes into the executable.

@@ -2,7 +2,7 @@
 # The program draws its pictures from the SVG files of ui/images/ as they are (the build
 # embeds them). Two things are made from them here:
 #
-#   scripts/make-images.sh               rewrites the logo, ui/images/MainFrm_WxStaticBitmap1_XPM.svg,
+#   scripts/make-images.sh               rewrites the logo, ui/images/MainFrm_WxStaticBitmap1.svg,
 #                                        from its editable drawing in ui/images/editable/
 #   scripts/make-images.sh --icons DIR   the desktop's icon: the window icon's drawing as
 #                                        DIR/16.png ... DIR/256.png, the hicolor theme's sizes
@@ -25,14 +25,14 @@ if [ "${1:-}" = "--icons" ]; then
     mkdir -p -- "$out"
     for size in 16 32 48 64 128 256; do
         rsvg-convert --width "$size" --height "$size" --format png \
-            --output "$out/$size.png" "$img/Self_MainFrm_XPM.svg"
+            --output "$out/$size.png" "$img/Self_MainFrm.svg"
     done
     exit 0
 fi
 
 command -v python3 >/dev/null || { echo "make-images: python3 missing" >&2; exit 1; }
 
-logo=MainFrm_WxStaticBitmap1_XPM.svg
+logo=MainFrm_WxStaticBitmap1.svg
 rsvg-convert --format svg "$img/editable/$logo" | python3 -c '
 import re
 import sys

@@ -7,7 +7,8 @@
 # Every build treats warnings as errors.
 #
 #     scripts/run-tests.sh          everything
-#     scripts/run-tests.sh --quick  the normal build's suite alone, for the edit-test loop
+#     scripts/run-tests.sh --quick  the two checks and the normal build's suite alone, for the
+#                                   edit-test loop
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,13 +23,13 @@ run_suite() {
     xvfb-run -a -s "$screen" ctest --test-dir "$dir" --output-on-failure -j"$jobs"
 }
 
+python3 scripts/exact-references.py --check
+bash scripts/check-format.sh
+
 if [ "${1:-}" = --quick ]; then
     run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
     exit 0
 fi
-
-python3 scripts/exact-references.py --check
-bash scripts/check-format.sh
 
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 

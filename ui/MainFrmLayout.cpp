@@ -29,10 +29,10 @@ namespace
 {
 
 // Buttons that do alike look alike: they share a drawing.
-constexpr const char* MainFrm_btAddMeas_XPM = MainFrm_btNewWeight_XPM;
-constexpr const char* MainFrm_btEditMeas_XPM = MainFrm_btEditWeight_XPM;
-constexpr const char* MainFrm_btDeleteMeas_XPM = MainFrm_btDeleteWeight_XPM;
-constexpr const char* MainFrm_btVerDeletePoint_XPM = MainFrm_btDeleteWeight_XPM;
+constexpr const char* MainFrm_btAddMeas = MainFrm_btNewWeight;
+constexpr const char* MainFrm_btEditMeas = MainFrm_btEditWeight;
+constexpr const char* MainFrm_btDeleteMeas = MainFrm_btDeleteWeight;
+constexpr const char* MainFrm_btVerDeletePoint = MainFrm_btDeleteWeight;
 
 // A button's picture at its size on a screen at scale 1; a screen at another scale has it drawn
 // afresh at its own size.
@@ -117,7 +117,7 @@ void MainFrm::CreateGUIControls()
     ShowUnit();
 
     SetTitle("TESK Gravik v" GRAVIK_VERSION);
-    const wxBitmapBundle icon = wxBitmapBundle::FromSVG(Self_MainFrm_XPM, wxSize(32, 32));
+    const wxBitmapBundle icon = wxBitmapBundle::FromSVG(Self_MainFrm, wxSize(32, 32));
     wxIconBundle icons;
     for (int side : {32, 64})
         icons.AddIcon(icon.GetIcon(wxSize(side, side)));
@@ -137,7 +137,7 @@ void MainFrm::BuildLogo(const DesignScale& scale)
 
     WxStaticBitmap1 =
         new wxStaticBitmap(pnLogo, ID_WXSTATICBITMAP1,
-                           wxBitmapBundle::FromSVG(MainFrm_WxStaticBitmap1_XPM, wxSize(164, 314)),
+                           wxBitmapBundle::FromSVG(MainFrm_WxStaticBitmap1, wxSize(164, 314)),
                            wxPoint(0, 0), wxSize(164, 314));
     WxStaticBitmap1->Enable(false);
 
@@ -206,9 +206,9 @@ void MainFrm::BuildWeightPage(const DesignScale& scale)
         {&WxStaticText5,          ID_WXSTATICTEXT5,          "WxStaticText5",          {45, 8},    {},       L"Wzorzec / Lista wzorców masy", Look::Heading},
         {&btWeightNext,           ID_BTWEIGHTNEXT,           "btWeightNext",           {270, 240}, {75, 25}, "Dalej", Look::White},
         {&btWeightPrev,           ID_BTWEIGHTPREV,           "btWeightPrev",           {190, 240}, {75, 25}, "Wstecz", Look::White},
-        {&btNewWeight,            ID_BTNEWWEIGHT,            "btNewWeight",            {10, 240},  {28, 28}, "Dodaj wzorzec", Look::Plain, 0, ButtonPicture(MainFrm_btNewWeight_XPM)},
-        {&btDeleteWeight,         ID_BTDELETEWEIGHT,         "btDeleteWeight",         {66, 240},  {28, 28}, L"Usuń wzorzec", Look::Plain, 0, ButtonPicture(MainFrm_btDeleteWeight_XPM)},
-        {&btEditWeight,           ID_BTEDITWEIGHT,           "btEditWeight",           {38, 240},  {28, 28}, "Edytuj wzorzec", Look::Plain, 0, ButtonPicture(MainFrm_btEditWeight_XPM)},
+        {&btNewWeight,            ID_BTNEWWEIGHT,            "btNewWeight",            {10, 240},  {28, 28}, "Dodaj wzorzec", Look::Plain, 0, ButtonPicture(MainFrm_btNewWeight)},
+        {&btDeleteWeight,         ID_BTDELETEWEIGHT,         "btDeleteWeight",         {66, 240},  {28, 28}, L"Usuń wzorzec", Look::Plain, 0, ButtonPicture(MainFrm_btDeleteWeight)},
+        {&btEditWeight,           ID_BTEDITWEIGHT,           "btEditWeight",           {38, 240},  {28, 28}, "Edytuj wzorzec", Look::Plain, 0, ButtonPicture(MainFrm_btEditWeight)},
         {&WxStaticText17,         ID_WXSTATICTEXT17,         "WxStaticText17",         {20, 185},  {},       L"Suma mas nominalnych wzorców:"},
         {&stWeightNominalMassSum, ID_STWEIGHTNOMINALMASSSUM, "stWeightNominalMassSum", {197, 187}, {},       "---"},
         {&WxStaticText20,         ID_WXSTATICTEXT20,         "WxStaticText20",         {67, 207},  {},       L"Suma błędów wzorców:"},
@@ -234,9 +234,9 @@ void MainFrm::BuildMeasPage(const DesignScale& scale)
         {&btMeasNext,             ID_BTMEASNEXT,             "btMeasNext",             {270, 240}, {75, 25},  "Dalej", Look::White},
         {&WxStaticText7,          ID_WXSTATICTEXT7,          "WxStaticText7",          {30, 8},    {},        L"Lista pomiarów", Look::Heading},
         {&lstMeas,                ID_LSTMEAS,                "lstMeas",                {32, 36},   {155, 197}},
-        {&btAddMeas,              ID_BTADDMEAS,              "btAddMeas",              {10, 240},  {28, 28},  "Dodaj nowy pomiar", Look::White, 0, ButtonPicture(MainFrm_btAddMeas_XPM)},
-        {&btEditMeas,             ID_BTEDITMEAS,             "btEditMeas",             {38, 240},  {28, 28},  "Edytuj pomiar", Look::Plain, 0, ButtonPicture(MainFrm_btEditMeas_XPM)},
-        {&btDeleteMeas,           ID_BTDELETEMEAS,           "btDeleteMeas",           {66, 240},  {28, 28},  L"Usuń pomiar", Look::White, wxTRANSPARENT_WINDOW, ButtonPicture(MainFrm_btDeleteMeas_XPM)},
+        {&btAddMeas,              ID_BTADDMEAS,              "btAddMeas",              {10, 240},  {28, 28},  "Dodaj nowy pomiar", Look::White, 0, ButtonPicture(MainFrm_btAddMeas)},
+        {&btEditMeas,             ID_BTEDITMEAS,             "btEditMeas",             {38, 240},  {28, 28},  "Edytuj pomiar", Look::Plain, 0, ButtonPicture(MainFrm_btEditMeas)},
+        {&btDeleteMeas,           ID_BTDELETEMEAS,           "btDeleteMeas",           {66, 240},  {28, 28},  L"Usuń pomiar", Look::White, wxTRANSPARENT_WINDOW, ButtonPicture(MainFrm_btDeleteMeas)},
         {&WxStaticText14,         ID_WXSTATICTEXT14,         "WxStaticText14",         {232, 48},  {},        L"Liczba pomiarów:"},
         {&stResultCount,          ID_STRESULTCOUNT,          "stResultCount",          {265, 71},  {},        "---"},
         {&WxStaticText16,         ID_WXSTATICTEXT16,         "WxStaticText16",         {232, 106}, {},        L"Średnia pomiarów:"},
@@ -285,11 +285,11 @@ void MainFrm::BuildVerificationAllPointsPage(const DesignScale& scale)
         {&WxStaticText26,              ID_WXSTATICTEXT26,              "WxStaticText26",              {40, 8},    {},         "Wzorcowanie - wszystkie punkty", Look::Heading},
         {&lstVerifPoints,              ID_LSTVERIFPOINTS,              "lstVerifPoints",              {10, 36},   {363, 190}},
         {&btVerificationAllPointsPrev, ID_BTVERIFICATIONALLPOINTSPREV, "btVerificationAllPointsPrev", {202, 240}, {75, 25},   "Wstecz", Look::White},
-        {&btVerAddPoint,               ID_BTVERADDPOINT,               "btVerAddPoint",               {37, 240},  {28, 28},   "Dodaj aktualny punkt wzorcowania", Look::Plain, 0, ButtonPicture(MainFrm_btVerAddPoint_XPM)},
-        {&btVerDeletePoint,            ID_BTVERDELETEPOINT,            "btVerDeletePoint",            {66, 240},  {28, 28},   L"Usuń punkt wzorcowania", Look::White, wxTRANSPARENT_WINDOW, ButtonPicture(MainFrm_btVerDeletePoint_XPM)},
+        {&btVerAddPoint,               ID_BTVERADDPOINT,               "btVerAddPoint",               {37, 240},  {28, 28},   "Dodaj aktualny punkt wzorcowania", Look::Plain, 0, ButtonPicture(MainFrm_btVerAddPoint)},
+        {&btVerDeletePoint,            ID_BTVERDELETEPOINT,            "btVerDeletePoint",            {66, 240},  {28, 28},   L"Usuń punkt wzorcowania", Look::White, wxTRANSPARENT_WINDOW, ButtonPicture(MainFrm_btVerDeletePoint)},
         {&btNewPoint,                  ID_BTNEWPOINT,                  "btNewPoint",                  {105, 240}, {91, 25},   L"Następny punkt", Look::White},
         {&btReport,                    ID_BTREPORT,                    "btReport",                    {284, 240}, {75, 25},   "Raport", Look::White},
-        {&btVerCopyToClipboard,        ID_BTVERCOPYTOCLIPBOARD,        "btVerCopyToClipboard",        {9, 240},   {28, 28},   "Kopiuj dane z tabeli do Schowka", Look::Plain, 0, ButtonPicture(MainFrm_btVerCopyToClipboard_XPM)},
+        {&btVerCopyToClipboard,        ID_BTVERCOPYTOCLIPBOARD,        "btVerCopyToClipboard",        {9, 240},   {28, 28},   "Kopiuj dane z tabeli do Schowka", Look::Plain, 0, ButtonPicture(MainFrm_btVerCopyToClipboard)},
     });
     AddColumns(lstVerifPoints, {
         {L"Obciążenie wagi",        105},

@@ -1,4 +1,4 @@
-#include "gui/GuiTest.h"
+#include "gui/MainFrmDrivers.h"
 #include "support/FileBytes.h"
 
 #include "core/ClipboardHtml.h"

@@ -23,19 +23,12 @@ class GuiTestModalHook;
 #define wxTEST_DIALOG_HOOK_CLASS GuiTestModalHook
 #include <wx/testing.h>
 
-#include "ui/WeightDlg.h"
-
-#include <wx/textdlg.h>
-
 #include <wx/timer.h>
 
-#include <array>
 #include <chrono>
 #include <deque>
 #include <vector>
 
-class CCalculation;
-class MainFrm;
 class wxListCtrl;
 class wxWindow;
 
@@ -122,40 +115,6 @@ ExpectDialog<wxMessageDialog> ExpectMessage(const wxString& message, const wxStr
                                             long style, int answer = wxID_OK,
                                             CallSite site = Here());
 
-// The doubts that storing a point may raise, as the question words them.
-extern const wxString kNoReadingDoubt;
-extern const wxString kOneReadingDoubt;
-extern const wxString kSameRowDoubt;
-// The doubt of standards whose sum (e.g. "20.000000 g") is not the load of the point.
-wxString SumDoubt(const wxString& sum, const wxString& load);
-
-// Expects the question asked before a doubtful point is stored, naming exactly `doubts` in this
-// order, and answers it with `answer` (wxID_YES stores the point); fails the test at `site`.
-ExpectDialog<wxMessageDialog> ExpectDoubts(const std::vector<wxString>& doubts,
-                                           int answer = wxID_YES, CallSite site = Here());
-
-// Stores a point at `load` with no standard and no reading, in grams, answering "Tak" to the two
-// doubts this raises; fails the test at `site` when the question differs.
-void StoreBarePoint(MainFrm* frame, const wxString& load, CallSite site = Here());
-
-// Answers the reading prompt: checks its caption, the unit in its prompt and the value it
-// came with, then types `typed` and closes it with `answer`; fails the test at `site`.
-ExpectDialog<wxTextEntryDialog> AnswerReading(const wxString& typed, int answer = wxID_OK,
-                                              const wxString& prefilled = wxEmptyString,
-                                              const wxString& unit = "g", CallSite site = Here());
-
-// The four fields of the standard dialog: nominal mass, error, expanded uncertainty and
-// coverage factor.
-using StandardFields = std::array<wxString, 4>;
-
-// Answers the standard dialog as a user would: checks what it was opened with, types the
-// four fields and presses "Zapisz" (or "Anuluj" when `save` is false); fails the test at `site`.
-ExpectDialog<WeightDlg> AnswerStandard(const StandardFields& typed, const StandardFields& prefilled,
-                                       bool save = true, CallSite site = Here());
-
-// What the dialog shows for a new standard.
-extern const StandardFields kNewStandard;
-
 // Pumps events until `done` holds. If it does not within `milliseconds`, fails the test at `site`,
 // saying what was awaited and where the keyboard focus is. Returns whether it held, for an ASSERT
 // that must stop the test there.
@@ -164,9 +123,6 @@ bool WaitFor(const std::string& what, const std::function<bool()>& done, int mil
 
 // Pumps events for `milliseconds`: for what tells nobody when it is done.
 void PumpEvents(int milliseconds);
-
-// The engine of the application, as the windows reach it.
-CCalculation& Engine();
 
 // The texts of one row of a report list, column by column.
 std::vector<wxString> Row(const wxListCtrl* list, long row);
@@ -301,22 +257,6 @@ wxImage ScreenImage(wxWindow* window);
 // file).
 wxImage ScreenPixels(wxWindow* window);
 
-// Chooses the unit at `index` of the unit choice, as the user's choice reports it.
-void SelectUnit(MainFrm* frame, int index);
-
-// Types readable scale parameters (minimum, maximum load, division), without which no point
-// may be stored.
-void FillScale(MainFrm* frame, const wxString& minLoad = "0", const wxString& maxLoad = "1000",
-               const wxString& readingUnit = "0.01");
-
-// A small calibration through the window: a 1–1000 g scale read to 0.01, two standards, four
-// readings, and points stored at 50, 100 and 150 (the first two despite the doubt that the
-// standards, 150 g, do not make up their loads).
-void CalibrateSamplePoints(MainFrm* frame);
-
-// Fresh application objects, as at start-up.
-void ResetAppObjects();
-
 // Destroys a top-level window and lets the toolkit delete it.
 void DestroyTopLevel(wxWindow* window);
 
@@ -331,16 +271,6 @@ public:
 private:
     wxString m_previous;
     wxString m_dir;
-};
-
-// A main window built by the application's own function, shown, and destroyed after the test.
-class MainFrmTest : public ::testing::Test
-{
-protected:
-    void SetUp() override;
-    void TearDown() override;
-
-    MainFrm* frame = nullptr;
 };
 
 #endif

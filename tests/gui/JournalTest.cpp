@@ -1,7 +1,7 @@
 // Nothing entered is lost: the close asks first when it would lose something, and a window that
 // ends without closing is restored by the next one from its journal.
 
-#include "gui/GuiTest.h"
+#include "gui/MainFrmDrivers.h"
 #include "support/FileBytes.h"
 
 #include "app/GravikApp.h"

@@ -2,7 +2,7 @@
 // holds it and as the screen shows it, multiplied by the screen's scale (these tests run again on
 // a screen at scale 2, see tests/CMakeLists.txt), with its colours where the drawing puts them.
 
-#include "gui/GuiTest.h"
+#include "gui/MainFrmDrivers.h"
 
 #include "ui/MainFrm.h"
 

@@ -1,4 +1,4 @@
-#include "gui/GuiTest.h"
+#include "gui/MainFrmDrivers.h"
 
 #include "app/GravikApp.h"
 #include "calc/Calculation.h"

@@ -1,7 +1,7 @@
 // Pictures of the windows for the README and for looking at the layout; they are taken
 // only when GRAVIK_SCREENSHOTS names a directory (scripts/screenshots.sh).
 
-#include "gui/GuiTest.h"
+#include "gui/MainFrmDrivers.h"
 
 #include "app/GravikApp.h"
 #include "calc/Calculation.h"

@@ -1,7 +1,7 @@
 // The toolkit's own texts are Polish like the rest of the program, and loading them changes
 // nothing in how numbers are read and written.
 
-#include "gui/GuiTest.h"
+#include "gui/MainFrmDrivers.h"
 
 #include "ui/MainFrm.h"
 #include "unit/NumberCases.h"

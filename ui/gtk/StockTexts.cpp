@@ -8,7 +8,6 @@
 #include <wx/defs.h>
 #include <wx/stockitem.h>
 #include <wx/string.h>
-#include <wx/translation.h>
 
 #include <gtk/gtk.h>
 
@@ -33,10 +32,4 @@ void TranslatePlatformStockButtons()
         gtk_stock_add(&item, 1);
         G_GNUC_END_IGNORE_DEPRECATIONS
     }
-}
-
-// The catalogue installed with the toolkit (on Debian, by wx3.2-i18n).
-wxTranslationsLoader* NewCatalogueLoader()
-{
-    return new wxFileTranslationsLoader;
 }

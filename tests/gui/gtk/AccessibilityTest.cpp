@@ -1,7 +1,7 @@
 // What a screen reader is told, read in-process through ATK, the interface that GTK's AT-SPI
 // bridge hands on to it.
 
-#include "gui/GuiTest.h"
+#include "gui/MainFrmDrivers.h"
 
 #include "ui/MainFrm.h"
 #include "ui/WeightDlg.h"

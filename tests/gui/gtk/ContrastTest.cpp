@@ -2,7 +2,7 @@
 // where it sets them, the desktop theme's everywhere else. The test binary runs these once
 // under the default theme and once under Adwaita's dark one.
 
-#include "gui/GuiTest.h"
+#include "gui/MainFrmDrivers.h"
 
 #include "ui/MainFrm.h"
 #include "ui/WeightDlg.h"

@@ -1,0 +1,146 @@
+#include "gui/MainFrmDrivers.h"
+
+#include "app/GravikApp.h"
+#include "calc/Calculation.h"
+#include "calc/Numbers.h"
+#include "calc/Weight.h"
+#include "ui/MainFrm.h"
+
+#include <wx/bmpbuttn.h>
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/textctrl.h>
+
+const wxString kNoReadingDoubt = wxString::FromUTF8("Nie wprowadzono żadnego pomiaru.");
+const wxString kOneReadingDoubt = wxString::FromUTF8(
+    "Wprowadzono tylko jeden pomiar: niepewność nie obejmuje powtarzalności wagi.");
+const wxString kSameRowDoubt =
+    wxString::FromUTF8("Ten sam punkt jest już ostatnim punktem w tabeli.");
+
+wxString SumDoubt(const wxString& sum, const wxString& load)
+{
+    return wxString::FromUTF8("Suma mas nominalnych wzorców (") + sum +
+           wxString::FromUTF8(") różni się od obciążenia punktu (") + load + ").";
+}
+
+ExpectDialog<wxMessageDialog> ExpectDoubts(const std::vector<wxString>& doubts, int answer,
+                                           CallSite site)
+{
+    wxString question;
+    for (const wxString& doubt : doubts)
+        question += doubt + "\n";
+    question += wxString::FromUTF8("\nCzy mimo to dodać punkt?");
+    return ExpectMessage(question, "Dodawanie punktu wzorcowania",
+                         wxYES_NO | wxNO_DEFAULT | wxICON_WARNING, answer, site);
+}
+
+void StoreBarePoint(MainFrm* frame, const wxString& load, CallSite site)
+{
+    frame->tcVerCurrentLoad->SetValue(load);
+    const wxString loadCell = FormatFixed(ReadNumber(load).value) + " g";
+    wxTEST_DIALOG(
+        Click(frame->btVerAddPoint),
+        ExpectDoubts({SumDoubt("0.000000 g", loadCell), kNoReadingDoubt}, wxID_YES, site));
+}
+
+ExpectDialog<wxTextEntryDialog> AnswerReading(const wxString& typed, int answer,
+                                              const wxString& prefilled, const wxString& unit,
+                                              CallSite site)
+{
+    return ExpectDialog<wxTextEntryDialog>([=](wxTextEntryDialog* dialog) {
+        ExpectEqualAt(site, "reading prompt title", dialog->GetTitle(), wxString("Edycja pomiaru"));
+        const wxString prompt = "Podaj wynik pomiaru w [" + unit + "]";
+        if (!wxWindow::FindWindowByLabel(prompt, dialog))
+            ADD_FAILURE_AT(site.file, site.line)
+                << "the reading prompt does not say " << ::testing::PrintToString(prompt);
+        ExpectEqualAt(site, "reading prompt's value", dialog->GetValue(), prefilled);
+        dialog->SetValue(typed);
+        return answer;
+    });
+}
+
+const StandardFields kNewStandard = {"0.000000", "0.000000", "0.000000", "2.000000"};
+
+ExpectDialog<WeightDlg> AnswerStandard(const StandardFields& typed, const StandardFields& prefilled,
+                                       bool save, CallSite site)
+{
+    return ExpectDialog<WeightDlg>([=](WeightDlg* dialog) {
+        dialog->InitDialog(); // what ShowModal does before the dialog appears
+        ExpectEqualAt(site, "standard dialog title", dialog->GetTitle(),
+                      wxString("Parametry wzorca"));
+        const StandardFields shown = {
+            dialog->tcNominalMass->GetValue(), dialog->tcError->GetValue(),
+            dialog->tcUncertainity->GetValue(), dialog->tcCoefficient->GetValue()};
+        ExpectEqualAt(site, "standard dialog's fields", shown, prefilled);
+        dialog->tcNominalMass->SetValue(typed[0]);
+        dialog->tcError->SetValue(typed[1]);
+        dialog->tcUncertainity->SetValue(typed[2]);
+        dialog->tcCoefficient->SetValue(typed[3]);
+        Click(save ? dialog->btSave : dialog->btCancel);
+        return save ? dialog->GetReturnCode() : int(wxID_CANCEL);
+    });
+}
+
+CCalculation& Engine()
+{
+    return *wxGetApp().m_pCalculation;
+}
+
+void ResetAppObjects()
+{
+    GravikApp& app = wxGetApp();
+    delete app.m_pCalculation;
+    delete app.m_pWeight;
+    app.m_pWeight = new CWeight;
+    app.m_pCalculation = new CCalculation;
+}
+
+void SelectUnit(MainFrm* frame, int index)
+{
+    frame->chUnit->SetSelection(index);
+    wxCommandEvent selected(wxEVT_CHOICE, frame->chUnit->GetId());
+    selected.SetEventObject(frame->chUnit);
+    selected.SetInt(index);
+    frame->chUnit->GetEventHandler()->ProcessEvent(selected);
+}
+
+void FillScale(MainFrm* frame, const wxString& minLoad, const wxString& maxLoad,
+               const wxString& readingUnit)
+{
+    frame->tcScaleMinLoad->SetValue(minLoad);
+    frame->tcScaleMaxLoad->SetValue(maxLoad);
+    frame->tcScaleReadingUnit->SetValue(readingUnit);
+}
+
+void CalibrateSamplePoints(MainFrm* frame)
+{
+    FillScale(frame, "1", "1000", "0,01");
+    frame->tcVerCurrentLoad->SetValue("150");
+    wxTEST_DIALOG(Click(frame->btNewWeight),
+                  AnswerStandard({"100", "0,001", "0.0016", "2"}, kNewStandard));
+    wxTEST_DIALOG(Click(frame->btNewWeight),
+                  AnswerStandard({"50", "-0.0005", "0.0012", "2"}, kNewStandard));
+    for (const char* reading : {"150.002", "150,003", "150.001", "150.002"})
+        wxTEST_DIALOG(Click(frame->btAddMeas), AnswerReading(reading));
+    // The standards make up the last load only: the first two points are stored despite it.
+    for (const char* load : {"50", "100"})
+    {
+        frame->tcVerCurrentLoad->SetValue(load);
+        wxTEST_DIALOG(Click(frame->btVerAddPoint),
+                      ExpectDoubts({SumDoubt("150.000000 g", load + wxString(".000000 g"))}));
+    }
+    frame->tcVerCurrentLoad->SetValue("150");
+    Click(frame->btVerAddPoint);
+}
+
+void MainFrmTest::SetUp()
+{
+    ResetAppObjects();
+    frame = CreateMainWindow();
+    frame->Show(true);
+}
+
+void MainFrmTest::TearDown()
+{
+    DestroyTopLevel(frame);
+}
