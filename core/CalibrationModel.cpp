@@ -44,6 +44,12 @@ void CalibrationModel::FeedFields()
                           ReadLiveField(fields.coefficient).value);
 }
 
+void CalibrationModel::SetIdentification(const Identification& identification)
+{
+    m_entered.identification = identification;
+    Tell({Part::Identification});
+}
+
 void CalibrationModel::SetUnit(const wxString& unit)
 {
     m_entered.unit = unit;
@@ -134,18 +140,20 @@ PointRow CalibrationModel::CurrentPoint() const
 
 PointToStore CalibrationModel::ToStore() const
 {
-    const PointRows& points = m_entered.points;
+    const std::vector<StoredPoint>& points = m_entered.points;
     return {m_engine.verCurrentLoad,
             m_engine.weightNominalMassSum,
             m_engine.resultCount,
             CurrentPoint(),
-            points.empty() ? std::nullopt : std::optional<PointRow>(points.back()),
+            points.empty() ? std::nullopt : std::optional<PointRow>(points.back().row),
             m_entered.unit};
 }
 
 void CalibrationModel::StorePoint()
 {
-    m_entered.points.push_back(CurrentPoint());
+    const PointBasis basis = {m_entered.standards, m_entered.readings,
+                              m_entered.fields.coefficient, m_entered.fields.readingUnit};
+    m_entered.points.push_back({CurrentPoint(), basis});
     Tell({Part::Points, Kind::Added, m_entered.points.size() - 1});
 }
 

@@ -21,6 +21,7 @@ struct CalibrationChange
 {
     enum class Part
     {
+        Identification,
         Unit,
         Fields,
         Standards,
@@ -58,6 +59,7 @@ public:
     const Calibration& Entered() const { return m_entered; }
     const CCalculation& Engine() const { return m_engine; }
 
+    void SetIdentification(const Identification& identification);
     void SetUnit(const wxString& unit);
     // The five live fields: an empty one counts as 0, one that is no number as NaN.
     void SetFields(const PointFields& fields);

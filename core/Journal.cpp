@@ -172,7 +172,7 @@ bool ReadReadings(Reader& reader, const Json& root, std::vector<wxString>& readi
     return true;
 }
 
-bool ReadPoints(Reader& reader, const Json& root, PointRows& points)
+bool ReadPoints(Reader& reader, const Json& root, std::vector<StoredPoint>& points)
 {
     const Json* list = reader.List(root, "points", kMaxPoints, L"zbyt wiele punktów wzorcowania");
     if (!list)
@@ -191,7 +191,7 @@ bool ReadPoints(Reader& reader, const Json& root, PointRows& points)
         if (!CellNumberOf(point.load) || !CellNumberOf(point.error) ||
             !CellNumberOf(point.uncertainty))
             return reader.Fail(L"punkt wzorcowania nr " + Ordinal(i) + L" jest niepoprawny");
-        points.push_back(point);
+        points.push_back({point, {}});
     }
     return true;
 }
@@ -207,8 +207,8 @@ std::string JournalText(const Calibration& calibration, const wxDateTime& change
     for (const wxString& reading : calibration.readings)
         readings.push_back(Utf8(reading));
     Json points = Json::array();
-    for (const PointRow& point : calibration.points)
-        points.push_back(PointJson(point));
+    for (const StoredPoint& point : calibration.points)
+        points.push_back(PointJson(point.row));
 
     const Json journal = {
         {"format", kFormat},

@@ -12,7 +12,7 @@
 void MainFrm::btReportClick(wxCommandEvent&)
 {
     std::string document;
-    if (!BuildReportDocument(m_model.Entered().points, document) ||
+    if (!BuildReportDocument(RowsOf(m_model.Entered().points), document) ||
         !WriteReportFile("raport.htm", document))
     {
         wxMessageBox(L"Nie można zapisać raportu do pliku raport.htm.", "Raport",
@@ -33,7 +33,7 @@ void MainFrm::btVerCopyToClipboardClick(wxCommandEvent&)
     if (!wxTheClipboard->Open())
         return;
     // One item in two forms: editors take the text, spreadsheets the table with its numbers.
-    const PointRows& rows = m_model.Entered().points;
+    const PointRows rows = RowsOf(m_model.Entered().points);
     auto* data = new wxDataObjectComposite;
     data->Add(new wxTextDataObject(ClipboardText(rows)), true);
     data->Add(new HtmlClipboardData(ClipboardHtml(rows)));

@@ -8,6 +8,9 @@ void MainFrm::CalibrationChanged(const CalibrationChange& change)
     using Part = CalibrationChange::Part;
     switch (change.part)
     {
+    case Part::Identification:
+        KeepChange(true);
+        return;
     case Part::Unit:
         ShowUnit();
         m_changed = wxDateTime::Now();

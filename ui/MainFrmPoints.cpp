@@ -32,11 +32,12 @@ void MainFrm::btVerAddPointClick(wxCommandEvent&)
 
 void MainFrm::ShowPoints(const CalibrationChange& change)
 {
-    const PointRows& points = m_model.Entered().points;
+    const std::vector<StoredPoint>& points = m_model.Entered().points;
     FollowChange(lstVerifPoints, change, points.size(), [this, &points](long row) {
-        lstVerifPoints->SetItem(row, 0, points[row].load);
-        lstVerifPoints->SetItem(row, 1, points[row].error);
-        lstVerifPoints->SetItem(row, 2, points[row].uncertainty);
+        const PointRow& cells = points[row].row;
+        lstVerifPoints->SetItem(row, 0, cells.load);
+        lstVerifPoints->SetItem(row, 1, cells.error);
+        lstVerifPoints->SetItem(row, 2, cells.uncertainty);
     });
 }
 

@@ -18,8 +18,9 @@ namespace
 wxString Shown(const Calibration& calibration)
 {
     wxString shown = calibration.unit;
-    for (const PointRow& point : calibration.points)
-        shown << " | " << point.load << " " << point.error << " " << point.uncertainty;
+    for (const StoredPoint& stored : calibration.points)
+        shown << " | " << stored.row.load << " " << stored.row.error << " "
+              << stored.row.uncertainty;
     return shown;
 }
 
@@ -45,9 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(!CheckStandard(standard).refusal, standard.nominalMass);
     for (const wxString& reading : calibration.readings)
         FUZZ_CHECK(ReadNumber(reading).ok, reading);
-    for (const PointRow& point : calibration.points)
-        FUZZ_CHECK(CellNumberOf(point.load) && CellNumberOf(point.error) &&
-                       CellNumberOf(point.uncertainty),
+    for (const StoredPoint& stored : calibration.points)
+        FUZZ_CHECK(CellNumberOf(stored.row.load) && CellNumberOf(stored.row.error) &&
+                       CellNumberOf(stored.row.uncertainty),
                    Shown(calibration));
 
     const JournalRead again = ReadJournal(JournalText(calibration, read.changed));

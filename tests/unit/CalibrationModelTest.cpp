@@ -130,7 +130,8 @@ TEST(CalibrationModel, OperationsKeepTheEngineAndTheTypedCalibrationInStep)
          Expected([](Calibration& c) {
              c.unit = "kg";
              c.fields = {"1", "1000", "0,01", "", "2"};
-             c.points = {{"150.000000 kg", "49.999000 kg", "0.005991 kg"}};
+             c.points = {{{"150.000000 kg", "49.999000 kg", "0.005991 kg"},
+                          {{kHundred}, {"150"}, "2", "0,01"}}};
          }),
          {"0.000000", "0.000000", "0.000000", "0.000000", "0.005774", 0, 0}},
         {"what is no standard or reading is refused",
@@ -172,8 +173,8 @@ TEST(CalibrationModel, ListenerHearsEachChangeAfterTheEngineHasIt)
     CalibrationModel model(engine);
     std::vector<std::string> heard;
     model.Listen([&](const CalibrationChange& change) {
-        const char* parts[] = {"unit",   "fields",    "standards", "readings",
-                               "points", "new point", "everything"};
+        const char* parts[] = {"identification", "unit",   "fields",    "standards",
+                               "readings",       "points", "new point", "everything"};
         const char* kinds[] = {"added", "edited", "removed"};
         std::string said = parts[int(change.part)];
         if (change.part == Part::Standards || change.part == Part::Readings ||

@@ -17,8 +17,8 @@ Calibration Sample()
     calibration.fields = {"1", "1000", "0,01", "150", "2"};
     calibration.standards = {{"100", "0,001", "0.0016", "2"}, {"50", "-0.0005", "0.0012", "2"}};
     calibration.readings = {"150.002", "150,003", "150.001", "150.002"};
-    calibration.points = {{"50.000000 g", "0.001500 g", "0.006164 g"},
-                          {"100.000000 g", "0.001500 g", "0.006164 g"}};
+    calibration.points = {{{"50.000000 g", "0.001500 g", "0.006164 g"}, {}},
+                          {{"100.000000 g", "0.001500 g", "0.006164 g"}, {}}};
     return calibration;
 }
 
@@ -46,11 +46,12 @@ std::string SampleTextWith(const std::string& from, const std::string& to)
 // the last change to the second.
 TEST(Journal, ReadsBackEveryCalibrationAsWritten)
 {
-    PointRows manyPoints;
+    std::vector<StoredPoint> manyPoints;
     std::vector<wxString> manyReadings;
     for (int i = 0; i < 500; ++i)
     {
-        manyPoints.push_back({wxString::Format("%d.000000 kg", i), "-0.000200 kg", "0.000012 kg"});
+        manyPoints.push_back(
+            {{wxString::Format("%d.000000 kg", i), "-0.000200 kg", "0.000012 kg"}, {}});
         manyReadings.push_back(wxString::Format("%d,5", i));
     }
     const Calibration cases[] = {
@@ -66,7 +67,7 @@ TEST(Journal, ReadsBackEveryCalibrationAsWritten)
         // A point stored in grams stays in grams after a change of unit.
         SampleWith([](Calibration& c) {
             c.unit = "kg";
-            c.points.push_back({"0.150000 kg", "-0.000001 kg", "0.000006 kg"});
+            c.points.push_back({{"0.150000 kg", "-0.000001 kg", "0.000006 kg"}, {}});
         }),
         // Fields hold whatever was typed: blanks, unreadable text, letters beyond ASCII.
         SampleWith([](Calibration& c) {
