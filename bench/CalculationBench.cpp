@@ -78,5 +78,5 @@ void BM_PlainTwoPass(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_EngineRecalculate)->Arg(10)->Arg(1000)->Arg(1000000);
+BENCHMARK(BM_EngineRecalculate)->Arg(10)->Arg(1000)->Arg(10000)->Arg(1000000);
 BENCHMARK(BM_PlainTwoPass)->Arg(10)->Arg(1000)->Arg(1000000);

@@ -1,4 +1,5 @@
 #include "calc/Numbers.h"
+#include "core/DurableFile.h"
 #include "core/ReportDocument.h"
 
 #include <benchmark/benchmark.h>
@@ -53,7 +54,9 @@ void BM_ReportWriter(benchmark::State& state)
     std::string bytes;
     for (auto _ : state)
     {
-        if (!BuildReportDocument(rows, bytes) || !WriteReportFile(file.Path(), bytes))
+        wxString reason;
+        if (!BuildReportDocument(rows, bytes) ||
+            !ReplaceFileAtomically(file.Path(), bytes, FileReaders::AsAnyNewFile, reason))
         {
             state.SkipWithError("the report was not written");
             break;

@@ -1,5 +1,6 @@
 #include "calc/Calculation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <utility>
@@ -114,6 +115,91 @@ CompensatedSum SumOver(const ArrayOfDoubles& values, Term term)
     return inOrder;
 }
 
+// The mean as a double-double: the rounded mean and what it misses.
+struct Mean
+{
+    double high;
+    double low;
+};
+
+Mean MeanOf(const ArrayOfDoubles& readings)
+{
+    const CompensatedSum readingSum = SumOver(readings, [](double r) { return r; });
+    const double count = static_cast<double>(readings.size());
+    // Dividing the rounded sum would round twice; the remainder of the first quotient (exact
+    // through the fma) and the correction make the second rounding the only one that counts, so
+    // the mean is the exact one rounded, all but always.
+    double high = readingSum.sum / count;
+    if (std::isfinite(high))
+    {
+        high += (std::fma(-high, count, readingSum.sum) + readingSum.correction) / count;
+    }
+    // The rounded mean can be off the true one by half an ulp, which for readings that differ
+    // only in their last bits is as large as the deviations themselves (1 and the next double up
+    // have the double mean 1, and the variance would come out doubled): the deviations are taken
+    // from the rest of the mean as well.
+    const double low = (std::fma(-count, high, readingSum.sum) + readingSum.correction) / count;
+    return {high, low};
+}
+
+double StdDevOfMean(const ArrayOfDoubles& readings, Mean mean)
+{
+    const CompensatedSum squares = SumOver(readings, [mean](double r) {
+        const double deviation = (r - mean.high) - mean.low;
+        return deviation * deviation;
+    });
+    const double count = static_cast<double>(readings.size());
+    return std::sqrt(squares.Total() / (count * (count - 1.0)));
+}
+
+double LargestMagnitude(const ArrayOfDoubles& readings)
+{
+    // In lanes, like the sums, so that the compiler can compare several readings at once.
+    double largest[kLanes] = {};
+    const std::size_t n = readings.size();
+    const std::size_t whole = n - n % kLanes;
+    for (std::size_t i = 0; i < whole; i += kLanes)
+    {
+        for (std::size_t k = 0; k < kLanes; ++k)
+        {
+            largest[k] = std::max(largest[k], std::fabs(readings[i + k]));
+        }
+    }
+    for (std::size_t i = whole; i < n; ++i)
+    {
+        largest[0] = std::max(largest[0], std::fabs(readings[i]));
+    }
+    return *std::max_element(largest, largest + kLanes);
+}
+
+// The readings are taken as they are while their largest magnitude M lies in [2^-400, 2^400].
+// Unless all readings are equal, some deviation is at least M * 2^-54 (two different doubles
+// near M are an ulp of the smaller apart), so its square stays above 2^-908, where the digits
+// that squares of smaller deviations lose to subnormals cannot reach the sum; and squares of
+// deviations up to 2M, below 2^804, leave room for more readings than memory holds. Outside that
+// range the squares would overflow or lose digits, so the readings are divided by the power of
+// two that brings M to [1, 2) and the result multiplied back. That is exact but for readings so
+// far below a large M that they turn subnormal, and what those lose is far below an ulp of M,
+// the least that a deviation that counts can be.
+int SpreadExponent(double largest)
+{
+    const bool ordinary = largest >= 0x1p-400 && largest <= 0x1p+400;
+    // An infinite reading keeps the plain IEEE results; NaN readings, passed over by the
+    // comparisons, spoil the results whichever way they are taken.
+    return ordinary || largest == 0.0 || !std::isfinite(largest) ? 0 : std::ilogb(largest);
+}
+
+// The readings divided by 2^exponent.
+ArrayOfDoubles DividedBy(const ArrayOfDoubles& readings, int exponent)
+{
+    ArrayOfDoubles divided(readings.size());
+    for (std::size_t i = 0; i < readings.size(); ++i)
+    {
+        divided[i] = std::ldexp(readings[i], -exponent);
+    }
+    return divided;
+}
+
 // The double nearest to the square root of 3: the reading is rectangular over one division.
 constexpr double kSqrt3 = 1.7320508075688772;
 
@@ -165,31 +251,28 @@ void CCalculation::Recalculate()
     const std::size_t n = results.size();
     if (n >= 1)
     {
-        const CompensatedSum readingSum = SumOver(results, [](double r) { return r; });
-        const double count = static_cast<double>(n);
-        // Dividing the rounded sum would round twice; the remainder of the first quotient
-        // (exact through the fma) and the correction make the second rounding the only one
-        // that counts, so the mean is the exact one rounded, all but always.
-        double mean = readingSum.sum / count;
-        if (std::isfinite(mean))
+        const Mean mean = MeanOf(results);
+        resultAverage = mean.high;
+        const double largest = LargestMagnitude(results);
+        if (std::isinf(resultAverage) && std::isfinite(largest))
         {
-            mean += (std::fma(-mean, count, readingSum.sum) + readingSum.correction) / count;
+            // The sum overflowed. The readings are divided only as far as keeps the sum of their
+            // magnitudes, at most n * M, under 2^1023, so that the small readings that large
+            // ones cancelling each other leave to the mean keep their digits.
+            const int meanExponent =
+                std::ilogb(static_cast<double>(n)) + std::ilogb(largest) - 1021;
+            resultAverage = std::ldexp(MeanOf(DividedBy(results, meanExponent)).high, meanExponent);
         }
-        resultAverage = mean;
 
-        if (n >= 2)
+        const int spreadExponent = SpreadExponent(largest);
+        if (n >= 2 && spreadExponent == 0)
         {
-            // The rounded mean can be off the true one by half an ulp, which for readings that
-            // differ only in their last bits is as large as the deviations themselves (1 and the
-            // next double up have the double mean 1, and the variance would come out doubled).
-            // Deviations are therefore taken from the mean's double-double value.
-            const double meanLow =
-                (std::fma(-count, mean, readingSum.sum) + readingSum.correction) / count;
-            const CompensatedSum squares = SumOver(results, [mean, meanLow](double r) {
-                const double deviation = (r - mean) - meanLow;
-                return deviation * deviation;
-            });
-            resultAverStdDev = std::sqrt(squares.Total() / (count * (count - 1.0)));
+            resultAverStdDev = StdDevOfMean(results, mean);
+        }
+        else if (n >= 2)
+        {
+            const ArrayOfDoubles divided = DividedBy(results, spreadExponent);
+            resultAverStdDev = std::ldexp(StdDevOfMean(divided, MeanOf(divided)), spreadExponent);
         }
     }
 

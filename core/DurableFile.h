@@ -9,12 +9,22 @@
 #include <memory>
 #include <string>
 
-// Replaces the file at `path` with `bytes`: they go to a new file beside it, readable and
-// writable by its owner only, which is flushed to the disk and then renamed over it, so that a
-// crash at any moment leaves the old file or the new one, whole. On failure the old file stays
-// as it was and `reason` says why, in Polish.
+// Who may read a file that ReplaceFileAtomically writes.
+enum class FileReaders
+{
+    // Its owner alone: the program's own state.
+    OwnerOnly,
+    // Whoever may read any new file of its owner (on POSIX the mode 0666 less the umask): a
+    // document the user keeps or hands on.
+    AsAnyNewFile,
+};
+
+// Replaces the file at `path` with `bytes`, written as they are: they go to a new file beside it,
+// readable by `readers`, which is flushed to the disk and then renamed over it, so that a crash
+// at any moment leaves the old file or the new one, whole. On failure the old file stays as it
+// was, nothing is left beside it, and `reason` says why, in Polish.
 [[nodiscard]] bool ReplaceFileAtomically(const wxString& path, const std::string& bytes,
-                                         wxString& reason);
+                                         FileReaders readers, wxString& reason);
 
 // Makes `folder` and any folder missing above it, each made for its owner only. On failure
 // `reason` says why, in Polish.

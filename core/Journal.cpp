@@ -15,7 +15,6 @@ namespace
 using Json = nlohmann::ordered_json;
 
 const char kFormat[] = "gravik-journal";
-constexpr int kVersion = 1;
 
 // Far beyond a real calibration, and small enough that a file built to exhaust memory cannot.
 constexpr std::size_t kMaxValues = 1'000'000;
@@ -212,7 +211,7 @@ std::string JournalText(const Calibration& calibration, const wxDateTime& change
 
     const Json journal = {
         {"format", kFormat},
-        {"version", kVersion},
+        {"version", kJournalVersion},
         {"changed", Utf8(changed.Format(kTimeFormat, wxDateTime::UTC))},
         {"unit", Utf8(calibration.unit)},
         {"fields", FieldsJson(calibration.fields)},
@@ -268,7 +267,8 @@ JournalRead ReadJournal(std::string_view text)
         return read;
     }
     const auto version = root.find("version");
-    if (version == root.end() || !version->is_number_integer() || *version != kVersion)
+    if (version == root.end() || !version->is_number_integer() || *version < 1 ||
+        *version > kJournalVersion)
     {
         read.fault = L"nieobsługiwana wersja zapisu";
         return read;

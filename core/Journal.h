@@ -19,6 +19,12 @@
 // The largest journal read back, in bytes: far beyond any day's calibration.
 constexpr std::size_t kMaxJournalBytes = 16 * 1024 * 1024;
 
+// The version this program writes. A version that adds fields raises the number. A program
+// reads every version from 1 up to its own, filling each field an older version lacks with what
+// that version meant; a newer version, whose fields it cannot know, or a version that is no whole
+// number, is refused as "nieobsługiwana wersja zapisu" and never read in part.
+constexpr int kJournalVersion = 1;
+
 // The journal's text (UTF-8) of `calibration`, changed last at `changed`.
 [[nodiscard]] std::string JournalText(const Calibration& calibration, const wxDateTime& changed);
 
@@ -31,9 +37,9 @@ struct JournalRead
 };
 
 // Reads a journal's text. Nothing half-read is ever returned: a text that is no journal of this
-// format and version, a field of the wrong type, a standard or reading that the program's own
-// checks refuse, a stored point no table could show, or sizes beyond any real calibration give
-// no calibration and the fault.
+// format and of a version it reads, a field of the wrong type, a standard or reading that the
+// program's own checks refuse, a stored point no table could show, or sizes beyond any real
+// calibration give no calibration and the fault.
 [[nodiscard]] JournalRead ReadJournal(std::string_view text);
 
 #endif // GRAVIK_CORE_JOURNAL_H

@@ -158,7 +158,8 @@ bool JournalFile::Write(const Calibration& calibration, const wxDateTime& change
             return false;
         }
     }
-    return ReplaceFileAtomically(m_path, JournalText(calibration, changed), reason);
+    return ReplaceFileAtomically(m_path, JournalText(calibration, changed), FileReaders::OwnerOnly,
+                                 reason);
 }
 
 void JournalFile::Remove()

@@ -3,10 +3,6 @@
 #include "core/HtmlText.h"
 
 #include <wx/datetime.h>
-#include <wx/file.h>
-#include <wx/filefn.h>
-#include <wx/filename.h>
-#include <wx/log.h>
 
 #include <algorithm>
 #include <iterator>
@@ -74,6 +70,7 @@ bool Append(std::string& bytes, const wxString& text)
 
 } // namespace
 
+const wchar_t kReportFileName[] = L"raport.htm";
 const wchar_t kReportTitle[] = L"Raport z wzorcowania";
 
 bool BuildReportDocument(const PointRows& rows, std::string& bytes)
@@ -99,41 +96,6 @@ bool ToWindows1250(const wxString& text, std::string& bytes)
     if (Append(bytes, text))
         return true;
     bytes.clear();
-    return false;
-}
-
-bool WriteReportFile(const wxString& fileName, const std::string& bytes)
-{
-    // The caller tells the user in a message of its own.
-    wxLogNull quiet;
-
-    // Beside the report, so that the rename stays within one directory. The name comes from
-    // the system's unique temporary names, so that files left over by a crash never stand in
-    // the way. The system makes that file for its owner only; it is made again, exclusively,
-    // so that the report gets the permissions of any file the user creates. Unbuffered and
-    // binary: a full disk shows in the write itself, and Windows adds no carriage returns.
-    wxFile out;
-    wxString temporary;
-    for (int attempt = 1; attempt <= 10 && !out.IsOpened(); ++attempt)
-    {
-        temporary = wxFileName::CreateTempFileName(fileName + ".");
-        if (temporary.empty())
-            return false;
-        wxRemoveFile(temporary);
-        out.Open(temporary, wxFile::write_excl);
-    }
-    if (!out.IsOpened())
-        return false;
-
-    const bool written = out.Write(bytes.data(), bytes.size()) == bytes.size();
-    const bool closed = out.Close();
-    // A failed close has released the descriptor all the same; wxFile would close it again.
-    if (!closed)
-        out.Detach();
-    if (written && closed && wxRenameFile(temporary, fileName, true))
-        return true;
-
-    wxRemoveFile(temporary);
     return false;
 }
 

@@ -9,19 +9,17 @@
 
 class wxDateTime;
 
-// The calibration report "raport.htm": the points table as an HTML page in Windows-1250,
-// with "\n" for each line break; a cell's text shows as it is, never as markup. Returns false,
-// leaving `bytes` empty, when a cell holds a character that the code page cannot hold.
+// The report's file, in the working folder, replaced whole by each report.
+extern const wchar_t kReportFileName[];
+
+// The calibration report: the points table as an HTML page in Windows-1250, with "\n" for each
+// line break; a cell's text shows as it is, never as markup. Returns false, leaving `bytes`
+// empty, when a cell holds a character that the code page cannot hold.
 bool BuildReportDocument(const PointRows& rows, std::string& bytes);
 
 // `text` in Windows-1250. Returns false, leaving `bytes` empty, when it holds a character that
 // the code page cannot hold.
 [[nodiscard]] bool ToWindows1250(const wxString& text, std::string& bytes);
-
-// Replaces `fileName` with `bytes`, written as they are (no CR added on Windows). The
-// bytes go to a new file beside it that is renamed over it only once fully written, so that
-// a failure leaves an older report as it was; it then returns false and has logged nothing.
-[[nodiscard]] bool WriteReportFile(const wxString& fileName, const std::string& bytes);
 
 // The report's title: the report window's, its print jobs' and its printed pages'.
 extern const wchar_t kReportTitle[];

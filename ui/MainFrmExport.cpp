@@ -1,6 +1,7 @@
 #include "ui/MainFrm.h"
 
 #include "core/ClipboardHtml.h"
+#include "core/DurableFile.h"
 #include "core/PointRows.h"
 #include "core/ReportDocument.h"
 #include "ui/HtmlClipboardData.h"
@@ -12,11 +13,12 @@
 void MainFrm::btReportClick(wxCommandEvent&)
 {
     std::string document;
+    wxString reason; // the message names the file, which is all the user can act on
     if (!BuildReportDocument(RowsOf(m_model.Entered().points), document) ||
-        !WriteReportFile("raport.htm", document))
+        !ReplaceFileAtomically(kReportFileName, document, FileReaders::AsAnyNewFile, reason))
     {
-        wxMessageBox(L"Nie można zapisać raportu do pliku raport.htm.", "Raport",
-                     wxOK | wxICON_ERROR);
+        wxMessageBox(wxString(L"Nie można zapisać raportu do pliku ") + kReportFileName + ".",
+                     "Raport", wxOK | wxICON_ERROR);
         return;
     }
     m_unreported = false;
@@ -24,6 +26,7 @@ void MainFrm::btReportClick(wxCommandEvent&)
     ReportFrm* report = new ReportFrm(this, 1, "Raport", wxDefaultPosition, wxDefaultSize,
                                       wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxMAXIMIZE_BOX |
                                           wxCLOSE_BOX | wxRESIZE_BORDER);
+    report->reportFileName = kReportFileName;
     report->InitDialog();
     report->Show(true);
 }

@@ -120,7 +120,7 @@ void ReportFrm::OnClose(wxCloseEvent&)
 
 void ReportFrm::ReportFrmInitDialog(wxInitDialogEvent&)
 {
-    LoadReport("raport.htm");
+    LoadReport(reportFileName);
 }
 
 void ReportFrm::MenuFilePageSetup(wxCommandEvent&)

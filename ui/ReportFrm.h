@@ -32,6 +32,7 @@ public:
     wxHtmlWindow* htmlWindow = nullptr;
     // Not a window: the toolkit does not delete it with the frame.
     std::unique_ptr<wxHtmlEasyPrinting> htmlPrinting;
+    // The report shown and printed: named by the creator before InitDialog loads it.
     wxString reportFileName;
 
 private:

@@ -40,10 +40,15 @@ bool Fail(wxString& reason)
 
 } // namespace
 
-bool ReplaceFileAtomically(const wxString& path, const std::string& bytes, wxString& reason)
+// A new file takes its permissions from its folder, which for the program's own state is the
+// user's alone already: whoever the readers are, nothing is set.
+bool ReplaceFileAtomically(const wxString& path, const std::string& bytes, FileReaders,
+                           wxString& reason)
 {
-    // The slot's own lock keeps any other writer of this file away, so one temporary name will do.
-    const wxString temporary = path + ".new";
+    // Named after the process: two programs may write the same report at once, but one process
+    // writes a file at a time.
+    const wxString temporary =
+        wxString::Format(L"%s.%lu.new", path, static_cast<unsigned long>(GetCurrentProcessId()));
     const HANDLE file = CreateFileW(temporary.wc_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)

@@ -9,9 +9,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace
 {
@@ -70,6 +72,22 @@ void SyncFolder(const std::string& folder)
     close(fd);
 }
 
+// A new file beside `target`, under a name no other file has, made with `mode` less the umask as
+// any new file is; the name is left in `temporary`. Names left behind by a crash are passed over.
+int CreateBeside(const std::string& target, mode_t mode, std::string& temporary)
+{
+    static std::atomic<unsigned> made{0};
+    const std::string prefix = target + "." + std::to_string(getpid()) + ".";
+    for (int attempt = 0; attempt < 100; ++attempt)
+    {
+        temporary = prefix + std::to_string(made++);
+        const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
 std::string Folder(const std::string& path)
 {
     const std::size_t slash = path.rfind('/');
@@ -80,12 +98,12 @@ std::string Folder(const std::string& path)
 
 } // namespace
 
-bool ReplaceFileAtomically(const wxString& path, const std::string& bytes, wxString& reason)
+bool ReplaceFileAtomically(const wxString& path, const std::string& bytes, FileReaders readers,
+                           wxString& reason)
 {
     const std::string target(path.fn_str());
-    // mkstemp makes the file for its owner only, under a name no other file has.
-    std::string temporary = target + ".XXXXXX";
-    const int fd = mkostemp(temporary.data(), O_CLOEXEC);
+    std::string temporary;
+    const int fd = CreateBeside(target, readers == FileReaders::OwnerOnly ? 0600 : 0666, temporary);
     if (fd < 0)
         return Fail(reason);
     const bool written = WriteAll(fd, bytes) && fsync(fd) == 0;

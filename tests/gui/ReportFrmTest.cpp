@@ -1,6 +1,7 @@
 #include "gui/GuiTest.h"
 #include "support/FileBytes.h"
 
+#include "core/DurableFile.h"
 #include "core/PointRows.h"
 #include "core/ReportDocument.h"
 #include "ui/DesignScale.h"
@@ -197,15 +198,18 @@ protected:
                             const wxSize& size = wxDefaultSize)
     {
         ReportFrm* frame = new ReportFrm(parent, 1, "Raport", pos, size, kReportStyle);
+        frame->reportFileName = kReportFileName;
         windows.push_back(frame);
         return frame;
     }
 
-    static void WriteReport(const PointRows& rows)
+    static void WriteReport(const PointRows& rows, const wxString& path = kReportFileName)
     {
         std::string bytes;
         ASSERT_TRUE(BuildReportDocument(rows, bytes));
-        ASSERT_TRUE(WriteReportFile("raport.htm", bytes));
+        wxString reason;
+        ASSERT_TRUE(ReplaceFileAtomically(path, bytes, FileReaders::AsAnyNewFile, reason))
+            << reason;
     }
 
     // Puts an SVG printer where the frame keeps its printing object, with the same job name
@@ -292,9 +296,9 @@ TEST_F(ReportFrmTest, BuiltWithOnlyAnHtmlViewAndItsOwnPrintingObject)
 
     EXPECT_EQ(frame->GetTitle(), kTitle);
     EXPECT_FALSE(frame->GetIcon().IsOk());
-    EXPECT_TRUE(frame->reportFileName.empty());
 
     ASSERT_NE(frame->htmlWindow, nullptr);
+    EXPECT_TRUE(frame->htmlWindow->GetOpenedPage().empty()); // nothing loaded before InitDialog
     EXPECT_EQ(frame->htmlWindow->GetName(), "htmlWindow");
     EXPECT_EQ(frame->htmlWindow->GetParent(), frame);
     EXPECT_TRUE(frame->htmlWindow->GetWindowStyleFlag() & wxHW_SCROLLBAR_AUTO);
@@ -344,6 +348,20 @@ TEST_F(ReportFrmTest, MenuPlikOffersPageSetupPrintAndCloseWithTheirShortcuts)
         EXPECT_TRUE(item->GetHelp().empty()) << i;
         EXPECT_EQ(item->GetKind(), wxITEM_NORMAL) << i;
     }
+}
+
+TEST_F(ReportFrmTest, ShowsTheReportItsCreatorNamed)
+{
+    ASSERT_TRUE(wxMkdir("reports"));
+    WriteReport(Rows(3, "g"), "reports/inny.htm");
+
+    ReportFrm* frame = NewReportFrm();
+    frame->reportFileName = "reports/inny.htm";
+    frame->InitDialog();
+    frame->Show(true);
+
+    EXPECT_EQ(frame->reportFileName, "reports/inny.htm");
+    EXPECT_TRUE(frame->htmlWindow->ToText().Contains("1003.000000 g"));
 }
 
 TEST_F(ReportFrmTest, TitleNamesTheLoadedReportAndStaysWhenTheFileIsMissing)

@@ -393,6 +393,45 @@ TEST(CalculationTest, InfiniteReadingsFollowIeeeArithmetic)
     EXPECT_TRUE(std::isnan(calc.resultAverage));
 }
 
+TEST(CalculationTest, NonFiniteReadingsFollowIeeeArithmeticAtAnyMagnitude)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double max = std::numeric_limits<double>::max();
+    struct Case
+    {
+        std::vector<double> readings;
+        double mean; // NaN where the mean is NaN; the standard deviation is NaN throughout
+    };
+    const Case cases[] = {
+        {{1e300, inf}, inf},
+        {{1e-300, -inf}, -inf},
+        {{1e300, nan}, nan},
+        {{nan, 1e-300}, nan},
+        {{max, nan, max}, nan},
+        // In the readings' order the sum is infinite from the start; every fourth reading alone
+        // would overflow the other way and give NaN.
+        {{inf, -max, 0, 0, 0, -max}, inf},
+        {{-inf, max, 0, 0, 0, max}, -inf},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::PrintToString(c.readings));
+        CCalculation calc;
+        calc.results = c.readings;
+        calc.Recalculate();
+        if (std::isnan(c.mean))
+        {
+            EXPECT_TRUE(std::isnan(calc.resultAverage)) << calc.resultAverage;
+        }
+        else
+        {
+            EXPECT_EQ(calc.resultAverage, c.mean);
+        }
+        EXPECT_TRUE(std::isnan(calc.resultAverStdDev)) << calc.resultAverStdDev;
+    }
+}
+
 TEST(CalculationTest, FiniteRunningSumGivesAFiniteMeanWhateverTheLanes)
 {
     // In the readings' order the running sum never leaves the doubles, so neither may the mean,

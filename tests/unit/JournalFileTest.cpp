@@ -210,13 +210,13 @@ TEST(DurableFile, ReplaceGivesTheNewBytesWholeAndLeavesNothingBeside)
     wxString reason;
     for (const std::string& bytes : {std::string("old"), std::string(1 << 20, 'n'), std::string()})
     {
-        ASSERT_TRUE(ReplaceFileAtomically(path, bytes, reason)) << reason;
+        ASSERT_TRUE(ReplaceFileAtomically(path, bytes, FileReaders::OwnerOnly, reason)) << reason;
         EXPECT_EQ(FileBytes(path), bytes);
         wxArrayString names;
         EXPECT_EQ(wxDir::GetAllFiles(dir, &names, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN), 1u);
     }
     EXPECT_FALSE(ReplaceFileAtomically(wxFileName(dir + "/missing", "file.json").GetFullPath(), "x",
-                                       reason));
+                                       FileReaders::OwnerOnly, reason));
     EXPECT_EQ(reason, L"folder nie istnieje");
     wxFileName::Rmdir(dir, wxPATH_RMDIR_RECURSIVE);
 }

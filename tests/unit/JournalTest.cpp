@@ -40,6 +40,25 @@ std::string SampleTextWith(const std::string& from, const std::string& to)
     return at == std::string::npos ? text : text.replace(at, from.size(), to);
 }
 
+// The sample as the first version of the journal wrote it: every later program reads it.
+const char kVersion1Sample[] = R"({
+    "format": "gravik-journal",
+    "version": 1,
+    "changed": "2026-12-17T13:24:36Z",
+    "unit": "g",
+    "fields": {"minLoad": "1", "maxLoad": "1000", "readingUnit": "0,01", "currentLoad": "150",
+               "coefficient": "2"},
+    "standards": [
+        {"nominalMass": "100", "error": "0,001", "uncertainty": "0.0016", "coefficient": "2"},
+        {"nominalMass": "50", "error": "-0.0005", "uncertainty": "0.0012", "coefficient": "2"}
+    ],
+    "readings": ["150.002", "150,003", "150.001", "150.002"],
+    "points": [
+        {"load": "50.000000 g", "error": "0.001500 g", "uncertainty": "0.006164 g"},
+        {"load": "100.000000 g", "error": "0.001500 g", "uncertainty": "0.006164 g"}
+    ]
+})";
+
 } // namespace
 
 // Whatever the window held comes back as it was: texts as typed, cells as shown, the time of
@@ -101,11 +120,57 @@ TEST(Journal, NamesItsFormatAndVersion)
 {
     const std::string text = JournalText(Sample(), kChanged);
     EXPECT_NE(text.find("\"format\": \"gravik-journal\""), std::string::npos) << text;
-    EXPECT_NE(text.find("\"version\": 1"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"version\": " + std::to_string(kJournalVersion)), std::string::npos)
+        << text;
     EXPECT_NE(text.find("\"changed\": \"" +
                         kChanged.Format("%Y-%m-%dT%H:%M:%SZ", wxDateTime::UTC).utf8_string()),
               std::string::npos)
         << text;
+}
+
+// A journal of any version up to the program's own is read; one of a newer version, or with a
+// version that is no whole number, is refused whole.
+TEST(Journal, ReadsEveryVersionUpToItsOwnAndNoNewer)
+{
+    const struct
+    {
+        std::string version;
+        bool read;
+    } cases[] = {
+        {"1", true},
+        {std::to_string(kJournalVersion + 1), false},
+        {"0", false},
+        {"-1", false},
+        {"1.5", false},
+        {"1.0", false},
+        {"\"1\"", false},
+        {"null", false},
+        // Whole numbers that a cast to int would turn into 1.
+        {"4294967297", false},
+        {"-4294967295", false},
+    };
+    wxDateTime changed(17, wxDateTime::Dec, 2026, 13, 24, 36);
+    changed.MakeFromUTC();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE("version " + c.version);
+        std::string text = kVersion1Sample;
+        const std::string written = "\"version\": 1";
+        text.replace(text.find(written), written.size(), "\"version\": " + c.version);
+        const JournalRead read = ReadJournal(text);
+        if (c.read)
+        {
+            ASSERT_TRUE(read.calibration) << read.fault;
+            EXPECT_TRUE(*read.calibration == Sample());
+            EXPECT_TRUE(read.changed.IsEqualTo(changed)) << read.changed.FormatISOCombined();
+            EXPECT_TRUE(read.fault.empty());
+        }
+        else
+        {
+            EXPECT_FALSE(read.calibration);
+            EXPECT_EQ(read.fault, L"nieobsługiwana wersja zapisu");
+        }
+    }
 }
 
 // A journal that is not whole, not this program's, or not what the program itself would have
@@ -138,9 +203,8 @@ TEST(Journal, RefusesWhatItCannotTrustAndSaysWhy)
         {"\"gravik-journal\"", notOurs},
         {"{}", notOurs},
         {SampleTextWith("gravik-journal", "gravik-report"), notOurs},
-        {SampleTextWith("\"version\": 1", "\"version\": 2"), L"nieobsługiwana wersja zapisu"},
-        {SampleTextWith("\"version\": 1", "\"version\": \"1\""), L"nieobsługiwana wersja zapisu"},
-        {SampleTextWith("\"version\": 1", "\"version\": 1.0"), L"nieobsługiwana wersja zapisu"},
+        {SampleTextWith("\"version\": " + std::to_string(kJournalVersion) + ",", ""),
+         L"nieobsługiwana wersja zapisu"},
         {SampleTextWith("\"unit\": \"g\"", "\"unit\": \"lb\""), L"nieznana jednostka „lb”"},
         {SampleTextWith("\"unit\": \"g\"", "\"unit\": 1"),
          L"pole „unit” ma niewłaściwy typ lub go brak"},

@@ -124,7 +124,7 @@ TEST_F(ReportFileTest, WritesTheBytesAndLeavesNothingElse)
 {
     ASSERT_TRUE(WriteBytes(Path("raport.htm"), olderReport));
 
-    EXPECT_TRUE(WriteReportFile(Path("raport.htm"), report));
+    EXPECT_TRUE(WriteReport("raport.htm", report));
 
     EXPECT_EQ(FileBytes(Path("raport.htm")), report);
     EXPECT_EQ(Entries(), std::vector<std::string>{"raport.htm"});
@@ -145,7 +145,7 @@ TEST_F(ReportFileTest, ReportNameTakenByDirectoryFailsAndLeavesNoTemporaryFile)
 {
     ASSERT_TRUE(wxFileName::Mkdir(Path("raport.htm")));
 
-    EXPECT_FALSE(WriteReportFile(Path("raport.htm"), report));
+    EXPECT_FALSE(WriteReport("raport.htm", report));
 
     EXPECT_TRUE(wxDirExists(Path("raport.htm")));
     EXPECT_EQ(Entries(), std::vector<std::string>{"raport.htm"});
@@ -153,7 +153,7 @@ TEST_F(ReportFileTest, ReportNameTakenByDirectoryFailsAndLeavesNoTemporaryFile)
 
 TEST_F(ReportFileTest, MissingDirectoryFailsAndCreatesNothing)
 {
-    EXPECT_FALSE(WriteReportFile(Path("missing/raport.htm"), report));
+    EXPECT_FALSE(WriteReport("missing/raport.htm", report));
 
     EXPECT_TRUE(Entries().empty());
 }

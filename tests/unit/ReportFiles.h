@@ -4,6 +4,7 @@
 // Reports and the files they are written to, shared by the tests of every platform and those
 // of one platform's file system.
 
+#include "core/DurableFile.h"
 #include "core/ReportDocument.h"
 #include "support/FileBytes.h"
 #include "support/Printers.h"
@@ -68,13 +69,20 @@ protected:
 
     wxString Path(const wxString& name) const { return dir + "/" + name; }
 
+    // Replaces the file `name` with a report, as the report button does.
+    bool WriteReport(const wxString& name, const std::string& bytes) const
+    {
+        wxString reason;
+        return ReplaceFileAtomically(Path(name), bytes, FileReaders::AsAnyNewFile, reason);
+    }
+
     // A report written beside these files is written whole, and leaves them as they were.
     void ExpectNewReportBeside(std::vector<std::string> leftovers)
     {
         for (const std::string& name : leftovers)
             ASSERT_TRUE(WriteBytes(Path(name), olderReport)) << name;
 
-        EXPECT_TRUE(WriteReportFile(Path("raport.htm"), report));
+        EXPECT_TRUE(WriteReport("raport.htm", report));
 
         EXPECT_EQ(FileBytes(Path("raport.htm")), report);
         leftovers.push_back("raport.htm");

@@ -1,5 +1,6 @@
-// What a POSIX system adds to the journal's files: modes for the owner alone, a write cut short
-// as by a full disk, a lock that a killed process gives up, and the state folder's variables.
+// What a POSIX system adds to the journal's files: modes for the owner alone (and a report's for
+// whoever the umask lets), a write cut short as by a full disk, a lock that a killed process gives
+// up, and the state folder's variables.
 
 #include "core/DurableFile.h"
 #include "support/FileBytes.h"
@@ -83,7 +84,9 @@ TEST_F(DurableFilePosixTest, FolderAndFileAreTheOwnersAlone)
     const wxString folder = dir + "/state/gravik";
     wxString reason;
     ASSERT_TRUE(MakePrivateFolder(folder, reason)) << reason;
-    ASSERT_TRUE(ReplaceFileAtomically(folder + "/journal-1.json", "{}", reason)) << reason;
+    ASSERT_TRUE(
+        ReplaceFileAtomically(folder + "/journal-1.json", "{}", FileReaders::OwnerOnly, reason))
+        << reason;
     umask(previous);
 
     EXPECT_EQ(Mode(dir + "/state"), 0700u);
@@ -96,17 +99,40 @@ TEST_F(DurableFilePosixTest, FolderAndFileAreTheOwnersAlone)
     EXPECT_EQ(Mode(folder), 0700u);
 }
 
+// A report is as readable as any new file of the user's, whatever his umask; the journal stays
+// the owner's alone.
+TEST_F(DurableFilePosixTest, ReadersAreTheUmasksForAReportAndTheOwnerForTheJournal)
+{
+    for (const mode_t mask : {0022, 0002, 0027, 0077, 0})
+    {
+        SCOPED_TRACE(mask);
+        const mode_t previous = umask(mask);
+        wxString reason;
+        const bool report =
+            ReplaceFileAtomically(dir + "/raport.htm", "report", FileReaders::AsAnyNewFile, reason);
+        const bool journal =
+            ReplaceFileAtomically(dir + "/journal-1.json", "{}", FileReaders::OwnerOnly, reason);
+        umask(previous);
+
+        ASSERT_TRUE(report && journal) << reason;
+        EXPECT_EQ(Mode(dir + "/raport.htm"), 0666 & ~mask);
+        EXPECT_EQ(Mode(dir + "/journal-1.json"), 0600u);
+    }
+}
+
 TEST_F(DurableFilePosixTest, AWriteCutShortLeavesTheOldFileWhole)
 {
     const wxString path = dir + "/journal-1.json";
     wxString reason;
-    ASSERT_TRUE(ReplaceFileAtomically(path, "old journal", reason)) << reason;
+    ASSERT_TRUE(ReplaceFileAtomically(path, "old journal", FileReaders::OwnerOnly, reason))
+        << reason;
 
     // A file size limit stops the write part way, as a full disk would.
     {
         const ScopedFileSizeLimit limit(100);
         ASSERT_TRUE(limit.IsSet());
-        EXPECT_FALSE(ReplaceFileAtomically(path, std::string(1000, 'x'), reason));
+        EXPECT_FALSE(
+            ReplaceFileAtomically(path, std::string(1000, 'x'), FileReaders::OwnerOnly, reason));
     }
     EXPECT_FALSE(reason.empty());
     EXPECT_EQ(FileBytes(path), "old journal");
@@ -116,11 +142,12 @@ TEST_F(DurableFilePosixTest, AFolderThatTakesNoNewFileLeavesTheOldFileWhole)
 {
     const wxString path = dir + "/journal-1.json";
     wxString reason;
-    ASSERT_TRUE(ReplaceFileAtomically(path, "old journal", reason)) << reason;
+    ASSERT_TRUE(ReplaceFileAtomically(path, "old journal", FileReaders::OwnerOnly, reason))
+        << reason;
     ASSERT_EQ(chmod(dir.fn_str(), 0500), 0);
     if (access(dir.fn_str(), W_OK) == 0)
         GTEST_SKIP() << "this user writes into any folder (root)";
-    EXPECT_FALSE(ReplaceFileAtomically(path, "new journal", reason));
+    EXPECT_FALSE(ReplaceFileAtomically(path, "new journal", FileReaders::OwnerOnly, reason));
     EXPECT_EQ(reason, L"brak uprawnień do zapisu");
     EXPECT_EQ(FileBytes(path), "old journal");
 }

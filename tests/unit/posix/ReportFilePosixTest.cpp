@@ -9,7 +9,7 @@
 TEST_F(ReportFileTest, NewFileIsReadableByAllLikeAnyFileTheUserCreates)
 {
     const mode_t previous = umask(022);
-    const bool written = WriteReportFile(Path("raport.htm"), report);
+    const bool written = WriteReport("raport.htm", report);
     umask(previous);
 
     ASSERT_TRUE(written);
@@ -31,7 +31,7 @@ TEST_F(ReportFileTest, WriteCutShortLeavesTheOlderReportAndNoTemporaryFile)
         {
             const ScopedFileSizeLimit limit(100);
             ASSERT_TRUE(limit.IsSet());
-            written = WriteReportFile(Path("raport.htm"), bytes);
+            written = WriteReport("raport.htm", bytes);
         }
 
         EXPECT_FALSE(written) << bytes.size() << " bytes";
