@@ -43,6 +43,8 @@ public:
     // The calibration as entered: what the points table, the report, the clipboard and the
     // journal show.
     const Calibration& Entered() const { return m_model.Entered(); }
+    // The calibration file the window's calibration was opened from or saved to; empty when none.
+    const wxString& CalibrationFile() const { return m_file; }
 
     enum
     {
@@ -211,6 +213,7 @@ public:
 
 private:
     CalibrationModel m_model;
+    wxString m_file;
     // Points, standards or readings changed since the last report was written.
     bool m_unreported = false;
     std::unique_ptr<JournalFile> m_journal;
