@@ -30,7 +30,7 @@ void BM_JournalWrite(benchmark::State& state)
         JournalFile journal(dir + "/gravik");
         wxString reason;
         for (auto _ : state)
-            if (!journal.Write(calibration, wxDateTime::Now(), reason))
+            if (!journal.Write(calibration, wxDateTime::Now(), wxString(), reason))
                 state.SkipWithError(reason.utf8_str());
         journal.Remove();
     }

@@ -82,8 +82,8 @@ enum IdentificationEntry
 
 struct IdentificationName
 {
-    const char* key;       // in the calibration file and the journal
-    const wchar_t* label;  // in the dialog and the report
+    const char* key;      // in the calibration file and the journal
+    const wchar_t* label; // in the dialog and the report
 };
 
 extern const IdentificationName kIdentification[kIdentificationEntries];

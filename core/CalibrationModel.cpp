@@ -151,8 +151,8 @@ PointToStore CalibrationModel::ToStore() const
 
 void CalibrationModel::StorePoint()
 {
-    const PointBasis basis = {m_entered.standards, m_entered.readings,
-                              m_entered.fields.coefficient, m_entered.fields.readingUnit};
+    const PointBasis basis = {m_entered.standards, m_entered.readings, m_entered.fields.coefficient,
+                              m_entered.fields.readingUnit};
     m_entered.points.push_back({CurrentPoint(), basis});
     Tell({Part::Points, Kind::Added, m_entered.points.size() - 1});
 }

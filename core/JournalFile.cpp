@@ -2,6 +2,7 @@
 
 #include "calc/Numbers.h"
 #include "core/DurableFile.h"
+#include "core/FileText.h"
 
 #include <wx/dir.h>
 #include <wx/ffile.h>
@@ -89,26 +90,10 @@ bool JournalFile::TakeSlot(bool leftoverFirst)
 
 JournalRead JournalFile::ReadLeftover() const
 {
+    std::string text;
     JournalRead read;
-    wxLogNull quiet;
-    wxFFile file(m_path, "rb");
-    if (!file.IsOpened())
-    {
-        read.fault = L"nie można otworzyć pliku";
+    if (!ReadFileText(m_path, kMaxJournalBytes, text, read.fault))
         return read;
-    }
-    const wxFileOffset length = file.Length();
-    if (length < 0 || std::size_t(length) > kMaxJournalBytes)
-    {
-        read.fault = L"plik jest zbyt duży";
-        return read;
-    }
-    std::string text(std::size_t(length), '\0');
-    if (file.Read(text.data(), text.size()) != text.size())
-    {
-        read.fault = L"nie można odczytać pliku";
-        return read;
-    }
     return ReadJournal(text);
 }
 
@@ -141,7 +126,8 @@ wxString JournalFile::KeepLeftoverAside(const wxDateTime& changed)
     return kept;
 }
 
-bool JournalFile::Write(const Calibration& calibration, const wxDateTime& changed, wxString& reason)
+bool JournalFile::Write(const Calibration& calibration, const wxDateTime& changed,
+                        const wxString& file, wxString& reason)
 {
     if (!m_lock)
     {
@@ -158,8 +144,8 @@ bool JournalFile::Write(const Calibration& calibration, const wxDateTime& change
             return false;
         }
     }
-    return ReplaceFileAtomically(m_path, JournalText(calibration, changed), FileReaders::OwnerOnly,
-                                 reason);
+    return ReplaceFileAtomically(m_path, JournalText(calibration, changed, file),
+                                 FileReaders::OwnerOnly, reason);
 }
 
 void JournalFile::Remove()

@@ -37,10 +37,11 @@ public:
     // where it is now. Should the move fail, the slot is left to it and later writes take another.
     wxString KeepLeftoverAside(const wxDateTime& changed);
 
-    // Replaces the slot's journal with `calibration`, changed last at `changed`. On failure, the
-    // older journal stays whole and `reason` says why, in Polish.
+    // Replaces the slot's journal with `calibration`, changed last at `changed` and held in the
+    // calibration file `file` (empty for none). On failure, the older journal stays whole and
+    // `reason` says why, in Polish.
     [[nodiscard]] bool Write(const Calibration& calibration, const wxDateTime& changed,
-                             wxString& reason);
+                             const wxString& file, wxString& reason);
 
     // Removes the slot's journal: the calibration it kept ended with a normal close.
     void Remove();

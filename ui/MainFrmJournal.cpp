@@ -62,7 +62,7 @@ void MainFrm::WriteJournal()
     if (!m_journal)
         return;
     wxString reason;
-    if (m_journal->Write(m_model.Entered(), m_changed, reason) || m_journalTroubleTold)
+    if (m_journal->Write(m_model.Entered(), m_changed, m_file, reason) || m_journalTroubleTold)
         return;
     m_journalTroubleTold = true;
     wxMessageBox(L"Nie można zapisać wzorcowania w folderze " + m_journal->Folder() + L": " +
@@ -78,7 +78,7 @@ void MainFrm::EndJournal(bool keep)
     // The session is ending: there is no one left to tell of a failed write.
     wxString reason;
     if (keep)
-        (void)m_journal->Write(m_model.Entered(), m_changed, reason);
+        (void)m_journal->Write(m_model.Entered(), m_changed, m_file, reason);
     else
         m_journal->Remove();
     m_journalTimer.Stop();

@@ -63,7 +63,7 @@ protected:
     {
         JournalFile run(folder);
         wxString reason;
-        ASSERT_TRUE(run.Write(calibration, changed, reason)) << reason;
+        ASSERT_TRUE(run.Write(calibration, changed, wxString(), reason)) << reason;
     }
 
     wxString dir;
@@ -77,12 +77,12 @@ TEST_F(JournalFileTest, WritesAWholeJournalInItsFolderAndRemovesItAtANormalClose
     JournalFile journal(folder);
     EXPECT_FALSE(journal.HasLeftover());
     wxString reason;
-    ASSERT_TRUE(journal.Write(OnePoint(), kChanged, reason)) << reason;
+    ASSERT_TRUE(journal.Write(OnePoint(), kChanged, wxString(), reason)) << reason;
     EXPECT_EQ(FileBytes(Path("journal-1.json")), JournalText(OnePoint(), kChanged));
 
     Calibration more = OnePoint();
     more.points.push_back(more.points.front());
-    ASSERT_TRUE(journal.Write(more, kChanged, reason)) << reason;
+    ASSERT_TRUE(journal.Write(more, kChanged, wxString(), reason)) << reason;
     EXPECT_EQ(FileBytes(Path("journal-1.json")), JournalText(more, kChanged));
     EXPECT_EQ(Names("journal-1.json*"), std::vector<wxString>{"journal-1.json"});
 
@@ -96,11 +96,11 @@ TEST_F(JournalFileTest, EachRunningProgramHasASlotOfItsOwn)
 {
     wxString reason;
     auto first = std::make_unique<JournalFile>(folder);
-    ASSERT_TRUE(first->Write(OnePoint(), kChanged, reason)) << reason;
+    ASSERT_TRUE(first->Write(OnePoint(), kChanged, wxString(), reason)) << reason;
 
     JournalFile second(folder);
     EXPECT_FALSE(second.HasLeftover());
-    ASSERT_TRUE(second.Write(UntouchedCalibration(), kChanged, reason)) << reason;
+    ASSERT_TRUE(second.Write(UntouchedCalibration(), kChanged, wxString(), reason)) << reason;
     EXPECT_EQ(FileBytes(Path("journal-1.json")), JournalText(OnePoint(), kChanged));
     EXPECT_EQ(FileBytes(Path("journal-2.json")), JournalText(UntouchedCalibration(), kChanged));
 
@@ -114,7 +114,7 @@ TEST_F(JournalFileTest, EachRunningProgramHasASlotOfItsOwn)
 
     // Restored, it is the new run's journal.
     third.TakeOverLeftover();
-    ASSERT_TRUE(third.Write(UntouchedCalibration(), kChanged, reason)) << reason;
+    ASSERT_TRUE(third.Write(UntouchedCalibration(), kChanged, wxString(), reason)) << reason;
     EXPECT_EQ(FileBytes(Path("journal-1.json")), JournalText(UntouchedCalibration(), kChanged));
 }
 
@@ -190,13 +190,13 @@ TEST_F(JournalFileTest, AFolderThatCannotBeMadeIsTriedAgainAtEachWrite)
     JournalFile journal(folder);
     EXPECT_FALSE(journal.HasLeftover());
     wxString reason;
-    EXPECT_FALSE(journal.Write(OnePoint(), kChanged, reason));
+    EXPECT_FALSE(journal.Write(OnePoint(), kChanged, wxString(), reason));
     EXPECT_FALSE(reason.empty());
 
     ASSERT_TRUE(wxRemoveFile(dir));
     LeaveJournal(UntouchedCalibration());
     reason.clear();
-    ASSERT_TRUE(journal.Write(OnePoint(), kChanged, reason)) << reason;
+    ASSERT_TRUE(journal.Write(OnePoint(), kChanged, wxString(), reason)) << reason;
     EXPECT_EQ(FileBytes(Path("journal-1.json")), JournalText(UntouchedCalibration(), kChanged));
     EXPECT_EQ(FileBytes(Path("journal-2.json")), JournalText(OnePoint(), kChanged));
 }

@@ -1,0 +1,70 @@
+#ifndef GRAVIK_TESTS_FUZZ_CALIBRATIONREADCHECK_H
+#define GRAVIK_TESTS_FUZZ_CALIBRATIONREADCHECK_H
+
+// What a reader of a calibration's JSON must hold to, whatever the bytes: it never crashes, and
+// what it accepts is a calibration the program itself could have held (every standard and reading
+// passing the checks of typed ones, in the point's basis too, every stored point a cell the table
+// could show) that it writes back and reads again as it was.
+
+#include "FuzzInput.h"
+
+#include "calc/Numbers.h"
+#include "core/CalibrationJson.h"
+#include "core/WeightCheck.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+inline wxString ShownCalibration(const Calibration& calibration)
+{
+    wxString shown = calibration.unit;
+    for (const StoredPoint& stored : calibration.points)
+        shown << " | " << stored.row.load << " " << stored.row.error << " "
+              << stored.row.uncertainty;
+    return shown;
+}
+
+inline void CheckEntries(const std::vector<WeightFields>& standards,
+                         const std::vector<wxString>& readings)
+{
+    for (const WeightFields& standard : standards)
+        FUZZ_CHECK(!CheckStandard(standard).refusal, standard.nominalMass);
+    for (const wxString& reading : readings)
+        FUZZ_CHECK(ReadNumber(reading).ok, reading);
+}
+
+// Checks what `read` made of the bytes; `write` writes a calibration back as text.
+template <class Read, class Write>
+void CheckCalibrationRead(const std::uint8_t* data, std::size_t size, Read read, Write write)
+{
+    const CalibrationRead got = read(std::string_view(reinterpret_cast<const char*>(data), size));
+    if (!got.calibration)
+    {
+        FUZZ_CHECK(!got.fault.empty(), wxString::FromUTF8(reinterpret_cast<const char*>(data), size));
+        return;
+    }
+    const Calibration& calibration = *got.calibration;
+    FUZZ_CHECK(got.fault.empty(), got.fault);
+    FUZZ_CHECK(got.changed.IsValid(), ShownCalibration(calibration));
+    FUZZ_CHECK(std::find(std::begin(kUnits), std::end(kUnits), calibration.unit) !=
+                   std::end(kUnits),
+               calibration.unit);
+    CheckEntries(calibration.standards, calibration.readings);
+    for (const StoredPoint& stored : calibration.points)
+    {
+        FUZZ_CHECK(CellNumberOf(stored.row.load) && CellNumberOf(stored.row.error) &&
+                       CellNumberOf(stored.row.uncertainty),
+                   ShownCalibration(calibration));
+        CheckEntries(stored.basis.standards, stored.basis.readings);
+    }
+
+    const CalibrationRead again = read(write(got));
+    FUZZ_CHECK(again.calibration && *again.calibration == calibration,
+               ShownCalibration(calibration));
+    FUZZ_CHECK(again.changed.IsEqualTo(got.changed), ShownCalibration(calibration));
+    FUZZ_CHECK(again.file == got.file, got.file);
+}
+
+#endif // GRAVIK_TESTS_FUZZ_CALIBRATIONREADCHECK_H

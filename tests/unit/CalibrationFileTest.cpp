@@ -1,0 +1,155 @@
+#include "core/CalibrationFile.h"
+
+#include "calc/Numbers.h"
+#include "core/Journal.h"
+#include "support/FileBytes.h"
+#include "support/Printers.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/filefn.h>
+#include <wx/filename.h>
+
+#include <string>
+
+namespace
+{
+
+const wxDateTime kChanged(17, wxDateTime::Dec, 2026, 10, 42, 7);
+
+// A morning's calibration of an analytical balance, every field filled, Polish letters and
+// several lines among them.
+Calibration Morning()
+{
+    Calibration calibration = UntouchedCalibration();
+    Identification& id = calibration.identification;
+    id[kCertificateNumber] = L"ŚW/2026/0142";
+    id[kCustomer] = L"Zakład Mięsny „Żubr” sp. z o.o.\nul. Łąkowa 7\n05-800 Pruszków";
+    id[kInstrument] = L"Waga analityczna";
+    id[kManufacturer] = L"Wagi Śląskie";
+    id[kModel] = L"AS 220.X2";
+    id[kSerialNumber] = L"123456";
+    id[kPlace] = L"Laboratorium, pokój 12";
+    id[kCalibrationDate] = L"2026-12-17";
+    id[kTechnician] = L"Jan Kowalski";
+    id[kTemperature] = L"20,5";
+    id[kHumidity] = L"45";
+    id[kRemarks] = L"Waga wypoziomowana.\nBez uwag.";
+    calibration.unit = "g";
+    calibration.fields = {"0,01", "220", "0,0001", "200", "2"};
+    calibration.standards = {{"200", "0,00012", "0.00030", "2"}};
+    calibration.readings = {"200,0001", "200.0002", "200,0001"};
+    for (int i = 0; i < 3; ++i)
+    {
+        PointBasis basis = {
+            {{"100", "0,00005", "0.00016", "2"}}, {"100,0001", "100.0000"}, "2", "0,0001"};
+        calibration.points.push_back(
+            {{FormatFixed(50.0 * (i + 1)) + " g", "0.000050 g", "0.000330 g"}, basis});
+    }
+    return calibration;
+}
+
+// The file's text of the morning with `from` replaced by `to` (once, where it first stands).
+std::string MorningWith(const std::string& from, const std::string& to)
+{
+    std::string text = CalibrationFileText(Morning(), kChanged);
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos)
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+} // namespace
+
+TEST(CalibrationFile, KeepsEveryEntryAsTypedWithEachPointsBasis)
+{
+    Calibration many = Morning();
+    for (int i = 0; i < 1000; ++i)
+        many.points.push_back(many.points.front());
+    Calibration bare = UntouchedCalibration();
+    bare.points = {{{"1.000000 kg", "0.000000 kg", "0.000001 kg"}, {}}};
+    for (const Calibration& calibration : {Morning(), many, UntouchedCalibration(), bare})
+    {
+        const std::string text = CalibrationFileText(calibration, kChanged);
+        const CalibrationRead read = ReadCalibrationFileText(text);
+        ASSERT_TRUE(read.calibration) << read.fault;
+        EXPECT_TRUE(*read.calibration == calibration);
+        EXPECT_EQ(read.changed, kChanged);
+        // Written as it reads: a second round gives the same bytes.
+        EXPECT_EQ(CalibrationFileText(*read.calibration, kChanged), text);
+    }
+}
+
+TEST(CalibrationFile, NamesItsOwnFormatAndIsNoJournal)
+{
+    const std::string text = CalibrationFileText(Morning(), kChanged);
+    EXPECT_EQ(text.rfind("{\n\t\"format\": \"gravik-calibration\",\n\t\"version\": 1,\n", 0), 0u)
+        << text.substr(0, 80);
+    EXPECT_NE(text.find(u8"\"customer\": \"Zakład Mięsny „Żubr” sp. z o.o.\\nul. Łąkowa 7"),
+              std::string::npos);
+
+    const wxString notOurs = L"plik nie jest zapisem wzorcowania programu Gravik";
+    EXPECT_EQ(ReadCalibrationFileText(JournalText(Morning(), kChanged)).fault, notOurs);
+    EXPECT_EQ(ReadJournal(text).fault, notOurs);
+}
+
+// A file that cannot be read gives no calibration at all, and says why.
+TEST(CalibrationFile, RefusesWhatItCannotTrustAndSaysWhy)
+{
+    const std::string whole = CalibrationFileText(Morning(), kChanged);
+    const struct
+    {
+        std::string text;
+        const wchar_t* fault;
+    } cases[] = {
+        {"", L"plik jest niekompletny lub nie jest w formacie JSON"},
+        {"raport z wzorcowania", L"plik jest niekompletny lub nie jest w formacie JSON"},
+        {whole.substr(0, whole.size() / 2), L"plik jest niekompletny lub nie jest w formacie JSON"},
+        {std::string(kMaxCalibrationBytes + 1, ' '), L"plik jest zbyt duży"},
+        {"[]", L"plik nie jest zapisem wzorcowania programu Gravik"},
+        {MorningWith("\"version\": 1", "\"version\": 2"), L"nieobsługiwana wersja zapisu"},
+        {MorningWith("\"version\": 1", "\"version\": 0"), L"nieobsługiwana wersja zapisu"},
+        {MorningWith("\"version\": 1", "\"version\": \"1\""), L"nieobsługiwana wersja zapisu"},
+        {MorningWith("\"model\": \"AS 220.X2\"", "\"model\": 220"),
+         L"pole „identification.model” ma niewłaściwy typ lub go brak"},
+        {MorningWith("\"identification\": {", "\"identification\": {}, \"x\": {"),
+         L"pole „identification.certificateNumber” ma niewłaściwy typ lub go brak"},
+        {MorningWith("\"unit\": \"g\"", "\"unit\": \"lb\""), L"nieznana jednostka „lb”"},
+        {MorningWith("\"50.000000 g\"", "\"50 g\""), L"punkt wzorcowania nr 1 jest niepoprawny"},
+        {MorningWith("\"basis\": {", "\"x\": {"),
+         L"pole „points[0].basis” ma niewłaściwy typ lub go brak"},
+        {MorningWith("\"100,0001\"", "\"sto\""),
+         L"pomiar nr 1 punktu wzorcowania nr 1 jest niepoprawny"},
+        {MorningWith("\"0.00016\"", "\"-\""),
+         L"wzorzec nr 1 punktu wzorcowania nr 1 jest niepoprawny"},
+        {MorningWith("\"coefficient\": \"2\",\n\t\t\t\t\"readingUnit\"",
+                     "\"coefficient\": 2,\n\t\t\t\t\"readingUnit\""),
+         L"pole „points[0].basis.coefficient” ma niewłaściwy typ lub go brak"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.text.substr(0, 300));
+        const CalibrationRead read = ReadCalibrationFileText(c.text);
+        EXPECT_FALSE(read.calibration);
+        EXPECT_EQ(read.fault, c.fault);
+    }
+}
+
+TEST(CalibrationFile, SavedWholeAndOpenedWithinTheLimits)
+{
+    const wxString dir = wxFileName::CreateTempFileName("gravik-file-test-");
+    wxRemoveFile(dir);
+    wxMkdir(dir);
+    const wxString path = dir + "/waga 12.gravik";
+    wxString reason;
+    ASSERT_TRUE(SaveCalibrationFile(path, Morning(), kChanged, reason)) << reason;
+    const CalibrationRead read = OpenCalibrationFile(path);
+    ASSERT_TRUE(read.calibration) << read.fault;
+    EXPECT_TRUE(*read.calibration == Morning());
+
+    EXPECT_EQ(OpenCalibrationFile(dir + "/brak.gravik").fault, L"nie można otworzyć pliku");
+    EXPECT_FALSE(SaveCalibrationFile(dir + "/brak/x.gravik", Morning(), kChanged, reason));
+    EXPECT_FALSE(reason.empty());
+    wxFileName::Rmdir(dir, wxPATH_RMDIR_RECURSIVE);
+}
