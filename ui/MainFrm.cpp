@@ -3,6 +3,7 @@
 #include "app/GravikApp.h"
 #include "core/JournalFile.h"
 
+#include <wx/filehistory.h>
 #include <wx/listctrl.h>
 #include <wx/msgdlg.h>
 #include <wx/textctrl.h>
@@ -11,6 +12,12 @@
 wxBEGIN_EVENT_TABLE(MainFrm, wxFrame)
     EVT_CLOSE(                                              MainFrm::OnClose)
     EVT_TIMER(          ID_JOURNALTIMER,                    MainFrm::journalTimerTick)
+    EVT_MENU(           ID_MNU_NEW,                         MainFrm::MenuFileNew)
+    EVT_MENU(           ID_MNU_OPEN,                        MainFrm::MenuFileOpen)
+    EVT_MENU_RANGE(     wxID_FILE1, wxID_FILE9,             MainFrm::MenuFileRecent)
+    EVT_MENU(           ID_MNU_SAVE,                        MainFrm::MenuFileSave)
+    EVT_MENU(           ID_MNU_SAVEAS,                      MainFrm::MenuFileSaveAs)
+    EVT_MENU(           ID_MNU_QUIT,                        MainFrm::MenuFileQuit)
     EVT_BUTTON(         ID_BTVERCOPYTOCLIPBOARD,            MainFrm::btVerCopyToClipboardClick)
     EVT_BUTTON(         ID_BTREPORT,                        MainFrm::btReportClick)
     EVT_BUTTON(         ID_BTNEWPOINT,                      MainFrm::btNewPointClick)
@@ -81,11 +88,8 @@ MainFrm::~MainFrm() = default;
 void MainFrm::OnClose(wxCloseEvent& event)
 {
     // A close that cannot be refused (the session ends) keeps the journal for the next start.
-    const bool wouldLose = m_unreported && m_model.Entered().HoldsData();
-    if (wouldLose && event.CanVeto() &&
-        wxMessageBox(L"Wprowadzone dane wzorcowania nie zostały zapisane w raporcie. Czy na "
-                     L"pewno zamknąć program?",
-                     L"Zamykanie programu", wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION) != wxYES)
+    const bool wouldLose = m_unsaved && !(m_model.Entered() == UntouchedCalibration());
+    if (event.CanVeto() && !OfferToSave(L"Zamykanie programu"))
     {
         event.Veto();
         return;

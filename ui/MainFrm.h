@@ -10,6 +10,7 @@
 #include <memory>
 
 class DesignScale;
+class wxFileHistory;
 class JournalFile;
 class wxBitmapButton;
 class wxBoxSizer;
@@ -37,6 +38,10 @@ public:
     // Keeps a journal of the calibration in `folder`, so that a crash loses nothing: first offers
     // to restore what a run that ended without closing left there, then writes every change.
     void KeepJournal(const wxString& folder);
+
+    // Puts the calibration of the file at `path` in place of the window's; false, telling the
+    // user why and keeping what the window had, when it cannot be read.
+    bool OpenCalibration(const wxString& path);
 
     // The calibration the window shows, and through which every change of it is made.
     CalibrationModel& Model() { return m_model; }
@@ -126,6 +131,12 @@ public:
         ID_WXSTATICTEXT27 = 1106,
         ID_BTVERCOPYTOCLIPBOARD = 1107,
         ID_JOURNALTIMER = 1108,
+        ID_MNU_NEW = 1109,
+        ID_MNU_OPEN = 1110,
+        ID_MNU_SAVE = 1111,
+        ID_MNU_SAVEAS = 1112,
+        ID_MNU_CALIBRATIONDATA = 1113,
+        ID_MNU_QUIT = 1114,
     };
 
     wxBitmapButton* btVerCopyToClipboard = nullptr;
@@ -214,8 +225,9 @@ public:
 private:
     CalibrationModel m_model;
     wxString m_file;
-    // Points, standards or readings changed since the last report was written.
-    bool m_unreported = false;
+    // The calibration changed since it was last saved to its file or written in a report.
+    bool m_unsaved = false;
+    std::unique_ptr<wxFileHistory> m_recentFiles;
     std::unique_ptr<JournalFile> m_journal;
     // Typing in a field reaches the journal within a second, not at every keystroke.
     wxTimer m_journalTimer;
@@ -223,6 +235,18 @@ private:
     bool m_journalTroubleTold = false;
 
     void CreateGUIControls();
+    void BuildMenuBar();
+    // The title names the open file, marked while it is not saved.
+    void ShowTitle();
+    // Asks, when the calibration changed since it was saved, whether to save it before it is
+    // given up: true to go on (saved, or not to be), false to stay as it is.
+    bool OfferToSave(const wxString& caption);
+    // Save to the open file, or under a name the user chooses; false when nothing was saved.
+    bool Save();
+    bool SaveAs();
+    bool SaveTo(const wxString& path);
+    // The window holds the file at `path` (none when empty), as saved.
+    void HoldFile(const wxString& path);
     void BuildLogo(const DesignScale& scale);
     void BuildScalePage(const DesignScale& scale);
     void BuildWeightPage(const DesignScale& scale);
@@ -242,9 +266,8 @@ private:
     void ShowPoints(const CalibrationChange& change);
     // What the window does after each change of the model: shows it, and keeps it in the journal.
     void CalibrationChanged(const CalibrationChange& change);
-    // A change is kept: a close would now lose stored points, standards or readings (`losable`),
-    // and the journal takes it at once.
-    void KeepChange(bool losable);
+    // A change is kept: the calibration is no longer as saved, and the journal takes it at once.
+    void KeepChange();
     // The journal takes the calibration as it is now, or says once why it cannot.
     void WriteJournal();
     // The journal's end with the window: removed, or kept for the next start when a close that
@@ -256,6 +279,12 @@ private:
                                 const wxString& nothingSelected, const wxString& question);
 
     void OnClose(wxCloseEvent& event);
+    void MenuFileNew(wxCommandEvent& event);
+    void MenuFileOpen(wxCommandEvent& event);
+    void MenuFileRecent(wxCommandEvent& event);
+    void MenuFileSave(wxCommandEvent& event);
+    void MenuFileSaveAs(wxCommandEvent& event);
+    void MenuFileQuit(wxCommandEvent& event);
     void journalTimerTick(wxTimerEvent& event);
     void btVerCopyToClipboardClick(wxCommandEvent& event);
     void btReportClick(wxCommandEvent& event);

@@ -21,7 +21,8 @@ void MainFrm::btReportClick(wxCommandEvent&)
                      "Raport", wxOK | wxICON_ERROR);
         return;
     }
-    m_unreported = false;
+    m_unsaved = false;
+    ShowTitle();
 
     ReportFrm* report = new ReportFrm(this, 1, "Raport", wxDefaultPosition, wxDefaultSize,
                                       wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxMAXIMIZE_BOX |

@@ -29,13 +29,16 @@ void MainFrm::KeepJournal(const wxString& folder)
         m_journal->Remove();
         return;
     }
-    const wxString question = L"Poprzednie wzorcowanie nie zostało zakończone (punkty: " +
-                              FormatInt(left.points.size()) + L", wzorce: " +
-                              FormatInt(left.standards.size()) + L", pomiary: " +
-                              FormatInt(left.readings.size()) + L"). Przywrócić wprowadzone dane?";
+    const wxString question =
+        L"Poprzednie wzorcowanie (ostatnia zmiana " + read.changed.Format("%Y-%m-%d %H:%M") +
+        L") nie zostało zakończone (punkty: " + FormatInt(left.points.size()) + L", wzorce: " +
+        FormatInt(left.standards.size()) + L", pomiary: " + FormatInt(left.readings.size()) +
+        L"). Przywrócić wprowadzone dane?";
     if (wxMessageBox(question, caption, wxYES_NO | wxYES_DEFAULT | wxICON_QUESTION) != wxYES)
     {
-        m_journal->KeepLeftoverAside(read.changed);
+        const wxString kept = m_journal->KeepLeftoverAside(read.changed);
+        wxMessageBox(L"Poprzednie wzorcowanie zachowano w pliku " + kept + L".", caption,
+                     wxOK | wxICON_INFORMATION);
         return;
     }
     // The journal's reader accepts only what the model takes: this puts it all in place.
@@ -46,13 +49,20 @@ void MainFrm::KeepJournal(const wxString& folder)
     }
     m_journal->TakeOverLeftover();
     m_changed = read.changed;
+    // Whether the calibration is still as in its file, nobody can tell: it is offered for saving.
+    m_file = read.file;
+    m_unsaved = true;
+    ShowTitle();
 }
 
-void MainFrm::KeepChange(bool losable)
+void MainFrm::KeepChange()
 {
-    if (losable)
-        m_unreported = true;
     m_changed = wxDateTime::Now();
+    if (!m_unsaved)
+    {
+        m_unsaved = true;
+        ShowTitle();
+    }
     WriteJournal();
 }
 

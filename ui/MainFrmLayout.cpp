@@ -116,7 +116,8 @@ void MainFrm::CreateGUIControls()
         scale.ApplyToColumns(list);
     ShowUnit();
 
-    SetTitle("TESK Gravik v" GRAVIK_VERSION);
+    BuildMenuBar();
+    ShowTitle();
     const wxBitmapBundle icon = wxBitmapBundle::FromSVG(Self_MainFrm, wxSize(32, 32));
     wxIconBundle icons;
     for (int side : {32, 64})

@@ -9,42 +9,45 @@ void MainFrm::CalibrationChanged(const CalibrationChange& change)
     switch (change.part)
     {
     case Part::Identification:
-        KeepChange(true);
+        KeepChange();
         return;
     case Part::Unit:
         ShowUnit();
-        m_changed = wxDateTime::Now();
-        WriteJournal();
+        KeepChange();
         return;
     case Part::Fields:
         MarkUnreadableFields();
         RefreshCalculation();
         // Typing reaches the journal within a second, not at every keystroke.
         m_changed = wxDateTime::Now();
+        if (!m_unsaved)
+        {
+            m_unsaved = true;
+            ShowTitle();
+        }
         if (m_journal && !m_journalTimer.IsRunning())
             m_journalTimer.StartOnce(1000);
         return;
     case Part::Standards:
         ShowStandards(change);
         RefreshCalculation();
-        KeepChange(true);
+        KeepChange();
         return;
     case Part::Readings:
         ShowReadings(change);
         RefreshCalculation();
-        KeepChange(true);
+        KeepChange();
         return;
     case Part::Points:
         ShowPoints(change);
-        KeepChange(true);
+        KeepChange();
         return;
     case Part::NewPoint:
         ShowFields();
         ShowStandards(change);
         ShowReadings(change);
         RefreshCalculation();
-        // What the cleared point held is given up by choice: nothing more for a close to lose.
-        KeepChange(false);
+        KeepChange();
         return;
     case Part::Everything:
         chUnit->SetStringSelection(m_model.Entered().unit);
@@ -53,8 +56,8 @@ void MainFrm::CalibrationChanged(const CalibrationChange& change)
         ShowStandards(change);
         ShowReadings(change);
         ShowPoints(change);
+        // Whoever put the calibration in place says whether it is saved.
         RefreshCalculation();
-        m_unreported = m_model.Entered().HoldsData();
         return;
     }
 }

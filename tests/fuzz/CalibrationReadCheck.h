@@ -42,7 +42,8 @@ void CheckCalibrationRead(const std::uint8_t* data, std::size_t size, Read read,
     const CalibrationRead got = read(std::string_view(reinterpret_cast<const char*>(data), size));
     if (!got.calibration)
     {
-        FUZZ_CHECK(!got.fault.empty(), wxString::FromUTF8(reinterpret_cast<const char*>(data), size));
+        FUZZ_CHECK(!got.fault.empty(),
+                   wxString::FromUTF8(reinterpret_cast<const char*>(data), size));
         return;
     }
     const Calibration& calibration = *got.calibration;
