@@ -5,6 +5,7 @@
 #include "calc/Numbers.h"
 #include "ui/Accessibility.h"
 #include "ui/CompactTheme.h"
+#include "ui/WindowFrame.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/choice.h>
@@ -31,6 +32,7 @@ void MainFrm::btAddMeasClick(wxCommandEvent& event)
                                  wxDefaultPosition);
         MarkAsDialog(&dialog);
         FitWhenShown(&dialog);
+        IgnoreFrameReportsWhileHidden(&dialog);
         if (dialog.ShowModal() != wxID_OK)
             return;
         typed = dialog.GetValue();
