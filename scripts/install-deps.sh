@@ -11,7 +11,7 @@ packages=(
     libwxgtk3.2-dev libgtk-3-dev wx3.2-i18n
     libgtest-dev libbenchmark-dev nlohmann-json3-dev
     xvfb xauth xclip imagemagick librsvg2-bin
-    dpkg-dev libx11-dev xdotool x11-utils
+    dpkg-dev libx11-dev xdotool x11-utils openbox
     desktop-file-utils appstream lintian man-db groff-base
     fonts-dejavu-core fonts-liberation
     locales

@@ -18,6 +18,9 @@ void FitWhenShown(wxWindow* window)
             return;
         for (wxWindow* child : window->GetChildren())
             child->InvalidateBestSize();
+        // It grows about its centre, so that a window centred on its parent stays centred.
+        const wxPoint centre = window->GetPosition() + window->GetSize() / 2;
         window->GetSizer()->SetSizeHints(window);
+        window->Move(centre - window->GetSize() / 2);
     });
 }

@@ -12,9 +12,9 @@ void ApplyCompactTheme(wxWindow* window);
 // is realised has the size of the toolkit's default font, larger than the layout's.
 void FitLabel(wxStaticText* label);
 
-// Sizes a window laid out by its sizer again once it is shown. GTK styles a window's widgets
-// only then: what they measured before is too small for a larger desktop font, and a text
-// field would cut its text.
+// Sizes a window laid out by its sizer again once it is shown, about its centre. GTK styles a
+// window's widgets only then: what they measured before is too small for a larger desktop font,
+// and a text field would cut its text.
 void FitWhenShown(wxWindow* window);
 
 #endif

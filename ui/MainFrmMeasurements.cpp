@@ -4,6 +4,7 @@
 #include "ui/Accessibility.h"
 #include "ui/CompactTheme.h"
 #include "ui/ListRows.h"
+#include "ui/WindowFrame.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/choice.h>
@@ -32,6 +33,7 @@ void MainFrm::btAddMeasClick(wxCommandEvent& event)
                                  wxDefaultPosition);
         MarkAsDialog(&dialog);
         FitWhenShown(&dialog);
+        IgnoreFrameReportsWhileHidden(&dialog);
         if (dialog.ShowModal() != wxID_OK)
             return;
         typed = dialog.GetValue();

@@ -3,6 +3,7 @@
 #include "core/ReportDocument.h"
 #include "ui/DesignScale.h"
 #include "ui/ReportPrinting.h"
+#include "ui/WindowFrame.h"
 
 #include <wx/accel.h>
 #include <wx/datetime.h>
@@ -69,11 +70,13 @@ ReportFrm::ReportFrm(wxWindow* parent, wxWindowID id, const wxString& title, con
                      const wxSize& size, long style)
 {
     Create(parent, id, title, pos, size, style, wxFrameNameStr);
+    IgnoreFrameReportsWhileHidden(this);
     CreateGUIControls();
     // The report shows in the desktop's own font; its window grows as the layout's text does.
     const DesignScale scale(this);
     SetPosition(scale(wxPoint(8, 8)));
     SetSize(scale(wxSize(650, 400)));
+    ShowWithoutWaitingForFrame(this);
     // However far the user shrinks it, the view keeps room for its scroll bars: GTK cannot lay
     // them out in less than about 60 x 60 pixels, and says so in a critical each time it tries.
     SetMinSize(scale(wxSize(200, 150)));

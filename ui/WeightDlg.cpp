@@ -12,6 +12,7 @@
 #include "ui/Keyboard.h"
 #include "ui/Look.h"
 #include "ui/ShowRefusal.h"
+#include "ui/WindowFrame.h"
 
 #include <wx/button.h>
 #include <wx/icon.h>
@@ -30,6 +31,7 @@ WeightDlg::WeightDlg(wxWindow* parent, wxWindowID id, const wxString& title, con
                      const wxSize& size, long style)
 {
     wxDialog::Create(parent, id, title, pos, size, style, wxDialogNameStr);
+    IgnoreFrameReportsWhileHidden(this);
     CreateGUIControls();
 }
 
@@ -74,6 +76,7 @@ void WeightDlg::CreateGUIControls()
     SetTitle("Parametry wzorca");
     SetIcon(wxNullIcon);
     SetSize(scale(wxRect(7, 8, 308, 257)));
+    ShowWithoutWaitingForFrame(this);
     Center();
 }
 

@@ -1,10 +1,12 @@
 // What the tests need of GTK itself.
 
 #include "gui/GuiTest.h"
+#include "gui/gtk/WindowManager.h"
 
 #include <wx/notebook.h>
 #include <wx/textctrl.h>
 
+#include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
 #include <algorithm>
@@ -22,6 +24,23 @@ void ActivateWindow(wxWindow* window)
 {
     if (GdkWindow* native = gtk_widget_get_window(static_cast<GtkWidget*>(window->GetHandle())))
         gdk_window_focus(native, GDK_CURRENT_TIME);
+}
+
+// The window manager announces what it supports on the root window; the frame of each window it
+// manages is among it.
+bool WindowManagerRuns()
+{
+    GdkScreen* screen = gdk_screen_get_default();
+    return GDK_IS_X11_SCREEN(screen) &&
+           gdk_x11_screen_supports_net_wm_hint(screen,
+                                               gdk_atom_intern_static_string("_NET_FRAME_EXTENTS"));
+}
+
+// GDK marks a window withdrawn until the X server reports it mapped.
+bool MappedOnScreen(wxWindow* window)
+{
+    GdkWindow* native = gtk_widget_get_window(static_cast<GtkWidget*>(window->GetHandle()));
+    return native && !(gdk_window_get_state(native) & GDK_WINDOW_STATE_WITHDRAWN);
 }
 
 double TextResolution()

@@ -1,4 +1,5 @@
 #include "gui/GuiTest.h"
+#include "gui/gtk/WindowManager.h"
 #include "support/FileBytes.h"
 
 #include "core/DurableFile.h"
@@ -286,6 +287,32 @@ TEST_F(ReportFrmTest, ShrunkAsFarAsItGoesItKeepsRoomForTheScrollBars)
     EXPECT_EQ(frame->GetSize(), frame->GetMinSize());
     EXPECT_TRUE(frame->htmlWindow->HasScrollbar(wxHORIZONTAL));
     EXPECT_TRUE(frame->htmlWindow->HasScrollbar(wxVERTICAL));
+}
+
+// Under a window manager too (the suite runs this again under one, alone and with the dialogs'
+// tests): each report window opens at its place and lays its view out without a GTK critical,
+// which fails the test. The first is framed as the first window of the program; the others follow
+// one that the window manager let go of before the toolkit deleted it: closing hides a window at
+// once and deletes it at the toolkit's next idle time, which a busy program reaches later.
+TEST_F(ReportFrmTest, ThreeOpenCloseCyclesOpenAtTheirPlaceWithoutCriticals)
+{
+    WriteReport(Rows(30, "g"));
+    for (int cycle = 1; cycle <= 3; ++cycle)
+    {
+        SCOPED_TRACE(cycle);
+        ReportFrm* frame = NewReportFrm();
+        frame->InitDialog();
+        frame->Show(true);
+        ASSERT_TRUE(
+            WaitFor("the report window on screen", [frame] { return MappedOnScreen(frame); }));
+        EXPECT_EQ(frame->GetPosition(), DesignScale(frame)(wxPoint(8, 8)));
+
+        frame->Hide();
+        PumpEvents(500);
+        SendMenu(frame, ReportFrm::ID_MNU_CLOSE);
+        wxTheApp->ProcessIdle();
+        EXPECT_FALSE(IsOpen(frame));
+    }
 }
 
 TEST_F(ReportFrmTest, BuiltWithOnlyAnHtmlViewAndItsOwnPrintingObject)

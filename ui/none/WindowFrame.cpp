@@ -1,0 +1,11 @@
+// Elsewhere the toolkit asks the system for each window's frame and keeps no record to spoil.
+
+#include "ui/WindowFrame.h"
+
+void IgnoreFrameReportsWhileHidden(wxTopLevelWindow*)
+{
+}
+
+void ShowWithoutWaitingForFrame(wxTopLevelWindow*)
+{
+}
