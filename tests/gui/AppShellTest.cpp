@@ -57,7 +57,9 @@ TEST(AppShell, ClosingDestroysWindowAndAsksNothing)
     ResetAppObjects();
     MainFrm* frame = CreateMainWindow();
     frame->Show(true);
+    // Typed and taken back: nothing is left to lose.
     frame->tcScaleMinLoad->SetValue("1");
+    frame->tcScaleMinLoad->SetValue("");
 
     // Any question would reach the safety-net hook and fail the test.
     EXPECT_TRUE(frame->Close());

@@ -102,6 +102,9 @@ public:
     {
     }
 
+    // What the answer does with `dialog`, as when the dialog is shown.
+    int Answer(T* dialog) const { return m_answer(dialog); }
+
 protected:
     int OnInvoked(T* dialog) const override { return m_answer(dialog); }
 

@@ -26,17 +26,18 @@
 namespace
 {
 
-const wxString kCloseQuestion = wxString::FromUTF8(
-    "Wprowadzone dane wzorcowania nie zostały zapisane w raporcie. Czy na pewno zamknąć program?");
 const wxString kCloseCaption = "Zamykanie programu";
 const wxString kRestoreCaption = "Przywracanie wzorcowania";
 
-wxString RestoreQuestion(int points, int standards, int readings)
+// The question asked when the journal in `journal` is found at the start: it says when the
+// calibration last changed, in local time to the minute.
+wxString RestoreQuestion(const std::string& journal, int points, int standards, int readings)
 {
-    return wxString::Format(wxString::FromUTF8("Poprzednie wzorcowanie nie zostało zakończone "
-                                               "(punkty: %d, wzorce: %d, pomiary: %d). "
-                                               "Przywrócić wprowadzone dane?"),
-                            points, standards, readings);
+    const wxDateTime changed = ReadJournal(journal).changed;
+    return wxString::Format(wxString::FromUTF8("Poprzednie wzorcowanie (ostatnia zmiana %s) nie "
+                                               "zostało zakończone (punkty: %d, wzorce: %d, "
+                                               "pomiary: %d). Przywrócić wprowadzone dane?"),
+                            changed.Format("%Y-%m-%d %H:%M"), points, standards, readings);
 }
 
 // A fresh folder for journals, removed with what is in it afterwards.
@@ -173,11 +174,12 @@ protected:
 
 } // namespace
 
-TEST_F(JournalTest, CloseAsksOnlyWhenStoredDataWouldBeLost)
+TEST_F(JournalTest, CloseAsksOnlyWhenWhatWasEnteredWouldBeLost)
 {
     frame->KeepJournal(state.Path());
-    // Fields alone are nothing to lose.
-    FillScale(frame);
+    // A field typed and emptied again leaves nothing to lose.
+    frame->tcScaleMinLoad->SetValue("1");
+    frame->tcScaleMinLoad->SetValue("");
     EXPECT_TRUE(frame->Close());
     EXPECT_TRUE(IsClosing(frame));
     wxTheApp->ProcessIdle();
@@ -187,16 +189,12 @@ TEST_F(JournalTest, CloseAsksOnlyWhenStoredDataWouldBeLost)
     frame->KeepJournal(state.Path());
     CalibrateSamplePoints(frame);
     const Shown before = ShownIn(frame);
-    wxTEST_DIALOG(EXPECT_FALSE(frame->Close()),
-                  ExpectMessage(kCloseQuestion, kCloseCaption,
-                                wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION, wxID_NO));
+    wxTEST_DIALOG(EXPECT_FALSE(frame->Close()), ExpectUnsavedQuestion(kCloseCaption, wxID_CANCEL));
     EXPECT_FALSE(IsClosing(frame));
     EXPECT_TRUE(ShownIn(frame) == before);
     EXPECT_EQ(state.Names("journal-*.json"), std::vector<wxString>{"journal-1.json"});
 
-    wxTEST_DIALOG(EXPECT_TRUE(frame->Close()),
-                  ExpectMessage(kCloseQuestion, kCloseCaption,
-                                wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION, wxID_YES));
+    wxTEST_DIALOG(EXPECT_TRUE(frame->Close()), ExpectUnsavedQuestion(kCloseCaption, wxID_NO));
     EXPECT_TRUE(IsClosing(frame));
     // A normal close leaves no journal to restore.
     EXPECT_EQ(state.Names("journal-*.json"), std::vector<wxString>{});
@@ -239,6 +237,7 @@ TEST_F(JournalTest, AWindowThatEndedWithoutClosingIsRestored)
         return FileBytes(state.File("journal-1.json")).find("12,5 kg") != std::string::npos;
     }));
 
+    const std::string journal = FileBytes(state.File("journal-1.json"));
     EndWithoutClosing(frame);
     ResetAppObjects();
     wxRemoveFile("raport.htm");
@@ -246,7 +245,7 @@ TEST_F(JournalTest, AWindowThatEndedWithoutClosingIsRestored)
     frame = CreateMainWindow();
     frame->Show(true);
     wxTEST_DIALOG(frame->KeepJournal(state.Path()),
-                  ExpectMessage(RestoreQuestion(3, 2, 5), kRestoreCaption,
+                  ExpectMessage(RestoreQuestion(journal, 3, 2, 5), kRestoreCaption,
                                 wxYES_NO | wxYES_DEFAULT | wxICON_QUESTION, wxID_YES));
     EXPECT_TRUE(ShownIn(frame) == before);
     EXPECT_EQ(before.marked, (std::vector<bool>{false, false, false, true, false}));
@@ -254,9 +253,7 @@ TEST_F(JournalTest, AWindowThatEndedWithoutClosingIsRestored)
     EXPECT_EQ(Engine().weights.size(), 2u);
 
     // What was restored is asked about at the close until a report of this window holds it.
-    wxTEST_DIALOG(EXPECT_FALSE(frame->Close()),
-                  ExpectMessage(kCloseQuestion, kCloseCaption,
-                                wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION, wxID_NO));
+    wxTEST_DIALOG(EXPECT_FALSE(frame->Close()), ExpectUnsavedQuestion(kCloseCaption, wxID_CANCEL));
     Click(frame->btReport);
     EXPECT_EQ(FileBytes("raport.htm"), report);
 }
@@ -272,9 +269,15 @@ TEST_F(JournalTest, AnsweringNoStartsEmptyAndKeepsTheJournalAside)
     frame = CreateMainWindow();
     frame->Show(true);
     const Shown untouched = ShownIn(frame);
+    // Kept aside under the time of its last change, and the user is told where.
+    const wxString keptPath =
+        state.File("kept-" + ReadJournal(journal).changed.Format("%Y-%m-%d-%H%M%S") + ".json");
     wxTEST_DIALOG(frame->KeepJournal(state.Path()),
-                  ExpectMessage(RestoreQuestion(3, 2, 4), kRestoreCaption,
-                                wxYES_NO | wxYES_DEFAULT | wxICON_QUESTION, wxID_NO));
+                  ExpectMessage(RestoreQuestion(journal, 3, 2, 4), kRestoreCaption,
+                                wxYES_NO | wxYES_DEFAULT | wxICON_QUESTION, wxID_NO),
+                  ExpectMessage(wxString::FromUTF8("Poprzednie wzorcowanie zachowano w pliku ") +
+                                    keptPath + ".",
+                                kRestoreCaption, wxOK | wxICON_INFORMATION));
     EXPECT_TRUE(ShownIn(frame) == untouched);
     const std::vector<wxString> kept = state.Names("kept-*.json");
     ASSERT_EQ(kept.size(), 1u);

@@ -23,6 +23,21 @@ wxString SumDoubt(const wxString& sum, const wxString& load)
            wxString::FromUTF8(") różni się od obciążenia punktu (") + load + ").";
 }
 
+ExpectDialog<wxMessageDialog> ExpectUnsavedQuestion(const wxString& caption, int answer,
+                                                    CallSite site)
+{
+    const ExpectDialog<wxMessageDialog> message = ExpectMessage(
+        wxString::FromUTF8("Wprowadzone dane wzorcowania nie zostały zapisane. Zapisać je?"),
+        caption, wxYES_NO | wxCANCEL | wxYES_DEFAULT | wxICON_QUESTION, answer, site);
+    return ExpectDialog<wxMessageDialog>([=](wxMessageDialog* box) {
+        ExpectEqualAt(
+            site, "the question's buttons",
+            std::vector<wxString>{box->GetYesLabel(), box->GetNoLabel(), box->GetCancelLabel()},
+            std::vector<wxString>{"Zapisz", "Nie zapisuj", "Anuluj"});
+        return message.Answer(box);
+    });
+}
+
 ExpectDialog<wxMessageDialog> ExpectDoubts(const std::vector<wxString>& doubts, int answer,
                                            CallSite site)
 {

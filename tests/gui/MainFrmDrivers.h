@@ -25,6 +25,13 @@ wxString SumDoubt(const wxString& sum, const wxString& load);
 
 // Expects the question asked before a doubtful point is stored, naming exactly `doubts` in this
 // order, and answers it with `answer` (wxID_YES stores the point); fails the test at `site`.
+// Expects the question asked before a calibration not saved since its last change is given up
+// (caption "Zamykanie programu", "Nowe wzorcowanie" or "Otwieranie wzorcowania"), with its three
+// buttons "Zapisz", "Nie zapisuj" and "Anuluj", and answers it with `answer` (wxID_YES saves,
+// wxID_NO goes on without, wxID_CANCEL stays); fails the test at `site`.
+ExpectDialog<wxMessageDialog> ExpectUnsavedQuestion(const wxString& caption, int answer,
+                                                    CallSite site = Here());
+
 ExpectDialog<wxMessageDialog> ExpectDoubts(const std::vector<wxString>& doubts,
                                            int answer = wxID_YES, CallSite site = Here());
 

@@ -238,7 +238,8 @@ TEST(Journal, RefusesWhatItCannotTrustAndSaysWhy)
         {SampleTextWith("\"readings\": [", "\"readings\": " + manyReadings + ", \"x\": ["),
          L"zbyt wiele pomiarów"},
         {std::string(100000, '[') + std::string(100000, ']'), L"plik ma niepoprawną budowę"},
-        {SampleTextWith("\"points\": [", "\"points\": [[[[[[[]]]]]],"), L"plik ma niepoprawną budowę"},
+        {SampleTextWith("\"points\": [", "\"points\": [[[[[[[]]]]]],"),
+         L"plik ma niepoprawną budowę"},
         {manyValues, L"plik jest zbyt duży"},
         {std::string(kMaxJournalBytes + 1, ' '), L"plik jest zbyt duży"},
     };

@@ -2,7 +2,7 @@
 // which places a window only once it has framed it: there GTK's toolkit sizes and places each new
 // window from the frame that it last heard of around any window.
 
-#include "gui/GuiTest.h"
+#include "gui/MainFrmDrivers.h"
 #include "gui/gtk/WindowManager.h"
 
 #include "ui/MainFrm.h"
