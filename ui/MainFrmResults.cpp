@@ -2,10 +2,10 @@
 
 #include "calc/Calculation.h"
 #include "calc/Numbers.h"
-#include "core/LiveField.h"
 #include "core/ResultText.h"
 #include "ui/CompactTheme.h"
 #include "ui/Look.h"
+#include "ui/UnreadableMark.h"
 
 #include <wx/choice.h>
 #include <wx/listctrl.h>
@@ -14,28 +14,6 @@
 
 namespace
 {
-
-// Marks a live field that holds no number, and takes the mark away once it holds one again.
-void MarkUnreadable(wxTextCtrl* field)
-{
-    const bool unreadable = ReadLiveField(field->GetValue()).unreadable;
-    if (unreadable == (field->GetToolTip() != nullptr))
-        return;
-    if (unreadable)
-    {
-        // Dark text on the light red, whatever colours the desktop's theme gives fields.
-        field->SetBackgroundColour(kUnreadableField);
-        field->SetForegroundColour(kInk);
-        field->SetToolTip(L"Nieczytelna wartość: wpisz liczbę, np. 0.01 lub 0,01.");
-    }
-    else
-    {
-        field->SetBackgroundColour(wxNullColour);
-        field->SetForegroundColour(wxNullColour);
-        field->UnsetToolTip();
-    }
-    field->Refresh();
-}
 
 // Only the focused row holds the state: asking each of ten thousand rows would take long.
 void ClearFocusedRows(wxListCtrl* list)

@@ -113,6 +113,14 @@ void Click(wxWindow* button)
     button->GetEventHandler()->ProcessEvent(click);
 }
 
+void PressEscape(wxDialog& dialog)
+{
+    wxKeyEvent escape(wxEVT_CHAR_HOOK);
+    escape.m_keyCode = WXK_ESCAPE;
+    escape.SetEventObject(&dialog);
+    dialog.GetEventHandler()->ProcessEvent(escape);
+}
+
 void MouseClickOn(wxWindow* window)
 {
     wxUIActionSimulator sim;

@@ -136,6 +136,9 @@ std::vector<wxString> Column(const wxListCtrl* list, int column);
 // Sends a button click as the toolkit would: from the button, with it as the event object.
 void Click(wxWindow* button);
 
+// Sends Escape to a dialog as the toolkit's key hook would, whichever control has the focus.
+void PressEscape(wxDialog& dialog);
+
 // Gives a list row the focus, which is what a click on the row reports.
 void FocusRow(wxListCtrl* list, long row);
 
@@ -228,8 +231,9 @@ double TextResolution();
 // rectangle when the tab is not shown, e.g. scrolled out of sight (platform file).
 wxRect ShownTabRect(class wxNotebook* notebook, size_t page);
 
-// How many pixels of its line of text a single-line field cuts off (platform file).
-int CutOffTextPixels(class wxTextCtrl* field);
+// How many pixels of `lines` lines of text a field cuts off: a single-line field shows one, a
+// multi-line one as many as it has room for (platform file).
+int CutOffTextPixels(class wxTextCtrl* field, int lines = 1);
 
 // From here on, each critical or warning that the toolkit itself logs fails the running test
 // (platform file).

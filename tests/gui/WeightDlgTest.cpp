@@ -125,14 +125,6 @@ public:
     HookedWeightDlg* const dlg;
 };
 
-void PressEscape(wxDialog& dlg)
-{
-    wxKeyEvent escape(wxEVT_CHAR_HOOK);
-    escape.m_keyCode = WXK_ESCAPE;
-    escape.SetEventObject(&dlg);
-    dlg.GetEventHandler()->ProcessEvent(escape);
-}
-
 const wchar_t kNotPositive[] = L"Masa nominalna powinna być większa od zera.";
 const wchar_t kEditing[] = L"Edycja wzorca";
 const wchar_t kNoValue[] = L"Brak wartości";

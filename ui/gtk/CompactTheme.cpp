@@ -8,7 +8,9 @@
 // the layout's: the five tabs would not fit the notebook, a 21 pixel high unit choice
 // would show no text, and a 28 pixel button would crop its 24 pixel picture. These rules
 // take the padding back to what the layout leaves. Entries lose theirs only in the windows
-// laid out in pixels: the toolkit's own dialogs size theirs for the padding.
+// laid out in pixels: the toolkit's own dialogs size theirs for the padding. There a multi-line
+// field, which the theme does not pad at all, gets a little, so that its text stands clear of
+// its frame and in line with the entries' text.
 static const char kCompactCss[] = R"css(
 notebook > header > tabs > tab {
     min-height: 0;
@@ -19,6 +21,9 @@ notebook > header > tabs > tab {
     min-height: 0;
     padding-top: 0;
     padding-bottom: 0;
+}
+.gravik-compact textview {
+    padding: 2px 6px;
 }
 button {
     min-height: 0;

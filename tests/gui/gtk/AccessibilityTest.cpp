@@ -3,6 +3,7 @@
 
 #include "gui/MainFrmDrivers.h"
 
+#include "ui/CalibrationDataDlg.h"
 #include "ui/MainFrm.h"
 #include "ui/WeightDlg.h"
 
@@ -302,6 +303,39 @@ TEST_F(MainFrmTest, StandardDialogIsAnnouncedAsADialogWithLabelledFields)
         {dialog->tcUncertainity, {dialog->WxStaticText3}},
         {dialog->tcCoefficient, {dialog->WxStaticText4}},
     });
+    DestroyTopLevel(dialog);
+}
+
+TEST(CalibrationDataDlg, IsAnnouncedAsADialogWithEachFieldByItsLabel)
+{
+    CalibrationDataDlg* dialog = new CalibrationDataDlg(nullptr, Identification{});
+    dialog->Show();
+    WaitFor("the dialog shown on screen", [dialog] { return dialog->IsShownOnScreen(); });
+
+    EXPECT_EQ(atk_object_get_role(Accessible(dialog)), ATK_ROLE_DIALOG);
+    EXPECT_EQ(Name(Accessible(dialog)), "Dane wzorcowania");
+    const auto& fields = dialog->fields;
+    ExpectAnnouncedOnFocus({
+        {fields[kCertificateNumber], L"Numer świadectwa:", kField},
+        // A multi-line field takes the focus on the text view inside it.
+        {fields[kCustomer], L"Zleceniodawca:", kField},
+        {fields[kInstrument], L"Przyrząd:", kField},
+        {fields[kManufacturer], L"Producent:", kField},
+        {fields[kModel], L"Model:", kField},
+        {fields[kSerialNumber], L"Numer fabryczny:", kField},
+        {fields[kPlace], L"Miejsce wzorcowania:", kField},
+        {fields[kCalibrationDate], L"Data wzorcowania:", kField},
+        {fields[kTechnician], L"Wykonał:", kField},
+        {fields[kTemperature], L"Temperatura otoczenia [°C]:", kField},
+        {fields[kHumidity], L"Wilgotność względna [%]:", kField},
+        {fields[kRemarks], L"Uwagi:", kField},
+        {dialog->btSave, L"Zapisz", kButton},
+        {dialog->btCancel, L"Anuluj", kButton},
+    });
+    std::vector<Labelled> labelled;
+    for (size_t entry = 0; entry < fields.size(); ++entry)
+        labelled.push_back({fields[entry], {dialog->labels[entry]}});
+    ExpectLabelled(labelled);
     DestroyTopLevel(dialog);
 }
 

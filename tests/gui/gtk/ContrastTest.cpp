@@ -4,6 +4,7 @@
 
 #include "gui/MainFrmDrivers.h"
 
+#include "ui/CalibrationDataDlg.h"
 #include "ui/MainFrm.h"
 #include "ui/WeightDlg.h"
 
@@ -169,12 +170,13 @@ GtkWidget* Native(wxWindow* window)
     return GTK_WIDGET(window->GetHandle());
 }
 
-// The widget that draws a control's text: the entry itself, or the label inside a button,
-// or the cell view inside a choice.
+// The widget that draws a control's text: the entry itself, the text view inside a multi-line
+// field's scrolled window, the label inside a button, or the cell view inside a choice.
 GtkWidget* TextWidgetOf(wxWindow* window)
 {
     GtkWidget* widget = Native(window);
-    if (dynamic_cast<wxChoice*>(window))
+    const auto* field = dynamic_cast<wxTextCtrl*>(window);
+    if (dynamic_cast<wxChoice*>(window) || (field && field->IsMultiLine()))
         return gtk_bin_get_child(GTK_BIN(widget));
     if (dynamic_cast<wxButton*>(window))
         return FirstLabelIn(widget);
@@ -277,6 +279,20 @@ TEST(ContrastDialogs, EveryTextOfTheReadingDialog)
 {
     wxTextEntryDialog* dlg = new wxTextEntryDialog(
         nullptr, "Podaj wynik pomiaru w [g]", "Nowy pomiar", "150.002", wxOK | wxCANCEL | wxCENTRE);
+    dlg->Show();
+    WaitFor("the dialog shown on screen", [dlg] { return dlg->IsShownOnScreen(); });
+    ExpectLegibleTexts(dlg);
+    DestroyTopLevel(dlg);
+}
+
+// With a temperature that is no number, so that its mark is measured too.
+TEST(ContrastDialogs, EveryTextOfTheCalibrationDataDialog)
+{
+    Identification shown;
+    shown[kCustomer] = L"Zakład Mięsny\nul. Źródlana 7";
+    shown[kTemperature] = "ok. 20";
+    shown[kRemarks] = "Brak";
+    CalibrationDataDlg* dlg = new CalibrationDataDlg(nullptr, shown);
     dlg->Show();
     WaitFor("the dialog shown on screen", [dlg] { return dlg->IsShownOnScreen(); });
     ExpectLegibleTexts(dlg);

@@ -62,20 +62,45 @@ wxRect ShownTabRect(wxNotebook* notebook, size_t page)
     return wxRect(x, y, gtk_widget_get_allocated_width(tab), gtk_widget_get_allocated_height(tab));
 }
 
-int CutOffTextPixels(wxTextCtrl* field)
+namespace
 {
-    GtkWidget* entry = static_cast<GtkWidget*>(field->GetHandle());
-    GtkStyleContext* style = gtk_widget_get_style_context(entry);
+
+// The room between a widget's border and padding, in pixels high.
+int InnerHeight(GtkWidget* widget)
+{
+    GtkStyleContext* style = gtk_widget_get_style_context(widget);
     const GtkStateFlags state = gtk_style_context_get_state(style);
     GtkBorder padding;
     GtkBorder border;
     gtk_style_context_get_padding(style, state, &padding);
     gtk_style_context_get_border(style, state, &border);
-    const int room = gtk_widget_get_allocated_height(entry) - padding.top - padding.bottom -
-                     border.top - border.bottom;
+    return gtk_widget_get_allocated_height(widget) - padding.top - padding.bottom - border.top -
+           border.bottom;
+}
+
+// A multi-line field is a text view in a scrolled window, which allots the view what it shows.
+int CutOffTextViewPixels(GtkTextView* view, int lines)
+{
+    PangoLayout* layout = gtk_widget_create_pango_layout(GTK_WIDGET(view), "Ag");
     PangoRectangle line;
-    pango_layout_get_pixel_extents(gtk_entry_get_layout(GTK_ENTRY(entry)), nullptr, &line);
-    return std::max(0, line.height - room);
+    pango_layout_get_pixel_extents(layout, nullptr, &line);
+    g_object_unref(layout);
+    const int needed = lines * (line.height + gtk_text_view_get_pixels_above_lines(view) +
+                                gtk_text_view_get_pixels_below_lines(view)) +
+                       gtk_text_view_get_top_margin(view) + gtk_text_view_get_bottom_margin(view);
+    return std::max(0, needed - InnerHeight(GTK_WIDGET(view)));
+}
+
+} // namespace
+
+int CutOffTextPixels(wxTextCtrl* field, int lines)
+{
+    GtkWidget* widget = static_cast<GtkWidget*>(field->GetHandle());
+    if (field->IsMultiLine())
+        return CutOffTextViewPixels(GTK_TEXT_VIEW(gtk_bin_get_child(GTK_BIN(widget))), lines);
+    PangoRectangle line;
+    pango_layout_get_pixel_extents(gtk_entry_get_layout(GTK_ENTRY(widget)), nullptr, &line);
+    return std::max(0, lines * line.height - InnerHeight(widget));
 }
 
 namespace

@@ -68,7 +68,7 @@ wxRect ShownTabRect(wxNotebook* notebook, size_t page)
     return wxRect(tab.left, tab.top, tab.right - tab.left, tab.bottom - tab.top);
 }
 
-int CutOffTextPixels(wxTextCtrl* field)
+int CutOffTextPixels(wxTextCtrl* field, int lines)
 {
     HWND edit = HandleOf(field);
     RECT room;
@@ -79,7 +79,7 @@ int CutOffTextPixels(wxTextCtrl* field)
     GetTextMetricsW(dc, &metrics);
     SelectObject(dc, old);
     ReleaseDC(edit, dc);
-    return std::max(0, int(metrics.tmHeight - (room.bottom - room.top)));
+    return std::max(0, int(lines * metrics.tmHeight - (room.bottom - room.top)));
 }
 
 wxString MessageBoxButtonText(wxDialog* box, int id)
