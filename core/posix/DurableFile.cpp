@@ -96,6 +96,28 @@ std::string Folder(const std::string& path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// Gravik's folder under the base directory named by `variable`, or under `fallback` in the home
+// folder when the variable is unset or, as the base directory rules say it must then be ignored,
+// relative.
+wxString BaseFolder(const char* variable, const char* fallback)
+{
+    const char* set = std::getenv(variable);
+    std::string base;
+    if (set && set[0] == '/')
+        base = set;
+    else
+    {
+        const char* home = std::getenv("HOME");
+        if (!home || home[0] != '/')
+        {
+            const passwd* user = getpwuid(getuid());
+            home = user ? user->pw_dir : "/";
+        }
+        base = std::string(home) + fallback;
+    }
+    return wxString((base + "/gravik").c_str(), *wxConvFileName);
+}
+
 } // namespace
 
 bool ReplaceFileAtomically(const wxString& path, const std::string& bytes, FileReaders readers,
@@ -171,20 +193,10 @@ FileLock::~FileLock()
 
 wxString StateFolder()
 {
-    // A relative path in XDG_STATE_HOME is to be ignored, as the base directory rules say.
-    const char* state = std::getenv("XDG_STATE_HOME");
-    std::string base;
-    if (state && state[0] == '/')
-        base = state;
-    else
-    {
-        const char* home = std::getenv("HOME");
-        if (!home || home[0] != '/')
-        {
-            const passwd* user = getpwuid(getuid());
-            home = user ? user->pw_dir : "/";
-        }
-        base = std::string(home) + "/.local/state";
-    }
-    return wxString((base + "/gravik").c_str(), *wxConvFileName);
+    return BaseFolder("XDG_STATE_HOME", "/.local/state");
+}
+
+wxString ConfigFolder()
+{
+    return BaseFolder("XDG_CONFIG_HOME", "/.config");
 }
