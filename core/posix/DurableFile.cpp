@@ -4,6 +4,7 @@
 #include "core/DurableFile.h"
 
 #include <fcntl.h>
+#include <locale.h>
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -17,6 +18,14 @@
 
 namespace
 {
+
+// The system's own words for `error`, those of the "C" locale: in the desktop's language they
+// would come out in the "C" locale's character set, every Polish letter a question mark.
+wxString SystemReason(int error)
+{
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(0));
+    return wxString::FromUTF8(strerror_l(error, c));
+}
 
 // Why a call failed, in the user's language where the cause is a common one.
 wxString Reason(int error)
@@ -35,7 +44,7 @@ wxString Reason(int error)
     case ENOTDIR:
         return L"folder nie istnieje";
     default:
-        return wxString::FromUTF8(std::strerror(error));
+        return SystemReason(error);
     }
 }
 

@@ -1,6 +1,6 @@
 // What a POSIX system adds to the journal's files: modes for the owner alone (and a report's for
 // whoever the umask lets), a write cut short as by a full disk, a lock that a killed process gives
-// up, and the variables of the state and settings folders.
+// up, the system's own reasons, and the variables of the state and settings folders.
 
 #include "core/DurableFile.h"
 #include "support/FileBytes.h"
@@ -16,6 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <clocale>
 #include <csignal>
 #include <cstdlib>
 #include <string>
@@ -150,6 +151,22 @@ TEST_F(DurableFilePosixTest, AFolderThatTakesNoNewFileLeavesTheOldFileWhole)
     EXPECT_FALSE(ReplaceFileAtomically(path, "new journal", FileReaders::OwnerOnly, reason));
     EXPECT_EQ(reason, L"brak uprawnień do zapisu");
     EXPECT_EQ(FileBytes(path), "old journal");
+}
+
+// The program lets the desktop's language into the messages' locale alone: the system's own words
+// for a rarer failure would then lose every Polish letter, so they stay those of the "C" locale.
+TEST_F(DurableFilePosixTest, TheSystemsOwnReasonStaysWholeUnderThePolishDesktop)
+{
+    const std::string previous = std::setlocale(LC_MESSAGES, nullptr);
+    if (!std::setlocale(LC_MESSAGES, "pl_PL.UTF-8"))
+        GTEST_SKIP() << "no pl_PL.UTF-8 locale (scripts/install-deps.sh makes it)";
+    wxString reason;
+    const bool written =
+        ReplaceFileAtomically(dir + "/" + wxString('x', 300), "{}", FileReaders::OwnerOnly, reason);
+    std::setlocale(LC_MESSAGES, previous.c_str());
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(reason, "File name too long");
 }
 
 TEST_F(DurableFilePosixTest, KillingTheHolderGivesUpTheLock)
