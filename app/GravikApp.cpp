@@ -4,6 +4,7 @@
 #include "calc/Calculation.h"
 #include "calc/Weight.h"
 #include "core/DurableFile.h"
+#include "ui/DesktopLanguage.h"
 #include "ui/MainFrm.h"
 #include "ui/StockTexts.h"
 
@@ -15,6 +16,7 @@ GravikApp::~GravikApp() = default;
 
 bool GravikApp::OnInit()
 {
+    UseDesktopLanguageInPlatformDialogs();
     UsePolishStockTexts();
     if (argc == 2 && argv[1] == kReportsInDocumentsOption)
         EnterReportsFolder();

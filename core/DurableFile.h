@@ -1,7 +1,8 @@
 #ifndef GRAVIK_CORE_DURABLEFILE_H
 #define GRAVIK_CORE_DURABLEFILE_H
 
-// Files that survive a crash, and the folder the program keeps its state in (platform files).
+// Files that survive a crash, and the folders the program keeps its state and settings in
+// (platform files).
 
 #include <wx/string.h>
 
@@ -51,5 +52,9 @@ private:
 // The user's folder for the program's state: $XDG_STATE_HOME/gravik (by default
 // ~/.local/state/gravik) on a freedesktop system, %LOCALAPPDATA%\Gravik on Windows.
 [[nodiscard]] wxString StateFolder();
+
+// The user's folder for the program's settings: $XDG_CONFIG_HOME/gravik (by default
+// ~/.config/gravik) on a freedesktop system, %APPDATA%\Gravik on Windows.
+[[nodiscard]] wxString ConfigFolder();
 
 #endif // GRAVIK_CORE_DURABLEFILE_H

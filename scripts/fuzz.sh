@@ -11,7 +11,7 @@ seconds=${1:-300}
 shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-    targets=(ReadNumber CheckWeight ReportDocument ClipboardText Journal ClipboardHtml)
+    targets=(ReadNumber CheckWeight ReportDocument ClipboardText Journal ClipboardHtml Settings)
 fi
 
 cmake -S . -B build-fuzz -DGRAVIK_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo

@@ -12,7 +12,7 @@ packages=(
     libgtest-dev libbenchmark-dev nlohmann-json3-dev
     xvfb xauth xclip imagemagick librsvg2-bin
     dpkg-dev libx11-dev xdotool x11-utils openbox
-    desktop-file-utils appstream lintian man-db groff-base
+    desktop-file-utils appstream lintian man-db groff-base shared-mime-info libglib2.0-bin
     fonts-dejavu-core fonts-liberation
     locales
 )

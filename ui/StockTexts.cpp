@@ -10,7 +10,7 @@ namespace
 {
 
 // A native message box may label its buttons through the platform's own catalogue, which
-// follows the process locale ("C": English). Labels given as texts come from the toolkit's.
+// follows the desktop's language. Labels given as texts come from the toolkit's.
 class PolishMessageBoxButtons : public wxModalDialogHook
 {
 protected:

@@ -38,6 +38,17 @@ bool Fail(wxString& reason)
     return false;
 }
 
+// Gravik's folder in the user's known folder `id`, or nothing when the system cannot name it.
+wxString KnownFolder(REFKNOWNFOLDERID id)
+{
+    PWSTR known = nullptr;
+    wxString folder;
+    if (SUCCEEDED(SHGetKnownFolderPath(id, 0, nullptr, &known)))
+        folder = wxString(known) + L"\\Gravik";
+    CoTaskMemFree(known);
+    return folder;
+}
+
 } // namespace
 
 // A new file takes its permissions from its folder, which for the program's own state is the
@@ -114,10 +125,11 @@ FileLock::~FileLock()
 
 wxString StateFolder()
 {
-    PWSTR localAppData = nullptr;
-    wxString folder;
-    if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_LocalAppData, 0, nullptr, &localAppData)))
-        folder = wxString(localAppData) + L"\\Gravik";
-    CoTaskMemFree(localAppData);
-    return folder;
+    return KnownFolder(FOLDERID_LocalAppData);
+}
+
+// The settings roam with the user to other PCs of his domain, as the state does not.
+wxString ConfigFolder()
+{
+    return KnownFolder(FOLDERID_RoamingAppData);
 }

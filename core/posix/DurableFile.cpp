@@ -4,6 +4,7 @@
 #include "core/DurableFile.h"
 
 #include <fcntl.h>
+#include <locale.h>
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -17,6 +18,14 @@
 
 namespace
 {
+
+// The system's own words for `error`, those of the "C" locale: in the desktop's language they
+// would come out in the "C" locale's character set, every Polish letter a question mark.
+wxString SystemReason(int error)
+{
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(0));
+    return wxString::FromUTF8(strerror_l(error, c));
+}
 
 // Why a call failed, in the user's language where the cause is a common one.
 wxString Reason(int error)
@@ -35,7 +44,7 @@ wxString Reason(int error)
     case ENOTDIR:
         return L"folder nie istnieje";
     default:
-        return wxString::FromUTF8(std::strerror(error));
+        return SystemReason(error);
     }
 }
 
@@ -94,6 +103,28 @@ std::string Folder(const std::string& path)
     if (slash == std::string::npos)
         return ".";
     return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Gravik's folder under the base directory named by `variable`, or under `fallback` in the home
+// folder when the variable is unset or, as the base directory rules say it must then be ignored,
+// relative.
+wxString BaseFolder(const char* variable, const char* fallback)
+{
+    const char* set = std::getenv(variable);
+    std::string base;
+    if (set && set[0] == '/')
+        base = set;
+    else
+    {
+        const char* home = std::getenv("HOME");
+        if (!home || home[0] != '/')
+        {
+            const passwd* user = getpwuid(getuid());
+            home = user ? user->pw_dir : "/";
+        }
+        base = std::string(home) + fallback;
+    }
+    return wxString((base + "/gravik").c_str(), *wxConvFileName);
 }
 
 } // namespace
@@ -171,20 +202,10 @@ FileLock::~FileLock()
 
 wxString StateFolder()
 {
-    // A relative path in XDG_STATE_HOME is to be ignored, as the base directory rules say.
-    const char* state = std::getenv("XDG_STATE_HOME");
-    std::string base;
-    if (state && state[0] == '/')
-        base = state;
-    else
-    {
-        const char* home = std::getenv("HOME");
-        if (!home || home[0] != '/')
-        {
-            const passwd* user = getpwuid(getuid());
-            home = user ? user->pw_dir : "/";
-        }
-        base = std::string(home) + "/.local/state";
-    }
-    return wxString((base + "/gravik").c_str(), *wxConvFileName);
+    return BaseFolder("XDG_STATE_HOME", "/.local/state");
+}
+
+wxString ConfigFolder()
+{
+    return BaseFolder("XDG_CONFIG_HOME", "/.config");
 }

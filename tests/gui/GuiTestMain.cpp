@@ -3,6 +3,7 @@
 #include "gui/GuiTest.h"
 
 #include "app/GravikApp.h"
+#include "ui/DesktopLanguage.h"
 #include "ui/StockTexts.h"
 
 #include <wx/evtloop.h>
@@ -42,6 +43,7 @@ class GuiTestApp : public GravikApp
 public:
     bool OnInit() override
     {
+        UseDesktopLanguageInPlatformDialogs();
         SetExitOnFrameDelete(false);
         wxSetAssertHandler(FailOnAssert);
         delete wxLog::SetActiveTarget(new wxLogStderr);
@@ -59,6 +61,9 @@ int main(int argc, char** argv)
         return RUN_ALL_TESTS();
 
     FailOnToolkitWarnings();
+    // What the desktop's dialogs remember (the file chooser's folder and order) stays in memory:
+    // the user's own settings are none of the tests', and under Xvfb no session bus reaches them.
+    wxSetEnv("GSETTINGS_BACKEND", "memory");
     wxApp::SetInstance(new GuiTestApp);
     if (!wxEntryStart(argc, argv))
         return 1;

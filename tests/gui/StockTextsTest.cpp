@@ -55,7 +55,9 @@ TEST_F(MainFrmTest, ToolkitTextsArePolishAndNumbersStayInTheCConvention)
         Click(frame->btAddMeas);
     }
 
-    EXPECT_STREQ(std::setlocale(LC_ALL, nullptr), "C");
+    // Only the messages may follow the desktop's language: the rest of the locale stays "C".
+    for (const int category : {LC_CTYPE, LC_NUMERIC, LC_TIME, LC_COLLATE, LC_MONETARY})
+        EXPECT_STREQ(std::setlocale(category, nullptr), "C") << "category " << category;
     ExpectReadCases();
     ExpectFormats();
 }

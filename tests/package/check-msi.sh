@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Windows installer as a lab's IT would, under Wine, in a prefix of its own made
-# afresh: silently, for the user alone. Checks the installed files, the Start menu entry and the
-# entry among the installed programs; starts Gravik through the Start menu entry and has it write
-# its report, which must land in Documents\Gravik; installs the next version over it in place
-# and refuses the older one over that; uninstalls silently, after which every installed file
-# must be gone and what the program wrote, the report among it, still there.
+# afresh: silently, for the user alone. Checks the installed files, the Start menu entry, the
+# entry among the installed programs and the calibration files' type; starts Gravik through the
+# Start menu entry and has it write its report, which must land in Documents\Gravik; installs
+# the next version over it in place and refuses the older one over that; uninstalls silently,
+# after which every installed file and registry key must be gone and what the program wrote, the
+# report among it, still there.
 #
 # Usage: check-msi.sh MSI NEXT-VERSION-MSI PROGRAM SOURCE-DIR PREFIX
 set -euo pipefail
@@ -111,6 +112,23 @@ grep -q '^icon=.*\\gravik\.ico$' <<<"$link" || fail "the Start menu entry has no
     fail "installed programs show publisher \"$(listed "$code" Publisher)\""
 [ "$(property "$msi" ARPPRODUCTICON)" = gravik.ico ] || fail "no icon for the installed programs"
 
+# Calibration files open in Gravik from Explorer: their type is registered for the user alone.
+# expect_class KEY VALUE: the default value of KEY under the user's classes.
+expect_class() {
+    local value
+    value=$(wine reg query "HKCU\\Software\\Classes\\$1" /ve 2>/dev/null | tr -d '\r' |
+        sed -n 's/^ *(Default) *REG_SZ *//p')
+    [ "$value" = "$2" ] || fail "HKCU\\Software\\Classes\\$1 holds \"$value\", not \"$2\""
+}
+exe="$windows_profile\\AppData\\Local\\Programs\\Gravik\\gravik.exe"
+expect_class_registered() {
+    expect_class .gravik Gravik.Calibration
+    expect_class Gravik.Calibration "Wzorcowanie Gravik"
+    expect_class 'Gravik.Calibration\DefaultIcon' "$exe,0"
+    expect_class 'Gravik.Calibration\shell\open\command' "\"$exe\" \"%1\""
+}
+expect_class_registered
+
 # --- started through the Start menu entry, it writes its report into Documents\Gravik ---
 reports=$profile/Documents/Gravik
 [ ! -e "$reports" ] || fail "$reports exists before the first start"
@@ -165,6 +183,7 @@ msiexec /i "$next_msi" || fail "msiexec /i $(basename "$next_msi") /qn"
 [ -z "$(listed "$code" DisplayName)" ] || fail "version $version still installed beside $next_version"
 [ "$(listed "$next_code" DisplayVersion)" = "$next_version" ] || fail "version $next_version not listed"
 [ -f "$installed/gravik.exe" ] && [ -f "$shortcut" ] || fail "the upgrade lost the program"
+expect_class_registered
 if msiexec /i "$msi"; then
     fail "version $version installed over $next_version"
 fi
@@ -181,9 +200,12 @@ snapshot removed
     fail "files that were there before the install are gone"
 [ ! -e "$installed" ] && [ ! -e "$profile/AppData/Local/Programs" ] ||
     fail "the program's folders stay after the uninstall"
-if wine reg query 'HKCU\Software\Gravik' >/dev/null 2>&1; then
-    fail "the installer's registry key stays after the uninstall"
-fi
+for key in 'HKCU\Software\Gravik' 'HKCU\Software\Classes\.gravik' \
+    'HKCU\Software\Classes\Gravik.Calibration'; do
+    if wine reg query "$key" >/dev/null 2>&1; then
+        fail "the installer's registry key $key stays after the uninstall"
+    fi
+done
 echo "gravik-$version-x64.msi: installed, started, upgraded and removed silently"
 
 "$wineserver" -w

@@ -61,21 +61,52 @@ expected+=("/usr/share/applications/$id.desktop")
 desktop-file-validate "$desktop" || fail "desktop-file-validate $id.desktop"
 
 key() { sed -n "s/^$1=//p" "$desktop"; }
+# The launcher, quoted, and the one file that the desktop hands over.
 exec_line=$(key Exec)
-launcher=${exec_line#\"}
-launcher=${launcher%\"}
+launcher=$(printf '%s\n' "$exec_line" | sed -n 's/^"\([^"]*\)" %f$/\1/p')
+[ -n "$launcher" ] || fail "Exec=$exec_line: not the quoted launcher and %f"
 [ -x "$root$launcher" ] || fail "Exec=$exec_line: not an executable in the package"
 expected+=("$launcher")
 
+# expect_icon CONTEXT NAME: the icon's drawing and its renderings at each size, in the package.
+expect_icon() {
+    expected+=("/usr/share/icons/hicolor/scalable/$1/$2.svg")
+    local size png
+    for size in 16 32 48 64 128 256; do
+        png=/usr/share/icons/hicolor/${size}x$size/$1/$2.png
+        [ -f "$root$png" ] || fail "no $png"
+        [ "$(identify -format '%wx%h' "$root$png")" = "${size}x$size" ] || fail "$png is not ${size}x$size"
+        expected+=("$png")
+    done
+}
 icon=$(key Icon)
 [ "$icon" = "$id" ] || fail "Icon=$icon, not the application's id $id"
-expected+=("/usr/share/icons/hicolor/scalable/apps/$icon.svg")
-for size in 16 32 48 64 128 256; do
-    png=/usr/share/icons/hicolor/${size}x$size/apps/$icon.png
-    [ -f "$root$png" ] || fail "no $png"
-    [ "$(identify -format '%wx%h' "$root$png")" = "${size}x$size" ] || fail "$png is not ${size}x$size"
-    expected+=("$png")
-done
+expect_icon apps "$icon"
+
+# The calibration files' type, which the desktop entry takes: the desktop's database is built
+# of the package's file alone, as on installing (update-mime-database reports faults on its
+# error output only), and asked about a file as a file manager would.
+mime=/usr/share/mime/packages/$id.xml
+[ -f "$root$mime" ] || fail "no $mime"
+expected+=("$mime")
+mime_type=$(key MimeType)
+[ "$mime_type" = "application/x-gravik;" ] || fail "MimeType=$mime_type"
+mime_type=${mime_type%;}
+share=$scratch/share
+mkdir -p "$share/mime/packages"
+cp "$root$mime" "$share/mime/packages/"
+XDG_DATA_DIRS=$share update-mime-database "$share/mime" 2>"$scratch/mime.log"
+[ ! -s "$scratch/mime.log" ] || { cat "$scratch/mime.log" >&2; fail "update-mime-database $mime"; }
+grep -q "<comment xml:lang=\"pl\">Wzorcowanie Gravik</comment>" "$share/mime/$mime_type.xml" ||
+    fail "$mime_type has no Polish description"
+type_icon=$(sed -n "s|^$mime_type:||p" "$share/mime/icons")
+[ -n "$type_icon" ] || fail "$mime_type names no icon"
+expect_icon mimetypes "$type_icon"
+sample="$scratch/wzorcowanie wagi.gravik"
+echo '{}' >"$sample"
+seen=$(XDG_DATA_HOME=$share gio info -a standard::content-type,standard::icon "$sample")
+grep -qx "  standard::content-type: $mime_type" <<<"$seen" || fail "a .gravik file is not $mime_type: $seen"
+grep -q "standard::icon: $type_icon," <<<"$seen" || fail "a .gravik file's icon is not $type_icon: $seen"
 
 metainfo=/usr/share/metainfo/$id.metainfo.xml
 [ -f "$root$metainfo" ] || fail "no $metainfo"
@@ -147,4 +178,20 @@ HOME=$home XDG_CONFIG_HOME='' XDG_STATE_HOME='' run "$home" "$home/Gravik" "$roo
 printf 'XDG_DOCUMENTS_DIR="$HOME/Moje dokumenty"\n' >"$home/.config/user-dirs.dirs"
 HOME=$home XDG_CONFIG_HOME='' XDG_STATE_HOME='' run "$home" "$home/Moje dokumenty/Gravik" "$root$launcher"
 
-echo "package $(basename "$deb"): ${#expected[@]} files in place, validators and lintian clean, starts and closes"
+# A file the launcher is given reaches the program as an absolute path, however it was named,
+# though the program runs elsewhere. A stand-in beside a copy of the launcher records where it
+# ran and what it got.
+stand_in=$scratch/stand-in
+mkdir -p "$stand_in$(dirname "$launcher")" "$stand_in$(dirname "$binary")"
+cp "$root$launcher" "$stand_in$launcher"
+cat >"$stand_in$binary" <<'EOF'
+#!/bin/sh
+{ pwd; printf '%s\n' "$@"; } >"$GRAVIK_RECORD"
+EOF
+chmod +x "$stand_in$binary"
+(cd "$work" && HOME=$home XDG_CONFIG_HOME='' GRAVIK_RECORD=$scratch/record \
+    "$stand_in$launcher" "$(basename "$sample")" "$sample")
+[ "$(cat "$scratch/record")" = "$(printf '%s\n' "$home/Moje dokumenty/Gravik" "$work/$(basename "$sample")" "$sample")" ] ||
+    fail "the launcher handed on, from $work: $(cat "$scratch/record")"
+
+echo "package $(basename "$deb"): ${#expected[@]} files in place, validators and lintian clean, the file type known, starts and closes"

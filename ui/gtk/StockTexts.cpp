@@ -1,7 +1,8 @@
-// GTK labels the buttons of its message boxes, and the toolkit's buttons with a standard
-// identifier, from its stock items, which it translates through its own catalogue in the
-// process locale. The locale stays "C" here, so they would read "Yes", "No", "Cancel": the
-// items are registered again under the toolkit's translated texts.
+// GTK labels the buttons of its message boxes, of its file chooser, and the toolkit's buttons
+// with a standard identifier, from its stock items, which it translates through its own
+// catalogue into the desktop's language: any language, and English in the "C" locale. They are
+// the program's own buttons, Polish like the rest of it: the items are registered again under the
+// toolkit's translated texts.
 
 #include "ui/StockTexts.h"
 
@@ -13,15 +14,16 @@
 
 void TranslatePlatformStockButtons()
 {
-    const wxWindowID ids[] = {wxID_OK,    wxID_CANCEL, wxID_YES,  wxID_NO,
-                              wxID_CLOSE, wxID_APPLY,  wxID_HELP, wxID_SAVE};
+    const wxWindowID ids[] = {wxID_OK,    wxID_CANCEL, wxID_YES,  wxID_NO,  wxID_CLOSE,
+                              wxID_APPLY, wxID_HELP,   wxID_OPEN, wxID_SAVE};
     for (wxWindowID id : ids)
     {
         const char* stockId = wxGetStockGtkID(id);
         if (!stockId)
             continue;
+        // A button ends its dialog: no ellipsis, as "Open..." has in a menu.
+        wxString label = wxGetStockLabel(id, wxSTOCK_WITH_MNEMONIC | wxSTOCK_WITHOUT_ELLIPSIS);
         // GTK's mnemonic mark is "_" where the toolkit's is "&".
-        wxString label = wxGetStockLabel(id);
         label.Replace("_", "__");
         label.Replace("&", "_");
         const wxScopedCharBuffer utf8 = label.utf8_str();

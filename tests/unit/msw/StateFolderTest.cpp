@@ -1,5 +1,5 @@
 // Where Windows keeps the program's state: the user's local application data, which roams to no
-// other PC and which the user alone can read.
+// other PC and which the user alone can read; and its settings, which roam with the user.
 
 #include "core/DurableFile.h"
 #include "support/Printers.h"
@@ -13,4 +13,11 @@ TEST(StateFolder, IsGravikInTheUsersLocalApplicationData)
     wxString localAppData;
     ASSERT_TRUE(wxGetEnv("LOCALAPPDATA", &localAppData));
     EXPECT_EQ(StateFolder(), localAppData + "\\Gravik");
+}
+
+TEST(ConfigFolder, IsGravikInTheUsersRoamingApplicationData)
+{
+    wxString appData;
+    ASSERT_TRUE(wxGetEnv("APPDATA", &appData));
+    EXPECT_EQ(ConfigFolder(), appData + "\\Gravik");
 }

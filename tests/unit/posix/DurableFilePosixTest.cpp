@@ -1,6 +1,6 @@
 // What a POSIX system adds to the journal's files: modes for the owner alone (and a report's for
 // whoever the umask lets), a write cut short as by a full disk, a lock that a killed process gives
-// up, and the state folder's variables.
+// up, the system's own reasons, and the variables of the state and settings folders.
 
 #include "core/DurableFile.h"
 #include "support/FileBytes.h"
@@ -16,6 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <clocale>
 #include <csignal>
 #include <cstdlib>
 #include <string>
@@ -152,6 +153,22 @@ TEST_F(DurableFilePosixTest, AFolderThatTakesNoNewFileLeavesTheOldFileWhole)
     EXPECT_EQ(FileBytes(path), "old journal");
 }
 
+// The program lets the desktop's language into the messages' locale alone: the system's own words
+// for a rarer failure would then lose every Polish letter, so they stay those of the "C" locale.
+TEST_F(DurableFilePosixTest, TheSystemsOwnReasonStaysWholeUnderThePolishDesktop)
+{
+    const std::string previous = std::setlocale(LC_MESSAGES, nullptr);
+    if (!std::setlocale(LC_MESSAGES, "pl_PL.UTF-8"))
+        GTEST_SKIP() << "no pl_PL.UTF-8 locale (scripts/install-deps.sh makes it)";
+    wxString reason;
+    const bool written =
+        ReplaceFileAtomically(dir + "/" + wxString('x', 300), "{}", FileReaders::OwnerOnly, reason);
+    std::setlocale(LC_MESSAGES, previous.c_str());
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(reason, "File name too long");
+}
+
 TEST_F(DurableFilePosixTest, KillingTheHolderGivesUpTheLock)
 {
     const wxString path = dir + "/journal-1.lock";
@@ -180,20 +197,33 @@ TEST_F(DurableFilePosixTest, KillingTheHolderGivesUpTheLock)
     close(ready[1]);
 }
 
-TEST(StateFolder, FollowsTheBaseDirectoryRules)
+// Each folder has its own variable and default; a relative path in the variable is to be ignored.
+TEST(UserFolders, FollowTheBaseDirectoryRules)
 {
+    const struct
+    {
+        const char* variable;
+        wxString (*folder)();
+        const char* byDefault;
+    } folders[] = {
+        {"XDG_STATE_HOME", StateFolder, "/home/technik/.local/state/gravik"},
+        {"XDG_CONFIG_HOME", ConfigFolder, "/home/technik/.config/gravik"},
+    };
     const ScopedEnv home("HOME", "/home/technik");
+    for (const auto& folder : folders)
     {
-        const ScopedEnv state("XDG_STATE_HOME", "/var/tmp/state");
-        EXPECT_EQ(StateFolder(), "/var/tmp/state/gravik");
-    }
-    {
-        // A relative path is to be ignored.
-        const ScopedEnv state("XDG_STATE_HOME", "state");
-        EXPECT_EQ(StateFolder(), "/home/technik/.local/state/gravik");
-    }
-    {
-        const ScopedEnv state("XDG_STATE_HOME", nullptr);
-        EXPECT_EQ(StateFolder(), "/home/technik/.local/state/gravik");
+        SCOPED_TRACE(folder.variable);
+        {
+            const ScopedEnv set(folder.variable, "/var/tmp/elsewhere");
+            EXPECT_EQ(folder.folder(), "/var/tmp/elsewhere/gravik");
+        }
+        {
+            const ScopedEnv set(folder.variable, "elsewhere");
+            EXPECT_EQ(folder.folder(), folder.byDefault);
+        }
+        {
+            const ScopedEnv set(folder.variable, nullptr);
+            EXPECT_EQ(folder.folder(), folder.byDefault);
+        }
     }
 }

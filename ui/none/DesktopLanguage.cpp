@@ -1,0 +1,8 @@
+// Platforms whose own dialogs speak the system's language by themselves (Windows among them):
+// nothing to do.
+
+#include "ui/DesktopLanguage.h"
+
+void UseDesktopLanguageInPlatformDialogs()
+{
+}
