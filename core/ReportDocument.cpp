@@ -70,7 +70,6 @@ bool Append(std::string& bytes, const wxString& text)
 
 } // namespace
 
-const wchar_t kReportFileName[] = L"raport.htm";
 const wchar_t kReportTitle[] = L"Raport z wzorcowania";
 
 bool BuildReportDocument(const PointRows& rows, std::string& bytes)

@@ -9,9 +9,6 @@
 
 class wxDateTime;
 
-// The report's file, in the working folder, replaced whole by each report.
-extern const wchar_t kReportFileName[];
-
 // The calibration report: the points table as an HTML page in Windows-1250, with "\n" for each
 // line break; a cell's text shows as it is, never as markup. Returns false, leaving `bytes`
 // empty, when a cell holds a character that the code page cannot hold.

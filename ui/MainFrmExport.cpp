@@ -4,6 +4,7 @@
 #include "core/DurableFile.h"
 #include "core/PointRows.h"
 #include "core/ReportDocument.h"
+#include "core/ReportPath.h"
 #include "ui/HtmlClipboardData.h"
 #include "ui/ReportFrm.h"
 
@@ -13,12 +14,12 @@
 void MainFrm::btReportClick(wxCommandEvent&)
 {
     std::string document;
+    const wxString path = ReportPathFor(CalibrationFile());
     wxString reason; // the message names the file, which is all the user can act on
     if (!BuildReportDocument(RowsOf(m_model.Entered().points), document) ||
-        !ReplaceFileAtomically(kReportFileName, document, FileReaders::AsAnyNewFile, reason))
+        !ReplaceFileAtomically(path, document, FileReaders::AsAnyNewFile, reason))
     {
-        wxMessageBox(wxString(L"Nie można zapisać raportu do pliku ") + kReportFileName + ".",
-                     "Raport", wxOK | wxICON_ERROR);
+        wxMessageBox(ReportNotWritten(path), "Raport", wxOK | wxICON_ERROR);
         return;
     }
     m_unreported = false;
@@ -26,7 +27,7 @@ void MainFrm::btReportClick(wxCommandEvent&)
     ReportFrm* report = new ReportFrm(this, 1, "Raport", wxDefaultPosition, wxDefaultSize,
                                       wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxMAXIMIZE_BOX |
                                           wxCLOSE_BOX | wxRESIZE_BORDER);
-    report->reportFileName = kReportFileName;
+    report->reportFileName = path;
     report->InitDialog();
     report->Show(true);
 }

@@ -4,6 +4,7 @@
 #include "core/DurableFile.h"
 #include "core/PointRows.h"
 #include "core/ReportDocument.h"
+#include "core/ReportPath.h"
 #include "ui/DesignScale.h"
 #include "ui/ReportFrm.h"
 #include "ui/ReportPrinting.h"
