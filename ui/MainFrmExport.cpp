@@ -13,11 +13,10 @@
 
 void MainFrm::btReportClick(wxCommandEvent&)
 {
-    std::string document;
     const wxString path = ReportPathFor(CalibrationFile());
     wxString reason; // the message names the file, which is all the user can act on
-    if (!BuildReportDocument(RowsOf(m_model.Entered().points), document) ||
-        !ReplaceFileAtomically(path, document, FileReaders::AsAnyNewFile, reason))
+    if (!ReplaceFileAtomically(path, BuildReportDocument(m_model.Entered()),
+                               FileReaders::AsAnyNewFile, reason))
     {
         wxMessageBox(ReportNotWritten(path), "Raport", wxOK | wxICON_ERROR);
         return;

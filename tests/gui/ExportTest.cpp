@@ -4,6 +4,7 @@
 #include "core/ClipboardHtml.h"
 #include "ui/HtmlClipboardData.h"
 #include "ui/MainFrm.h"
+#include "support/ReportSamples.h"
 #include "ui/ReportFrm.h"
 
 #include <wx/bmpbuttn.h>
@@ -12,6 +13,7 @@
 #include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/html/htmlwin.h>
 #include <wx/listctrl.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
@@ -123,6 +125,26 @@ TEST_F(ExportTest, EmptyTableStillGivesACompleteReportAndWindow)
     EXPECT_TRUE(windows[0]->IsShown());
     EXPECT_EQ(windows[0]->GetTitle(), "HTML : Raport z wzorcowania");
     EXPECT_EQ(windows[0]->reportFileName, "raport.htm");
+}
+
+// Who and what was calibrated heads the report, and the coverage factor ends it; the report
+// window shows that file.
+TEST_F(ExportTest, IdentificationGivesTheReferenceRecord)
+{
+    CalibrateSamplePoints(frame);
+    frame->Model().SetIdentification(SampleIdentification());
+    Click(frame->btReport);
+
+    EXPECT_EQ(FileBytes("raport.htm"),
+              FileBytes(GRAVIK_TEST_DATA_DIR "/report-with-identification.htm"));
+    const std::vector<ReportFrm*> windows = ReportWindows(frame);
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_TRUE(windows[0]->IsShown());
+    EXPECT_EQ(windows[0]->GetTitle(), "HTML : Raport z wzorcowania");
+    EXPECT_EQ(windows[0]->reportFileName, "raport.htm");
+    const wxString shown = windows[0]->htmlWindow->ToText();
+    EXPECT_TRUE(shown.Contains(L"Zakład Mięsny „Kowalski & Syn” Sp. z o.o.")) << shown;
+    EXPECT_TRUE(shown.Contains(L"Søren <Nord> ApS")) << shown;
 }
 
 // Points calibrated in the window give the file the Linux build wrote for them when the

@@ -1,5 +1,6 @@
 #include "gui/GuiTest.h"
 #include "support/FileBytes.h"
+#include "support/ReportSamples.h"
 
 #include "core/DurableFile.h"
 #include "core/PointRows.h"
@@ -206,10 +207,9 @@ protected:
 
     static void WriteReport(const PointRows& rows, const wxString& path = kReportFileName)
     {
-        std::string bytes;
-        ASSERT_TRUE(BuildReportDocument(rows, bytes));
         wxString reason;
-        ASSERT_TRUE(ReplaceFileAtomically(path, bytes, FileReaders::AsAnyNewFile, reason))
+        ASSERT_TRUE(ReplaceFileAtomically(path, BuildReportDocument(CalibrationOf(rows)),
+                                          FileReaders::AsAnyNewFile, reason))
             << reason;
     }
 
