@@ -13,10 +13,18 @@
 
 void MainFrm::btReportClick(wxCommandEvent&)
 {
+    const Calibration& calibration = m_model.Entered();
+    // A report of no points would take the place of the last real one.
+    if (calibration.points.empty())
+    {
+        wxMessageBox(L"Tabela punktów wzorcowania jest pusta.", kReportTitle,
+                     wxOK | wxICON_INFORMATION);
+        return;
+    }
     const wxString path = ReportPathFor(CalibrationFile());
     wxString reason; // the message names the file, which is all the user can act on
-    if (!ReplaceFileAtomically(path, BuildReportDocument(m_model.Entered()),
-                               FileReaders::AsAnyNewFile, reason))
+    if (!ReplaceFileAtomically(path, BuildReportDocument(calibration), FileReaders::AsAnyNewFile,
+                               reason))
     {
         wxMessageBox(ReportNotWritten(path), "Raport", wxOK | wxICON_ERROR);
         return;
