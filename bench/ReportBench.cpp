@@ -13,14 +13,23 @@
 namespace
 {
 
-// Points as a calibration of a kilogram scale gives them.
-PointRows MakeRows(int count)
+// Points as a calibration of a kilogram scale gives them, and who and what was calibrated.
+Calibration MakeCalibration(int count)
 {
-    PointRows rows;
+    Calibration calibration;
+    calibration.unit = "kg";
+    calibration.fields = {"0,1", "10", "0,0001", "5", "2"};
+    calibration.identification[kCertificateNumber] = "W/12/2026";
+    calibration.identification[kCustomer] = L"Zakład Mięsny\nul. Długa 5\n00-001 Łódź";
+    calibration.identification[kTechnician] = L"Jan Świątek";
     for (int i = 1; i <= count; ++i)
-        rows.push_back({FormatFixed(0.01 * i) + " kg", FormatFixed(-0.000002 * (i % 7)) + " kg",
-                        FormatFixed(0.000012 + 0.000001 * (i % 3)) + " kg"});
-    return rows;
+    {
+        const PointRow row = {FormatFixed(0.01 * i) + " kg",
+                              FormatFixed(-0.000002 * (i % 7)) + " kg",
+                              FormatFixed(0.000012 + 0.000001 * (i % 3)) + " kg"};
+        calibration.points.push_back({row, {{}, {}, i % 2 ? "2" : "1,96", "0,0001"}});
+    }
+    return calibration;
 }
 
 // A report file in a fresh directory of its own, removed afterwards.
@@ -46,17 +55,17 @@ private:
     std::string m_path;
 };
 
-// What the save button does: the rows to the code page's bytes, then the file replaced.
+// What the report button does: the calibration to the code page's bytes, then the file replaced.
 void BM_ReportWriter(benchmark::State& state)
 {
-    const PointRows rows = MakeRows(int(state.range(0)));
+    const Calibration calibration = MakeCalibration(int(state.range(0)));
     const ReportFile file;
     std::string bytes;
     for (auto _ : state)
     {
         wxString reason;
-        if (!BuildReportDocument(rows, bytes) ||
-            !ReplaceFileAtomically(file.Path(), bytes, FileReaders::AsAnyNewFile, reason))
+        bytes = BuildReportDocument(calibration);
+        if (!ReplaceFileAtomically(file.Path(), bytes, FileReaders::AsAnyNewFile, reason))
         {
             state.SkipWithError("the report was not written");
             break;
@@ -68,9 +77,7 @@ void BM_ReportWriter(benchmark::State& state)
 // The floor: the same bytes written over the same file in one go.
 void BM_PlainWrite(benchmark::State& state)
 {
-    std::string bytes;
-    if (!BuildReportDocument(MakeRows(int(state.range(0))), bytes))
-        state.SkipWithError("no report");
+    const std::string bytes = BuildReportDocument(MakeCalibration(int(state.range(0))));
     const ReportFile file;
     for (auto _ : state)
     {

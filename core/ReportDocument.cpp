@@ -1,20 +1,24 @@
 #include "core/ReportDocument.h"
 
+#include "calc/Numbers.h"
 #include "core/HtmlText.h"
 
 #include <wx/datetime.h>
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 namespace
 {
 
-const wxString kDocumentHead =
+const wxString kDocumentStart =
     L"<HTML><HEAD>"
     L"<META http-equiv=\"content-type\" content=\"text/html; charset=windows-1250\">"
     L"<TITLE>Raport z wzorcowania</TITLE></HEAD>\n"
-    L"<BODY><font face=\"Arial, Lucida Sans, Helvetica\">"
+    L"<BODY><font face=\"Arial, Lucida Sans, Helvetica\">";
+
+const wxString kPointsHead =
     L"<p><br/></p>\n<table width=\"580\" border=4 cellpadding=5 cellspacing=0>\n"
     L"<tr><td  align=\"center\" width=\"180\">Obciążenie wagi</td>"
     L"<td align=\"center\" width=\"200\">Błąd wskazania wagi</td>"
@@ -24,7 +28,17 @@ const wxString kRowStart = L"<tr><td align=\"center\">";
 const wxString kCellBreak = L"</td><td align=\"center\">";
 const wxString kRowEnd = L"</td></tr>\n";
 
-const wxString kDocumentTail = L"</table></BODY></HTML>";
+const wxString kPointsEnd = L"</table>";
+const wxString kDocumentEnd = L"</BODY></HTML>";
+
+const wxString kRecordStart = L"<table width=\"580\" border=1 cellpadding=3 cellspacing=0>\n";
+const wxString kRecordRowStart = L"<tr><td width=\"220\">";
+const wxString kRecordCellBreak = L"</td><td>";
+const wxString kRecordEnd = L"</table>\n";
+
+const wxString kCoverageStart =
+    L"\n<p>Niepewność rozszerzona wyznaczona dla współczynnika rozszerzenia k = ";
+const wxString kCoverageEnd = L".</p>";
 
 // The characters of the bytes 0x80 to 0xFF in Windows-1250; 0 where the code page leaves a
 // byte unused. The bytes below 0x80 are ASCII.
@@ -47,56 +61,157 @@ const char32_t kUpperHalf[128] = {
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9, // 0xF8
 };
 
-// Appends `text` to `bytes` in Windows-1250; false at a character that the code page lacks.
-bool Append(std::string& bytes, const wxString& text)
+// The byte of `code` in Windows-1250; false when the code page has none for it.
+bool Encode(char32_t code, char& byte)
 {
-    for (const wxUniChar c : text)
+    if (code < 0x80)
     {
-        const wxUniChar::value_type code = c.GetValue();
-        if (code >= 0x80)
-        {
-            // Letters beyond ASCII are rare in a report: a look through the half is enough.
-            const char32_t* const found =
-                std::find(std::begin(kUpperHalf), std::end(kUpperHalf), code);
-            if (found == std::end(kUpperHalf))
-                return false;
-            bytes += char(0x80 + (found - std::begin(kUpperHalf)));
-        }
-        else
-            bytes += char(code);
+        byte = char(code);
+        return true;
     }
+    // Letters beyond ASCII are rare in a report: a look through the half is enough.
+    const char32_t* const found = std::find(std::begin(kUpperHalf), std::end(kUpperHalf), code);
+    if (found == std::end(kUpperHalf))
+        return false;
+    byte = char(0x80 + (found - std::begin(kUpperHalf)));
     return true;
+}
+
+// Appends `text` to `bytes` in Windows-1250, a character that the code page lacks as an HTML
+// character reference, which any browser shows as the character itself.
+void Append(std::string& bytes, const wxString& text)
+{
+    const std::size_t length = text.length();
+    for (std::size_t i = 0; i < length; ++i)
+    {
+        char32_t code = text[i].GetValue();
+        // Where a string holds UTF-16, a character beyond its first plane comes in two halves,
+        // and a reference names the character, not its halves.
+        if (code >= 0xD800 && code <= 0xDBFF && i + 1 < length)
+        {
+            const char32_t low = text[i + 1].GetValue();
+            if (low >= 0xDC00 && low <= 0xDFFF)
+            {
+                code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+                ++i;
+            }
+        }
+        char byte;
+        if (Encode(code, byte))
+            bytes += byte;
+        else
+            bytes += "&#" + std::to_string(code) + ";";
+    }
+}
+
+// An entry's text as the content of a cell: as typed, each of its line breaks a break of the
+// cell, whichever system's line ends it holds.
+wxString EntryHtml(const wxString& text)
+{
+    wxString lines = text;
+    lines.Replace("\r\n", "\n");
+    lines.Replace("\r", "\n");
+    wxString html = HtmlText(lines);
+    html.Replace("\n", "<br>");
+    return html;
+}
+
+void AppendRecordRow(std::string& bytes, const wxString& label, const wxString& html)
+{
+    Append(bytes, kRecordRowStart + label + kRecordCellBreak + html + kRowEnd);
+}
+
+// Who and what was calibrated: the filled entries, then the scale's limits and division, those
+// typed, each with the unit.
+void AppendRecord(std::string& bytes, const Calibration& calibration)
+{
+    Append(bytes, kRecordStart);
+    for (int entry = 0; entry < kIdentificationEntries; ++entry)
+    {
+        const wxString& text = calibration.identification[entry];
+        if (!text.empty())
+            AppendRecordRow(bytes, kIdentification[entry].label, EntryHtml(text));
+    }
+    const struct
+    {
+        const wchar_t* label;
+        const wxString& typed;
+    } scale[] = {
+        {L"Minimalne obciążenie", calibration.fields.minLoad},
+        {L"Maksymalne obciążenie", calibration.fields.maxLoad},
+        {L"Działka odczytowa", calibration.fields.readingUnit},
+    };
+    for (const auto& field : scale)
+    {
+        if (!field.typed.empty())
+            AppendRecordRow(bytes, field.label,
+                            EntryHtml(field.typed) + " " + HtmlText(calibration.unit));
+    }
+    Append(bytes, kRecordEnd);
+}
+
+// The coverage factors that the points' uncertainties were expanded with, each once, in the
+// "C" convention, in the order they first appear. A point kept without what it was computed
+// from, or with a factor that reads as no number, tells none.
+std::vector<wxString> CoverageFactors(const std::vector<StoredPoint>& points)
+{
+    std::vector<wxString> factors;
+    for (const StoredPoint& point : points)
+    {
+        if (point.basis.coefficient.empty())
+            continue;
+        const ParsedNumber k = ReadNumber(point.basis.coefficient);
+        if (!k.ok)
+            continue;
+        const wxString factor = FormatShortest(k.value);
+        if (std::find(factors.begin(), factors.end(), factor) == factors.end())
+            factors.push_back(factor);
+    }
+    return factors;
 }
 
 } // namespace
 
-const wchar_t kReportFileName[] = L"raport.htm";
 const wchar_t kReportTitle[] = L"Raport z wzorcowania";
 
-bool BuildReportDocument(const PointRows& rows, std::string& bytes)
+std::string BuildReportDocument(const Calibration& calibration)
 {
-    bytes.clear();
-    bool encoded = Append(bytes, kDocumentHead);
-    for (const PointRow& row : rows)
+    const bool record = IsFilled(calibration.identification);
+    std::string bytes;
+    Append(bytes, kDocumentStart);
+    if (record)
+        AppendRecord(bytes, calibration);
+    Append(bytes, kPointsHead);
+    for (const StoredPoint& point : calibration.points)
     {
-        encoded = encoded && Append(bytes, kRowStart) && Append(bytes, HtmlText(row.load)) &&
-                  Append(bytes, kCellBreak) && Append(bytes, HtmlText(row.error)) &&
-                  Append(bytes, kCellBreak) && Append(bytes, HtmlText(row.uncertainty)) &&
-                  Append(bytes, kRowEnd);
+        const PointRow& row = point.row;
+        Append(bytes, kRowStart + HtmlText(row.load) + kCellBreak + HtmlText(row.error) +
+                          kCellBreak + HtmlText(row.uncertainty) + kRowEnd);
     }
-    encoded = encoded && Append(bytes, kDocumentTail);
-    if (!encoded)
-        bytes.clear();
-    return encoded;
+    Append(bytes, kPointsEnd);
+    if (record)
+    {
+        for (const wxString& factor : CoverageFactors(calibration.points))
+            Append(bytes, kCoverageStart + factor + kCoverageEnd);
+    }
+    Append(bytes, kDocumentEnd);
+    return bytes;
 }
 
 bool ToWindows1250(const wxString& text, std::string& bytes)
 {
     bytes.clear();
-    if (Append(bytes, text))
-        return true;
-    bytes.clear();
-    return false;
+    for (const wxUniChar c : text)
+    {
+        char byte;
+        if (!Encode(c.GetValue(), byte))
+        {
+            bytes.clear();
+            return false;
+        }
+        bytes += byte;
+    }
+    return true;
 }
 
 wxString ReportHeader(const wxDateTime& date)

@@ -1,7 +1,7 @@
 #ifndef GRAVIK_CORE_REPORTDOCUMENT_H
 #define GRAVIK_CORE_REPORTDOCUMENT_H
 
-#include "core/PointRows.h"
+#include "core/Calibration.h"
 
 #include <wx/string.h>
 
@@ -9,13 +9,14 @@
 
 class wxDateTime;
 
-// The report's file, in the working folder, replaced whole by each report.
-extern const wchar_t kReportFileName[];
-
-// The calibration report: the points table as an HTML page in Windows-1250, with "\n" for each
-// line break; a cell's text shows as it is, never as markup. Returns false, leaving `bytes`
-// empty, when a cell holds a character that the code page cannot hold.
-bool BuildReportDocument(const PointRows& rows, std::string& bytes);
+// The calibration report: an HTML page in Windows-1250, with "\n" for each line break. It holds
+// the stored points' table; when any identification entry is filled, the table is preceded by the
+// filled entries and the scale's limits and division as typed, and followed by the coverage
+// factors its uncertainties were expanded with. Every text taken from the calibration shows as
+// it is, never as markup, a line break of an entry as a line break, and a character that the
+// code page cannot hold as an HTML character reference: any calibration gives a report. With no
+// entry filled, the page is the one written before identification was kept, byte for byte.
+[[nodiscard]] std::string BuildReportDocument(const Calibration& calibration);
 
 // `text` in Windows-1250. Returns false, leaving `bytes` empty, when it holds a character that
 // the code page cannot hold.

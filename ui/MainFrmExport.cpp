@@ -4,6 +4,7 @@
 #include "core/DurableFile.h"
 #include "core/PointRows.h"
 #include "core/ReportDocument.h"
+#include "core/ReportPath.h"
 #include "ui/HtmlClipboardData.h"
 #include "ui/ReportFrm.h"
 
@@ -12,13 +13,20 @@
 
 void MainFrm::btReportClick(wxCommandEvent&)
 {
-    std::string document;
-    wxString reason; // the message names the file, which is all the user can act on
-    if (!BuildReportDocument(RowsOf(m_model.Entered().points), document) ||
-        !ReplaceFileAtomically(kReportFileName, document, FileReaders::AsAnyNewFile, reason))
+    const Calibration& calibration = m_model.Entered();
+    // A report of no points would take the place of the last real one.
+    if (calibration.points.empty())
     {
-        wxMessageBox(wxString(L"Nie można zapisać raportu do pliku ") + kReportFileName + ".",
-                     "Raport", wxOK | wxICON_ERROR);
+        wxMessageBox(L"Tabela punktów wzorcowania jest pusta.", kReportTitle,
+                     wxOK | wxICON_INFORMATION);
+        return;
+    }
+    const wxString path = ReportPathFor(CalibrationFile());
+    wxString reason; // the message names the file, which is all the user can act on
+    if (!ReplaceFileAtomically(path, BuildReportDocument(calibration), FileReaders::AsAnyNewFile,
+                               reason))
+    {
+        wxMessageBox(ReportNotWritten(path), "Raport", wxOK | wxICON_ERROR);
         return;
     }
     m_unsaved = false;
@@ -27,7 +35,7 @@ void MainFrm::btReportClick(wxCommandEvent&)
     ReportFrm* report = new ReportFrm(this, 1, "Raport", wxDefaultPosition, wxDefaultSize,
                                       wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxMAXIMIZE_BOX |
                                           wxCLOSE_BOX | wxRESIZE_BORDER);
-    report->reportFileName = kReportFileName;
+    report->reportFileName = path;
     report->InitDialog();
     report->Show(true);
 }

@@ -1,18 +1,26 @@
 #include "ui/ReportFrm.h"
 
+#include "core/DurableFile.h"
 #include "core/ReportDocument.h"
+#include "core/ReportPath.h"
 #include "ui/DesignScale.h"
 #include "ui/ReportPrinting.h"
 #include "ui/WindowFrame.h"
 
 #include <wx/accel.h>
 #include <wx/datetime.h>
+#include <wx/ffile.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
 #include <wx/filesys.h>
 #include <wx/html/htmlfilt.h>
 #include <wx/html/htmlwin.h>
+#include <wx/log.h>
 #include <wx/menu.h>
+#include <wx/msgdlg.h>
 
 #include <memory>
+#include <string>
 
 namespace
 {
@@ -54,12 +62,26 @@ void ReadHtmlFilesAsHtml()
     }
 }
 
+// Reads the file at `path` whole into `bytes`; false when it cannot. The caller tells the user,
+// so the toolkit's own error box stays shut.
+bool ReadWholeFile(const wxString& path, std::string& bytes)
+{
+    const wxLogNull quiet;
+    wxFFile file(path, "rb");
+    const wxFileOffset length = file.IsOpened() ? file.Length() : -1;
+    if (length < 0)
+        return false;
+    bytes.resize(std::size_t(length));
+    return file.Read(bytes.data(), bytes.size()) == bytes.size();
+}
+
 } // namespace
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(ReportFrm, wxFrame)
     EVT_CLOSE(                         ReportFrm::OnClose)
     EVT_INIT_DIALOG(                   ReportFrm::ReportFrmInitDialog)
+    EVT_MENU(       ID_MNU_SAVEAS,     ReportFrm::MenuFileSaveAs)
     EVT_MENU(       ID_MNU_PAGESETUP,  ReportFrm::MenuFilePageSetup)
     EVT_MENU(       ID_MNU_PRINT,      ReportFrm::MenuFilePrint)
     EVT_MENU(       ID_MNU_CLOSE,      ReportFrm::MenuFileClose)
@@ -88,6 +110,8 @@ void ReportFrm::CreateGUIControls()
 {
     menuBar = new wxMenuBar();
     wxMenu* fileMenu = new wxMenu();
+    fileMenu->Append(ID_MNU_SAVEAS, L"Zapisz jako…\tCtrl+S");
+    fileMenu->AppendSeparator();
     fileMenu->Append(ID_MNU_PAGESETUP, L"Ustawienia strony");
     fileMenu->Append(ID_MNU_PRINT, L"Drukuj\tCtrl+P");
     fileMenu->AppendSeparator();
@@ -124,6 +148,28 @@ void ReportFrm::OnClose(wxCloseEvent&)
 void ReportFrm::ReportFrmInitDialog(wxInitDialogEvent&)
 {
     LoadReport(reportFileName);
+}
+
+void ReportFrm::MenuFileSaveAs(wxCommandEvent&)
+{
+    wxFileName report(reportFileName);
+    report.MakeAbsolute();
+    wxFileDialog dialog(this, L"Zapisz jako", report.GetPath(), report.GetName() + ".htm",
+                        L"Raport HTML (*.htm)|*.htm", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    wxFileName chosen(dialog.GetPath());
+    if (!chosen.HasExt())
+        chosen.SetExt("htm");
+    const wxString path = chosen.GetFullPath();
+
+    // The report as it was written, not as the view shows it; the file saved over is replaced
+    // whole or left as it was.
+    std::string bytes;
+    wxString reason; // the message names the file, which is all the user can act on
+    if (!ReadWholeFile(reportFileName, bytes) ||
+        !ReplaceFileAtomically(path, bytes, FileReaders::AsAnyNewFile, reason))
+        wxMessageBox(ReportNotWritten(path), "Raport", wxOK | wxICON_ERROR, this);
 }
 
 void ReportFrm::MenuFilePageSetup(wxCommandEvent&)

@@ -10,8 +10,8 @@ class wxHtmlWindow;
 class wxInitDialogEvent;
 class wxMenuBar;
 
-// Shows the calibration report file and prints it with a dated page header. It shares
-// nothing with the main window but the file.
+// Shows the calibration report file, saves a copy of it elsewhere and prints it with a dated
+// page header. It shares nothing with the main window but the file.
 class ReportFrm : public wxFrame
 {
 public:
@@ -25,7 +25,8 @@ public:
     {
         ID_MNU_PAGESETUP = 1004,
         ID_MNU_PRINT = 1006,
-        ID_MNU_CLOSE = 1008
+        ID_MNU_CLOSE = 1008,
+        ID_MNU_SAVEAS = 1009
     };
 
     wxMenuBar* menuBar = nullptr;
@@ -40,6 +41,7 @@ private:
 
     void OnClose(wxCloseEvent& event);
     void ReportFrmInitDialog(wxInitDialogEvent& event);
+    void MenuFileSaveAs(wxCommandEvent& event);
     void MenuFilePageSetup(wxCommandEvent& event);
     void MenuFilePrint(wxCommandEvent& event);
     void MenuFileClose(wxCommandEvent& event);

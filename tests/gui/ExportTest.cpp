@@ -4,14 +4,17 @@
 #include "core/ClipboardHtml.h"
 #include "ui/HtmlClipboardData.h"
 #include "ui/MainFrm.h"
+#include "support/ReportSamples.h"
 #include "ui/ReportFrm.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/clipbrd.h>
 #include <wx/dir.h>
+#include <wx/ffile.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/html/htmlwin.h>
 #include <wx/listctrl.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
@@ -113,16 +116,67 @@ protected:
 
 } // namespace
 
-TEST_F(ExportTest, EmptyTableStillGivesACompleteReportAndWindow)
+// A report of no points would take the place of the last real one: the user is told instead,
+// whatever else the window holds.
+TEST_F(ExportTest, EmptyTableWritesNoReportAndKeepsTheLastOne)
 {
+    const std::string last = "the last real report";
+    {
+        wxFFile file("raport.htm", "wb");
+        ASSERT_TRUE(file.Write(last.data(), last.size()) == last.size());
+    }
+    const auto refused = [this, &last] {
+        wxTEST_DIALOG(Click(frame->btReport),
+                      ExpectMessage(wxString::FromUTF8("Tabela punktów wzorcowania jest pusta."),
+                                    "Raport z wzorcowania", wxOK | wxICON_INFORMATION));
+        EXPECT_TRUE(ReportWindows(frame).empty());
+        EXPECT_EQ(FileBytes("raport.htm"), last);
+    };
+    refused();
+
+    frame->Model().SetIdentification(SampleIdentification());
+    FillScale(frame, "1", "1000", "0,01");
+    refused();
+
+    // Standards and readings make no point until it is stored.
+    frame->tcVerCurrentLoad->SetValue("150");
+    wxTEST_DIALOG(Click(frame->btNewWeight),
+                  AnswerStandard({"100", "0,001", "0.0016", "2"}, kNewStandard));
+    wxTEST_DIALOG(Click(frame->btAddMeas), AnswerReading("150.002"));
+    refused();
+    // No report holds them: closing still asks.
+    wxTEST_DIALOG(EXPECT_FALSE(frame->Close()),
+                  ExpectMessage(wxString::FromUTF8("Wprowadzone dane wzorcowania nie zostały "
+                                                   "zapisane w raporcie. Czy na pewno zamknąć "
+                                                   "program?"),
+                                "Zamykanie programu", wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION,
+                                wxID_NO));
+
+    wxDir dir(wxGetCwd());
+    wxString name;
+    ASSERT_TRUE(dir.GetFirst(&name));
+    EXPECT_EQ(name, "raport.htm");
+    EXPECT_FALSE(dir.GetNext(&name)) << name;
+}
+
+// Who and what was calibrated heads the report, and the coverage factor ends it; the report
+// window shows that file.
+TEST_F(ExportTest, IdentificationGivesTheReferenceRecord)
+{
+    CalibrateSamplePoints(frame);
+    frame->Model().SetIdentification(SampleIdentification());
     Click(frame->btReport);
 
-    EXPECT_EQ(FileBytes("raport.htm"), FileBytes(GRAVIK_TEST_DATA_DIR "/report-empty.htm"));
+    EXPECT_EQ(FileBytes("raport.htm"),
+              FileBytes(GRAVIK_TEST_DATA_DIR "/report-with-identification.htm"));
     const std::vector<ReportFrm*> windows = ReportWindows(frame);
     ASSERT_EQ(windows.size(), 1u);
     EXPECT_TRUE(windows[0]->IsShown());
     EXPECT_EQ(windows[0]->GetTitle(), "HTML : Raport z wzorcowania");
     EXPECT_EQ(windows[0]->reportFileName, "raport.htm");
+    const wxString shown = windows[0]->htmlWindow->ToText();
+    EXPECT_TRUE(shown.Contains(L"Zakład Mięsny „Kowalski & Syn” Sp. z o.o.")) << shown;
+    EXPECT_TRUE(shown.Contains(L"Søren <Nord> ApS")) << shown;
 }
 
 // Points calibrated in the window give the file the Linux build wrote for them when the

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 TEST(ReportDocument, BytesMatchTheHandWrittenReports)
@@ -25,16 +26,159 @@ TEST(ReportDocument, BytesMatchTheHandWrittenReports)
     {
         const std::string expected = Expected(c.file);
         ASSERT_FALSE(expected.empty()) << c.file;
-        std::string bytes;
-        EXPECT_TRUE(BuildReportDocument(c.rows, bytes)) << c.file;
-        EXPECT_EQ(bytes, expected) << c.file;
+        EXPECT_EQ(BuildReportDocument(CalibrationOf(c.rows)), expected) << c.file;
+    }
+}
+
+// Until an identification entry is filled, nothing else that is kept changes the report: it is
+// the one written before identification was kept, byte for byte.
+TEST(ReportDocument, WithNoEntryFilledOnlyThePointsShow)
+{
+    Calibration calibration = CalibrationOf(kKilograms);
+    calibration.unit = "kg";
+    calibration.fields = {"0,5", "6", "0,0001", "5", "1,96"};
+    calibration.points[0].basis = {
+        {{"1", "0", "0.00001", "2"}}, {"1.0000", "0.9998"}, "2", "0,0001"};
+    calibration.points[1].basis.coefficient = "1,96";
+    calibration.identification[kRemarks] = "";
+
+    EXPECT_EQ(BuildReportDocument(calibration), Expected("report-three-rows.htm"));
+}
+
+// The calibration the window holds after the sample points and the sample identification.
+TEST(ReportDocument, IdentificationMatchesTheHandWrittenReport)
+{
+    Calibration calibration = CalibrationOf({
+        {"50.000000 g", "0.001500 g", "0.006164 g"},
+        {"100.000000 g", "0.001500 g", "0.006164 g"},
+        {"150.000000 g", "0.001500 g", "0.006164 g"},
+    });
+    for (StoredPoint& point : calibration.points)
+        point.basis.coefficient = "2";
+    calibration.fields = {"1", "1000", "0,01", "150", "2"};
+    calibration.identification = SampleIdentification();
+
+    const std::string expected = Expected("report-with-identification.htm");
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(BuildReportDocument(calibration), expected);
+}
+
+// What the report shows between the start of its body and the points table, as text.
+wxString RecordOf(const Calibration& calibration)
+{
+    const std::string bytes = BuildReportDocument(calibration);
+    const std::string start = "<BODY><font face=\"Arial, Lucida Sans, Helvetica\">";
+    const std::size_t from = bytes.find(start) + start.size();
+    const std::size_t to = bytes.find("<p><br/></p>", from);
+    return wxString(bytes.data() + from, wxCSConv("windows-1250"), to - from);
+}
+
+TEST(ReportDocument, RecordListsTheFilledEntriesAndTheTypedScaleInTheirOrder)
+{
+    const wxString start = "<table width=\"580\" border=1 cellpadding=3 cellspacing=0>\n";
+    const wxString end = "</table>\n";
+    struct Case
+    {
+        const char* name;
+        std::vector<std::pair<IdentificationEntry, wxString>> entries;
+        PointFields fields;
+        wxString unit;
+        wxString record;
+    };
+    const Case cases[] = {
+        {"nothing filled", {}, {"1", "1000", "0,01", "", ""}, "g", ""},
+        {"an entry of blanks is filled",
+         {{kModel, "  "}},
+         {},
+         "g",
+         start + L"<tr><td width=\"220\">Model</td><td>  </td></tr>\n" + end},
+        {"the last entry alone, the scale half typed",
+         {{kRemarks, "ok"}},
+         {"", "6", "", "", ""},
+         "kg",
+         start + L"<tr><td width=\"220\">Uwagi</td><td>ok</td></tr>\n" +
+             L"<tr><td width=\"220\">Maksymalne obciążenie</td><td>6 kg</td></tr>\n" + end},
+        {"in the list's order, whatever order they were filled in",
+         {{kHumidity, "45"}, {kCertificateNumber, "1/2"}, {kTemperature, "20,5"}},
+         {"0.5", "6", "0,001", "", ""},
+         "mg",
+         start + L"<tr><td width=\"220\">Numer świadectwa</td><td>1/2</td></tr>\n" +
+             L"<tr><td width=\"220\">Temperatura otoczenia [°C]</td><td>20,5</td></tr>\n" +
+             L"<tr><td width=\"220\">Wilgotność względna [%]</td><td>45</td></tr>\n" +
+             L"<tr><td width=\"220\">Minimalne obciążenie</td><td>0.5 mg</td></tr>\n" +
+             L"<tr><td width=\"220\">Maksymalne obciążenie</td><td>6 mg</td></tr>\n" +
+             L"<tr><td width=\"220\">Działka odczytowa</td><td>0,001 mg</td></tr>\n" + end},
+        {"every system's line ends break a line",
+         {{kCustomer, "A\nB\r\nC\rD\n\nE"}},
+         {},
+         "g",
+         start +
+             L"<tr><td width=\"220\">Zleceniodawca</td><td>A<br>B<br>C<br>D<br><br>E</td></tr>\n" +
+             end},
+        {"texts as typed, never markup",
+         {{kPlace, "<b>&amp;</b>"}},
+         {"<1>", "", "", "", ""},
+         "<g>",
+         start +
+             L"<tr><td width=\"220\">Miejsce "
+             L"wzorcowania</td><td>&lt;b&gt;&amp;amp;&lt;/b&gt;</td></tr>\n" +
+             L"<tr><td width=\"220\">Minimalne obciążenie</td><td>&lt;1&gt; &lt;g&gt;</td></tr>\n" +
+             end},
+    };
+    for (const Case& c : cases)
+    {
+        Calibration calibration = CalibrationOf({kGrams});
+        for (const auto& [entry, text] : c.entries)
+            calibration.identification[entry] = text;
+        calibration.fields = c.fields;
+        calibration.unit = c.unit;
+        EXPECT_EQ(RecordOf(calibration), c.record) << c.name;
+    }
+}
+
+// What follows the points table, as text.
+wxString EndOf(const Calibration& calibration)
+{
+    const std::string bytes = BuildReportDocument(calibration);
+    const std::size_t from = bytes.rfind("</table>") + std::string("</table>").size();
+    return wxString(bytes.data() + from, wxCSConv("windows-1250"), bytes.size() - from);
+}
+
+TEST(ReportDocument, RecordEndsWithEachCoverageFactorOfThePointsOnce)
+{
+    const wxString line =
+        L"\n<p>Niepewność rozszerzona wyznaczona dla współczynnika rozszerzenia k = ";
+    struct Case
+    {
+        std::vector<const char*> factors; // "" for a point kept without its basis
+        wxString end;
+    };
+    const Case cases[] = {
+        {{"2", "2", "2"}, line + "2.</p></BODY></HTML>"},
+        {{"1,96"}, line + "1.96.</p></BODY></HTML>"},
+        {{"2", "1,96", "2,0", "1.960", "3"},
+         line + "2.</p>" + line + "1.96.</p>" + line + "3.</p></BODY></HTML>"},
+        {{"", "2,5", ""}, line + "2.5.</p></BODY></HTML>"},
+        {{"", ""}, "</BODY></HTML>"},
+        {{"x", "2,5"}, line + "2.5.</p></BODY></HTML>"},
+        {{}, "</BODY></HTML>"},
+    };
+    for (const Case& c : cases)
+    {
+        Calibration calibration;
+        calibration.identification[kTechnician] = "J. K.";
+        for (const char* factor : c.factors)
+            calibration.points.push_back({kGrams, {{}, {}, factor, ""}});
+        EXPECT_EQ(EndOf(calibration), c.end) << ::testing::PrintToString(c.factors);
+
+        calibration.identification = {};
+        EXPECT_EQ(EndOf(calibration), "</BODY></HTML>");
     }
 }
 
 TEST(ReportDocument, PolishLettersAreWindows1250Bytes)
 {
-    std::string bytes;
-    ASSERT_TRUE(BuildReportDocument({}, bytes));
+    const std::string bytes = BuildReportDocument({});
     EXPECT_NE(bytes.find("Obci\xb9\xbf"
                          "enie wagi"),
               std::string::npos);
@@ -44,17 +188,36 @@ TEST(ReportDocument, PolishLettersAreWindows1250Bytes)
     EXPECT_NE(bytes.find("Niepewno\x9c\xe6 rozszerzona"), std::string::npos);
 }
 
-TEST(ReportDocument, CellOutsideTheCodePageGivesNoDocument)
+// Whatever a text holds, there is a report: what the code page lacks is named by its number,
+// which any browser shows as the character; the report's own texts stay bytes of the code page.
+TEST(ReportDocument, TextOutsideTheCodePageBecomesACharacterReference)
 {
-    const PointRows cases[] = {
-        {{L"1.000000 g\u2192", "0.000000 g", "0.000001 g"}},
-        {kGrams, {"1.000000 g", "0.000000 g", L"0.000001 \u514b"}},
-    };
-    for (const PointRows& rows : cases)
+    struct Case
     {
-        std::string bytes = "older";
-        EXPECT_FALSE(BuildReportDocument(rows, bytes));
-        EXPECT_TRUE(bytes.empty());
+        wxString text;
+        std::string written;
+    };
+    const Case cases[] = {
+        {L"1.000000 g\u2192", "1.000000 g&#8594;"},
+        {L"0.000001 \u514b", "0.000001 &#20811;"},
+        {L"\u00d8 \u0141", "&#216; \xa3"},
+        {wxString::FromUTF8("\xF0\x9F\x91\x8D"), "&#128077;"},
+        // Where a string is UTF-16 the character above comes in these halves: still one.
+        {wxString(L"\xD83D") + wxString(L"\xDC4D"), "&#128077;"},
+        // Nor has it any character for the bytes it leaves unused.
+        {L"\u0081\u0098", "&#129;&#152;"},
+    };
+    for (const Case& c : cases)
+    {
+        Calibration cell = CalibrationOf({{c.text, "0", "0"}});
+        EXPECT_NE(BuildReportDocument(cell).find("<td align=\"center\">" + c.written + "</td>"),
+                  std::string::npos)
+            << c.written;
+
+        Calibration entry = CalibrationOf({kGrams});
+        entry.identification[kModel] = c.text;
+        EXPECT_NE(BuildReportDocument(entry).find("<td>" + c.written + "</td>"), std::string::npos)
+            << c.written;
     }
 }
 
@@ -92,9 +255,8 @@ TEST(ReportDocument, Windows1250AgreesWithTheSystemsConversion)
 
 TEST(ReportDocument, CellTextNeverBecomesMarkup)
 {
-    const PointRows rows = {{"<b>1</b>", "a & b", "&lt; 2 >"}};
-    std::string bytes;
-    ASSERT_TRUE(BuildReportDocument(rows, bytes));
+    const std::string bytes =
+        BuildReportDocument(CalibrationOf({{"<b>1</b>", "a & b", "&lt; 2 >"}}));
     EXPECT_NE(bytes.find("<tr><td align=\"center\">&lt;b&gt;1&lt;/b&gt;</td>"
                          "<td align=\"center\">a &amp; b</td>"
                          "<td align=\"center\">&amp;lt; 2 &gt;</td></tr>\n"),

@@ -8,6 +8,7 @@
 #include "core/ReportDocument.h"
 #include "support/FileBytes.h"
 #include "support/Printers.h"
+#include "support/ReportSamples.h"
 
 #include <gtest/gtest.h>
 
@@ -90,16 +91,9 @@ protected:
         EXPECT_EQ(Entries(), leftovers);
     }
 
-    static std::string ReportOf(const PointRows& rows)
-    {
-        std::string bytes;
-        BuildReportDocument(rows, bytes);
-        return bytes;
-    }
-
     wxString dir;
-    const std::string report = ReportOf({kGrams});
-    const std::string olderReport = ReportOf(kKilograms);
+    const std::string report = BuildReportDocument(CalibrationOf({kGrams}));
+    const std::string olderReport = BuildReportDocument(CalibrationOf(kKilograms));
 };
 
 #endif

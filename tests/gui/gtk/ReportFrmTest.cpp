@@ -1,10 +1,12 @@
 #include "gui/GuiTest.h"
 #include "gui/gtk/WindowManager.h"
 #include "support/FileBytes.h"
+#include "support/ReportSamples.h"
 
 #include "core/DurableFile.h"
 #include "core/PointRows.h"
 #include "core/ReportDocument.h"
+#include "core/ReportPath.h"
 #include "ui/DesignScale.h"
 #include "ui/ReportFrm.h"
 #include "ui/ReportPrinting.h"
@@ -13,6 +15,9 @@
 #include <wx/cmndata.h>
 #include <wx/datetime.h>
 #include <wx/dcsvg.h>
+#include <wx/dir.h>
+#include <wx/ffile.h>
+#include <wx/filedlg.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/html/htmlwin.h>
@@ -79,6 +84,13 @@ PointRows Rows(int count, const char* unit)
                         wxString::Format("0.000050 %s", unit)});
     }
     return rows;
+}
+
+bool WriteBytes(const wxString& path, const std::string& bytes)
+{
+    wxFFile file(path, "wb");
+    return file.IsOpened() && file.Write(bytes.data(), bytes.size()) == bytes.size() &&
+           file.Close();
 }
 
 bool IsOpen(const wxWindow* window)
@@ -206,10 +218,9 @@ protected:
 
     static void WriteReport(const PointRows& rows, const wxString& path = kReportFileName)
     {
-        std::string bytes;
-        ASSERT_TRUE(BuildReportDocument(rows, bytes));
         wxString reason;
-        ASSERT_TRUE(ReplaceFileAtomically(path, bytes, FileReaders::AsAnyNewFile, reason))
+        ASSERT_TRUE(ReplaceFileAtomically(path, BuildReportDocument(CalibrationOf(rows)),
+                                          FileReaders::AsAnyNewFile, reason))
             << reason;
     }
 
@@ -337,7 +348,7 @@ TEST_F(ReportFrmTest, BuiltWithOnlyAnHtmlViewAndItsOwnPrintingObject)
     EXPECT_EQ(frame->htmlPrinting->GetParentWindow(), frame);
 }
 
-TEST_F(ReportFrmTest, MenuPlikOffersPageSetupPrintAndCloseWithTheirShortcuts)
+TEST_F(ReportFrmTest, MenuPlikOffersSaveAsPageSetupPrintAndCloseWithTheirShortcuts)
 {
     struct Item
     {
@@ -346,10 +357,9 @@ TEST_F(ReportFrmTest, MenuPlikOffersPageSetupPrintAndCloseWithTheirShortcuts)
         const char* accelerator;
     };
     const Item expected[] = {
-        {1004, L"Ustawienia strony", ""},
-        {1006, L"Drukuj", "Ctrl+P"},
-        {wxID_SEPARATOR, L"", ""},
-        {1008, L"Zamknij", "Ctrl+W"},
+        {1009, L"Zapisz jako…", "Ctrl+S"}, {wxID_SEPARATOR, L"", ""},
+        {1004, L"Ustawienia strony", ""},  {1006, L"Drukuj", "Ctrl+P"},
+        {wxID_SEPARATOR, L"", ""},         {1008, L"Zamknij", "Ctrl+W"},
     };
 
     ReportFrm* frame = NewReportFrm();
@@ -389,6 +399,139 @@ TEST_F(ReportFrmTest, ShowsTheReportItsCreatorNamed)
 
     EXPECT_EQ(frame->reportFileName, "reports/inny.htm");
     EXPECT_TRUE(frame->htmlWindow->ToText().Contains("1003.000000 g"));
+}
+
+namespace
+{
+
+// Answers the report window's save dialog with `path`, after checking what it offers: the report's
+// own name in the report's folder, reports only, and a question before a file is replaced.
+ExpectDialog<wxFileDialog> SaveAs(const wxString& path, const wxString& offered,
+                                  const wxString& folder, int answer = wxID_OK,
+                                  CallSite site = Here())
+{
+    return ExpectDialog<wxFileDialog>([=](wxFileDialog* dialog) {
+        ExpectEqualAt(site, "save dialog's title", dialog->GetMessage(), wxString("Zapisz jako"));
+        ExpectEqualAt(site, "name offered", dialog->GetFilename(), offered);
+        ExpectEqualAt(site, "folder offered", dialog->GetDirectory(), folder);
+        ExpectEqualAt(site, "files listed", dialog->GetWildcard(),
+                      wxString("Raport HTML (*.htm)|*.htm"));
+        ExpectEqualAt(site, "save style",
+                      dialog->GetWindowStyle() & (wxFD_SAVE | wxFD_OVERWRITE_PROMPT),
+                      long(wxFD_SAVE | wxFD_OVERWRITE_PROMPT));
+        dialog->SetPath(path);
+        // GTK's chooser takes a folder only once its events have run: until then the dialog
+        // has no path to give.
+        WaitFor(
+            "the chooser holding the path", [dialog] { return !dialog->GetPath().empty(); }, 5000,
+            site);
+        return answer;
+    });
+}
+
+} // namespace
+
+TEST_F(ReportFrmTest, SaveAsCopiesTheReportByteForByteUnderTheNameChosen)
+{
+    const wxString here = workingDirectory.Path();
+    ASSERT_TRUE(wxMkdir("archiwum"));
+    struct Case
+    {
+        wxString typed;
+        wxString saved;
+    };
+    const Case cases[] = {
+        {"kopia", "kopia.htm"},
+        {"kopia-2.htm", "kopia-2.htm"},
+        {"kopia.html", "kopia.html"},
+        {"archiwum/waga 12", "archiwum/waga 12.htm"},
+        // The dialog has asked whether to replace it.
+        {"zajety.htm", "zajety.htm"},
+    };
+    ASSERT_TRUE(WriteBytes("zajety.htm", "an older file"));
+    WriteReport(Rows(3, "g"));
+    const std::string report = FileBytes(kReportFileName);
+    for (const Case& c : cases)
+    {
+        ReportFrm* frame = NewReportFrm();
+        frame->InitDialog();
+        frame->Show(true);
+
+        wxTEST_DIALOG(SendMenu(frame, 1009), SaveAs(here + "/" + c.typed, "raport.htm", here));
+
+        EXPECT_EQ(FileBytes(c.saved), report) << c.typed;
+        EXPECT_TRUE(IsOpen(frame)) << c.typed;
+        EXPECT_EQ(frame->reportFileName, "raport.htm") << c.typed;
+    }
+    EXPECT_FALSE(wxFileExists("kopia-2.htm.htm"));
+}
+
+TEST_F(ReportFrmTest, SaveAsOffersTheNameOfTheReportShown)
+{
+    ASSERT_TRUE(wxMkdir("kalibracje"));
+    const wxString folder = workingDirectory.Path() + "/kalibracje";
+    WriteReport(Rows(2, "kg"), folder + "/waga-12.htm");
+    ReportFrm* frame = NewReportFrm();
+    frame->reportFileName = folder + "/waga-12.htm";
+    frame->InitDialog();
+    frame->Show(true);
+
+    wxTEST_DIALOG(SendMenu(frame, 1009),
+                  SaveAs(workingDirectory.Path() + "/dla klienta", "waga-12.htm", folder));
+
+    EXPECT_EQ(FileBytes("dla klienta.htm"), FileBytes(folder + "/waga-12.htm"));
+}
+
+TEST_F(ReportFrmTest, SaveAsCancelledWritesNothing)
+{
+    WriteReport(Rows(3, "g"));
+    ReportFrm* frame = NewReportFrm();
+    frame->InitDialog();
+    frame->Show(true);
+
+    wxTEST_DIALOG(SendMenu(frame, 1009), SaveAs(workingDirectory.Path() + "/kopia", "raport.htm",
+                                                workingDirectory.Path(), wxID_CANCEL));
+
+    wxArrayString files;
+    wxDir::GetAllFiles(workingDirectory.Path(), &files);
+    EXPECT_EQ(files.size(), 1u);
+}
+
+TEST_F(ReportFrmTest, SaveAsThatFailsSaysWhichFileWasNotWritten)
+{
+    const wxString here = workingDirectory.Path();
+    struct Case
+    {
+        const char* name;
+        wxString typed;
+        bool reportThere;
+        wxString named;
+    };
+    const Case cases[] = {
+        {"a name too long for the file system", wxString('k', 300), true,
+         wxString('k', 300) + ".htm"},
+        {"a folder in the way", "folder.htm", true, "folder.htm"},
+        {"the report gone since it was shown", "kopia", false, "kopia.htm"},
+    };
+    ASSERT_TRUE(wxMkdir("folder.htm"));
+    for (const Case& c : cases)
+    {
+        WriteReport(Rows(3, "g"));
+        ReportFrm* frame = NewReportFrm();
+        frame->InitDialog();
+        frame->Show(true);
+        if (!c.reportThere)
+        {
+            ASSERT_TRUE(wxRemoveFile(kReportFileName));
+        }
+
+        wxTEST_DIALOG(
+            SendMenu(frame, 1009), SaveAs(here + "/" + c.typed, "raport.htm", here),
+            ExpectMessage(ReportNotWritten(here + "/" + c.named), "Raport", wxOK | wxICON_ERROR));
+
+        EXPECT_FALSE(wxFileExists(c.named)) << c.name;
+        EXPECT_TRUE(IsOpen(frame)) << c.name;
+    }
 }
 
 TEST_F(ReportFrmTest, TitleNamesTheLoadedReportAndStaysWhenTheFileIsMissing)
@@ -625,6 +768,28 @@ TEST_F(ReportFrmTest, CtrlPPrintsAndEscapeOrCtrlWCloses)
         }
         wxTheApp->ProcessIdle();
     }
+}
+
+TEST_F(ReportFrmTest, CtrlSAsksWhereToSaveACopy)
+{
+    WriteReport(Rows(3, "g"));
+    ReportFrm* frame = NewReportFrm();
+    frame->InitDialog();
+    frame->Show(true);
+    frame->Raise();
+    MouseClickOn(frame->htmlWindow);
+    ASSERT_TRUE(
+        WaitFor("the focus in the report view", [frame] { return frame->htmlWindow->HasFocus(); }));
+
+    const wxString here = workingDirectory.Path();
+    wxTEST_DIALOG(
+        {
+            wxUIActionSimulator().Char('S', wxMOD_CONTROL);
+            WaitFor("the copy saved", [] { return wxFileExists("kopia.htm"); });
+        },
+        SaveAs(here + "/kopia", "raport.htm", here));
+
+    EXPECT_EQ(FileBytes("kopia.htm"), FileBytes(kReportFileName));
 }
 
 TEST_F(ReportFrmTest, PrintingReadsTheFileAgainWhileTheViewKeepsWhatItLoaded)

@@ -21,7 +21,8 @@ TEST_F(ReportFileTest, NewFileIsReadableByAllLikeAnyFileTheUserCreates)
 TEST_F(ReportFileTest, WriteCutShortLeavesTheOlderReportAndNoTemporaryFile)
 {
     // A report smaller than the limit's room and one far larger: either is cut short.
-    const std::string reports[] = {report, ReportOf(PointRows(200, kGrams))};
+    const std::string reports[] = {report,
+                                   BuildReportDocument(CalibrationOf(PointRows(200, kGrams)))};
     for (const std::string& bytes : reports)
     {
         ASSERT_TRUE(WriteBytes(Path("raport.htm"), olderReport));
