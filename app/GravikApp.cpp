@@ -1,12 +1,18 @@
 #include "app/GravikApp.h"
 
 #include "app/ReportsFolder.h"
+#include "app/StartArguments.h"
 #include "calc/Calculation.h"
 #include "calc/Weight.h"
 #include "core/DurableFile.h"
+#include "core/SettingsFile.h"
 #include "ui/DesktopLanguage.h"
 #include "ui/MainFrm.h"
 #include "ui/StockTexts.h"
+
+#include <wx/filefn.h>
+
+#include <vector>
 
 // The entry point lives in main.cpp so that the tests can run this application
 // class under a main of their own.
@@ -18,7 +24,11 @@ bool GravikApp::OnInit()
 {
     UseDesktopLanguageInPlatformDialogs();
     UsePolishStockTexts();
-    if (argc == 2 && argv[1] == kReportsInDocumentsOption)
+    std::vector<wxString> arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.push_back(argv[i]);
+    const StartArguments start = ReadStartArguments(arguments, wxGetCwd());
+    if (start.reportsInDocuments)
         EnterReportsFolder();
 
     // Both objects must exist before the window: its constructor already drives the engine.
@@ -28,7 +38,10 @@ bool GravikApp::OnInit()
     MainFrm* frame = CreateMainWindow();
     SetTopWindow(frame);
     frame->Show(true);
+    frame->KeepSettings(SettingsPath());
     frame->KeepJournal(StateFolder());
+    if (!start.file.empty())
+        frame->OpenAtStart(start.file);
     return true;
 }
 

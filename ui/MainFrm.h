@@ -2,6 +2,7 @@
 #define GRAVIK_UI_MAINFRM_H
 
 #include "core/CalibrationModel.h"
+#include "core/Settings.h"
 
 #include <wx/datetime.h>
 #include <wx/frame.h>
@@ -39,9 +40,16 @@ public:
     // to restore what a run that ended without closing left there, then writes every change.
     void KeepJournal(const wxString& folder);
 
+    // Keeps the calibration files opened last in the settings file at `path` (none when empty),
+    // and offers them in the File menu. A settings file that cannot be read is told of.
+    void KeepSettings(const wxString& path);
+
     // Puts the calibration of the file at `path` in place of the window's; false, telling the
     // user why and keeping what the window had, when it cannot be read.
     bool OpenCalibration(const wxString& path);
+
+    // Opens the file the program was started with, first offering to save what would be lost.
+    void OpenAtStart(const wxString& path);
 
     // The calibration the window shows, and through which every change of it is made.
     CalibrationModel& Model() { return m_model; }
@@ -228,6 +236,8 @@ private:
     // The calibration changed since it was last saved to its file or written in a report.
     bool m_unsaved = false;
     std::unique_ptr<wxFileHistory> m_recentFiles;
+    wxString m_settingsPath;
+    Settings m_settings;
     std::unique_ptr<JournalFile> m_journal;
     // Typing in a field reaches the journal within a second, not at every keystroke.
     wxTimer m_journalTimer;
@@ -284,6 +294,7 @@ private:
     void MenuFileRecent(wxCommandEvent& event);
     void MenuFileSave(wxCommandEvent& event);
     void MenuFileSaveAs(wxCommandEvent& event);
+    void MenuCalibrationData(wxCommandEvent& event);
     void MenuFileQuit(wxCommandEvent& event);
     void journalTimerTick(wxTimerEvent& event);
     void btVerCopyToClipboardClick(wxCommandEvent& event);

@@ -1,6 +1,8 @@
 #include "ui/MainFrm.h"
 
 #include "core/CalibrationFile.h"
+#include "core/SettingsFile.h"
+#include "ui/CalibrationDataDlg.h"
 
 #include <wx/filedlg.h>
 #include <wx/filehistory.h>
@@ -94,9 +96,36 @@ void MainFrm::HoldFile(const wxString& path)
 {
     m_file = path;
     m_unsaved = false;
-    if (!path.empty())
-        m_recentFiles->AddFileToHistory(path);
     ShowTitle();
+    if (path.empty())
+        return;
+    m_recentFiles->AddFileToHistory(path);
+    m_settings.AddRecentFile(path);
+    // The list of recent files is a convenience: a settings file that cannot be written is tried
+    // again with the next file, and costs the user nothing now.
+    wxString reason;
+    if (!m_settingsPath.empty())
+        (void)SaveSettings(m_settingsPath, m_settings, reason);
+}
+
+void MainFrm::KeepSettings(const wxString& path)
+{
+    m_settingsPath = path;
+    if (path.empty())
+        return;
+    const SettingsLoad load = LoadSettings(path, wxDateTime::Now());
+    m_settings = load.settings;
+    const std::vector<wxString>& recent = m_settings.RecentFiles();
+    for (auto file = recent.rbegin(); file != recent.rend(); ++file)
+        m_recentFiles->AddFileToHistory(*file);
+    if (!load.notice.empty())
+        wxMessageBox(load.notice, L"Ustawienia programu", wxOK | wxICON_INFORMATION);
+}
+
+void MainFrm::OpenAtStart(const wxString& path)
+{
+    if (OfferToSave(L"Otwieranie wzorcowania"))
+        OpenCalibration(path);
 }
 
 void MainFrm::MenuFileNew(wxCommandEvent&)
@@ -135,6 +164,16 @@ void MainFrm::MenuFileSave(wxCommandEvent&)
 void MainFrm::MenuFileSaveAs(wxCommandEvent&)
 {
     SaveAs();
+}
+
+void MainFrm::MenuCalibrationData(wxCommandEvent&)
+{
+    CalibrationDataDlg dialog(this, m_model.Entered().identification);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    const Identification entered = dialog.Entered();
+    if (entered != m_model.Entered().identification)
+        m_model.SetIdentification(entered);
 }
 
 void MainFrm::MenuFileQuit(wxCommandEvent&)

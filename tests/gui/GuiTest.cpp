@@ -2,6 +2,7 @@
 
 #include <wx/app.h>
 #include <wx/math.h>
+#include <wx/filedlg.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/listctrl.h>
@@ -78,6 +79,16 @@ bool WaitFor(const std::string& what, const std::function<bool()>& done, int mil
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return true;
+}
+
+void ChoosePath(wxFileDialog* dialog, const wxString& path, CallSite site)
+{
+    dialog->SetPath(path);
+    // GTK's chooser takes a folder only once its events have run: until then the dialog has no
+    // path to give.
+    WaitFor(
+        "the chooser holding the path", [dialog] { return !dialog->GetPath().empty(); }, 5000,
+        site);
 }
 
 void PumpEvents(int milliseconds)

@@ -118,6 +118,10 @@ ExpectDialog<wxMessageDialog> ExpectMessage(const wxString& message, const wxStr
                                             long style, int answer = wxID_OK,
                                             CallSite site = Here());
 
+// Puts `path` into a file dialog as a user would choose it, and waits until the dialog gives it
+// back; fails the test at `site` when it does not.
+void ChoosePath(class wxFileDialog* dialog, const wxString& path, CallSite site = Here());
+
 // Pumps events until `done` holds. If it does not within `milliseconds`, fails the test at `site`,
 // saying what was awaited and where the keyboard focus is. Returns whether it held, for an ASSERT
 // that must stop the test there.

@@ -169,7 +169,7 @@ run() {
 
 work="$scratch/work folder"
 mkdir -p "$work"
-XDG_STATE_HOME="$scratch/state" run "$work" "$work" "$root$binary"
+XDG_STATE_HOME="$scratch/state" XDG_CONFIG_HOME="$scratch/config" run "$work" "$work" "$root$binary"
 
 # The menu's launcher, with a home and a documents folder whose names hold blanks.
 home="$scratch/home of user"

@@ -419,12 +419,7 @@ ExpectDialog<wxFileDialog> SaveAs(const wxString& path, const wxString& offered,
         ExpectEqualAt(site, "save style",
                       dialog->GetWindowStyle() & (wxFD_SAVE | wxFD_OVERWRITE_PROMPT),
                       long(wxFD_SAVE | wxFD_OVERWRITE_PROMPT));
-        dialog->SetPath(path);
-        // GTK's chooser takes a folder only once its events have run: until then the dialog
-        // has no path to give.
-        WaitFor(
-            "the chooser holding the path", [dialog] { return !dialog->GetPath().empty(); }, 5000,
-            site);
+        ChoosePath(dialog, path, site);
         return answer;
     });
 }

@@ -1,0 +1,24 @@
+#include "app/StartArguments.h"
+
+#include "app/ReportsFolder.h"
+
+#include <wx/filename.h>
+
+StartArguments ReadStartArguments(const std::vector<wxString>& arguments,
+                                  const wxString& startFolder)
+{
+    StartArguments start;
+    for (const wxString& argument : arguments)
+    {
+        if (argument == kReportsInDocumentsOption)
+            start.reportsInDocuments = true;
+        else if (!argument.empty() && start.file.empty())
+        {
+            // Made absolute before the reports' folder may become the working directory.
+            wxFileName file(argument);
+            file.MakeAbsolute(startFolder);
+            start.file = file.GetFullPath();
+        }
+    }
+    return start;
+}
