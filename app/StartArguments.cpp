@@ -16,7 +16,7 @@ StartArguments ReadStartArguments(const std::vector<wxString>& arguments,
         {
             // Made absolute before the reports' folder may become the working directory.
             wxFileName file(argument);
-            file.MakeAbsolute(startFolder);
+            file.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE, startFolder);
             start.file = file.GetFullPath();
         }
     }

@@ -1,12 +1,16 @@
 #include "gui/MainFrmDrivers.h"
 
 #include "app/GravikApp.h"
+#include "app/StartArguments.h"
 #include "calc/Calculation.h"
 #include "calc/Weight.h"
 #include "ui/MainFrm.h"
 
+#include <wx/filename.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+
+#include <vector>
 
 TEST(AppShell, OnInitCreatesEngineBeforeWindowAndShowsIt)
 {
@@ -66,4 +70,31 @@ TEST(AppShell, ClosingDestroysWindowAndAsksNothing)
     wxTheApp->ProcessIdle();
 
     EXPECT_EQ(wxTopLevelWindows.GetCount(), 0u);
+}
+
+// The arguments the desktop and the Start menu start the program with.
+TEST(AppShell, StartArgumentsNameTheReportsFolderAndOneFileMadeAbsolute)
+{
+    const wxString lab = wxFileName::GetTempDir();
+    const wxString folder = wxFileName(lab, "pomiary").GetFullPath();
+    const wxString elsewhere = wxFileName(lab, "a.gravik").GetFullPath();
+    const struct
+    {
+        std::vector<wxString> arguments;
+        bool documents;
+        wxString file;
+    } cases[] = {
+        {{}, false, ""},
+        {{"--documents"}, true, ""},
+        {{"waga 12.gravik"}, false, wxFileName(folder, "waga 12.gravik").GetFullPath()},
+        {{"--documents", elsewhere}, true, elsewhere},
+        {{elsewhere, "--documents", "b.gravik"}, true, elsewhere},
+        {{wxString("..") + wxFileName::GetPathSeparator() + "a.gravik"}, false, elsewhere},
+    };
+    for (const auto& c : cases)
+    {
+        const StartArguments start = ReadStartArguments(c.arguments, folder);
+        EXPECT_EQ(start.reportsInDocuments, c.documents) << c.file;
+        EXPECT_EQ(start.file, c.file);
+    }
 }
