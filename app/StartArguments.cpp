@@ -12,7 +12,8 @@ StartArguments ReadStartArguments(const std::vector<wxString>& arguments,
     {
         if (argument == kReportsInDocumentsOption)
             start.reportsInDocuments = true;
-        else if (!argument.empty() && start.file.empty())
+        // An option of another program's, or of a later version's, is no file.
+        else if (!argument.empty() && !argument.StartsWith("-") && start.file.empty())
         {
             // Made absolute before the reports' folder may become the working directory.
             wxFileName file(argument);

@@ -6,8 +6,8 @@
 #include <vector>
 
 // What the program is started with: `--documents` (reports gather in the user's documents) and
-// at most one calibration file to open, as the desktop hands it over. Anything else is left
-// alone, as is the file's path: a relative one is taken from the folder the program started in.
+// at most one calibration file to open, as the desktop hands it over. Any other option, or a
+// second file, is left alone. A relative path is taken from the folder the program started in.
 struct StartArguments
 {
     bool reportsInDocuments = false;

@@ -146,11 +146,7 @@ TEST_F(ExportTest, EmptyTableWritesNoReportAndKeepsTheLastOne)
     refused();
     // No report holds them: closing still asks.
     wxTEST_DIALOG(EXPECT_FALSE(frame->Close()),
-                  ExpectMessage(wxString::FromUTF8("Wprowadzone dane wzorcowania nie zostały "
-                                                   "zapisane w raporcie. Czy na pewno zamknąć "
-                                                   "program?"),
-                                "Zamykanie programu", wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION,
-                                wxID_NO));
+                  ExpectUnsavedQuestion("Zamykanie programu", wxID_CANCEL));
 
     wxDir dir(wxGetCwd());
     wxString name;

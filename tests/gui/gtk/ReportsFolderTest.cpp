@@ -8,7 +8,9 @@
 #include "app/ReportsFolder.h"
 #include "calc/Calculation.h"
 #include "calc/Weight.h"
+#include "core/CalibrationFile.h"
 #include "support/FileBytes.h"
+#include "ui/MainFrm.h"
 
 #include <wx/ffile.h>
 #include <wx/filefn.h>
@@ -177,16 +179,21 @@ TEST_F(ReportsFolderTest, FolderThatCannotBeMadeLeavesTheProgramWhereItStarted)
 TEST_F(ReportsFolderTest, StartOnlyWithTheOptionMovesIntoTheReportsFolder)
 {
     NameDocuments("Dokumenty");
+    // A calibration file named beside the option is found where it was named, and opened.
+    const wxString file = scratch.Path() + "/waga.gravik";
+    wxString reason;
+    ASSERT_TRUE(SaveCalibrationFile(file, UntouchedCalibration(), wxDateTime::Now(), reason));
     struct Case
     {
         std::vector<const char*> arguments;
         wxString workingDirectory;
+        wxString opened;
     };
     const Case cases[] = {
-        {{"gravik"}, scratch.Path()},
-        {{"gravik", "--documents"}, home + "/Dokumenty/Gravik"},
-        {{"gravik", "--documents", "raport.htm"}, scratch.Path()},
-        {{"gravik", "--dokumenty"}, scratch.Path()},
+        {{"gravik"}, scratch.Path(), ""},
+        {{"gravik", "--documents"}, home + "/Dokumenty/Gravik", ""},
+        {{"gravik", "--documents", "waga.gravik"}, home + "/Dokumenty/Gravik", file},
+        {{"gravik", "--dokumenty"}, scratch.Path(), ""},
     };
     for (const Case& c : cases)
     {
@@ -203,7 +210,10 @@ TEST_F(ReportsFolderTest, StartOnlyWithTheOptionMovesIntoTheReportsFolder)
         ASSERT_TRUE(app.GravikApp::OnInit());
 
         EXPECT_EQ(wxGetCwd(), c.workingDirectory);
-        DestroyTopLevel(app.GetTopWindow());
+        auto* frame = dynamic_cast<MainFrm*>(app.GetTopWindow());
+        ASSERT_TRUE(frame);
+        EXPECT_EQ(frame->CalibrationFile(), c.opened);
+        DestroyTopLevel(frame);
     }
 }
 
