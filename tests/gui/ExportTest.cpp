@@ -1,10 +1,10 @@
 #include "gui/MainFrmDrivers.h"
 #include "support/FileBytes.h"
+#include "support/ReportSamples.h"
 
 #include "core/ClipboardHtml.h"
 #include "ui/HtmlClipboardData.h"
 #include "ui/MainFrm.h"
-#include "support/ReportSamples.h"
 #include "ui/ReportFrm.h"
 
 #include <wx/bmpbuttn.h>
@@ -21,8 +21,8 @@
 
 #include <atomic>
 #include <cstdio>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace

@@ -1,11 +1,11 @@
 #include "gui/GuiTest.h"
 
 #include <wx/app.h>
-#include <wx/math.h>
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/listctrl.h>
+#include <wx/math.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>

@@ -13,8 +13,8 @@
 #include <wx/utils.h>
 
 #include <array>
-#include <functional>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 

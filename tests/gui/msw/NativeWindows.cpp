@@ -7,8 +7,8 @@
 #include <wx/notebook.h>
 #include <wx/textctrl.h>
 
-#include <windows.h>
 #include <commctrl.h>
+#include <windows.h>
 
 #include <algorithm>
 
