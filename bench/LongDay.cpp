@@ -13,7 +13,7 @@ Calibration LongDay()
     for (int i = 1; i <= 1000; ++i)
     {
         PointBasis basis = {
-            {{FormatShortest(5.0 * i), "0,012", "0.025", "2"}, {"0", "0", "0", "2"}},
+            {{FormatShortest(5.0 * i), "0,012", "0.025", "2"}, {"20", "0", "0", "2"}},
             {},
             "2",
             "0,01"};

@@ -126,7 +126,8 @@ double PrefixValue(const wchar_t* p)
 ParsedNumber ReadNumber(const wxString& text)
 {
     wxString dotted(text);
-    dotted.Replace(",", ".");
+    // Wide texts: a narrow one would be converted through the C library at every call.
+    dotted.Replace(L",", L".");
     // Named, so that the wide text outlives every pointer into it also where wx keeps UTF-8.
     const wxWX2WCbuf wide = dotted.wc_str();
 

@@ -1,6 +1,7 @@
 #include "core/CalibrationJson.h"
 
 #include "calc/Numbers.h"
+#include "core/JsonWriter.h"
 #include "core/WeightCheck.h"
 
 #include <nlohmann/json.hpp>
@@ -11,8 +12,7 @@
 namespace
 {
 
-// Written in the order a reader expects: what the file is first.
-using Json = nlohmann::ordered_json;
+using Json = nlohmann::json;
 
 // Far beyond a real calibration, and small enough that a file built to exhaust memory cannot.
 constexpr std::size_t kMaxValues = 1'000'000;
@@ -26,63 +26,145 @@ constexpr int kMaxDepth = 6;
 // The time of the last change as written: UTC, to the second, in ISO 8601.
 const char kTimeFormat[] = "%Y-%m-%dT%H:%M:%SZ";
 
-std::string Utf8(const wxString& text)
+void WriteFields(JsonWriter& json, const PointFields& fields)
 {
-    return text.utf8_string();
+    json.BeginObject();
+    json.Key("minLoad");
+    json.Value(fields.minLoad);
+    json.Key("maxLoad");
+    json.Value(fields.maxLoad);
+    json.Key("readingUnit");
+    json.Value(fields.readingUnit);
+    json.Key("currentLoad");
+    json.Value(fields.currentLoad);
+    json.Key("coefficient");
+    json.Value(fields.coefficient);
+    json.EndObject();
 }
 
-Json FieldsJson(const PointFields& fields)
+void WriteStandards(JsonWriter& json, const std::vector<WeightFields>& standards)
 {
-    return {{"minLoad", Utf8(fields.minLoad)},
-            {"maxLoad", Utf8(fields.maxLoad)},
-            {"readingUnit", Utf8(fields.readingUnit)},
-            {"currentLoad", Utf8(fields.currentLoad)},
-            {"coefficient", Utf8(fields.coefficient)}};
-}
-
-Json StandardJson(const WeightFields& standard)
-{
-    return {{"nominalMass", Utf8(standard.nominalMass)},
-            {"error", Utf8(standard.error)},
-            {"uncertainty", Utf8(standard.uncertainty)},
-            {"coefficient", Utf8(standard.coefficient)}};
-}
-
-Json StandardsJson(const std::vector<WeightFields>& standards)
-{
-    Json list = Json::array();
+    json.BeginArray();
     for (const WeightFields& standard : standards)
-        list.push_back(StandardJson(standard));
-    return list;
+    {
+        json.BeginObject();
+        json.Key("nominalMass");
+        json.Value(standard.nominalMass);
+        json.Key("error");
+        json.Value(standard.error);
+        json.Key("uncertainty");
+        json.Value(standard.uncertainty);
+        json.Key("coefficient");
+        json.Value(standard.coefficient);
+        json.EndObject();
+    }
+    json.EndArray();
 }
 
-Json ReadingsJson(const std::vector<wxString>& readings)
+void WriteReadings(JsonWriter& json, const std::vector<wxString>& readings)
 {
-    Json list = Json::array();
+    json.BeginArray();
     for (const wxString& reading : readings)
-        list.push_back(Utf8(reading));
-    return list;
+        json.Value(reading);
+    json.EndArray();
 }
 
-Json PointJson(const StoredPoint& point, bool withBasis)
+void WritePoints(JsonWriter& json, const std::vector<StoredPoint>& points)
 {
-    Json json = {{"load", Utf8(point.row.load)},
-                 {"error", Utf8(point.row.error)},
-                 {"uncertainty", Utf8(point.row.uncertainty)}};
-    if (withBasis)
-        json["basis"] = {{"standards", StandardsJson(point.basis.standards)},
-                         {"readings", ReadingsJson(point.basis.readings)},
-                         {"coefficient", Utf8(point.basis.coefficient)},
-                         {"readingUnit", Utf8(point.basis.readingUnit)}};
-    return json;
+    json.BeginArray();
+    for (const StoredPoint& point : points)
+    {
+        json.BeginObject();
+        json.Key("load");
+        json.Value(point.row.load);
+        json.Key("error");
+        json.Value(point.row.error);
+        json.Key("uncertainty");
+        json.Value(point.row.uncertainty);
+        json.Key("basis");
+        json.BeginObject();
+        json.Key("standards");
+        WriteStandards(json, point.basis.standards);
+        json.Key("readings");
+        WriteReadings(json, point.basis.readings);
+        json.Key("coefficient");
+        json.Value(point.basis.coefficient);
+        json.Key("readingUnit");
+        json.Value(point.basis.readingUnit);
+        json.EndObject();
+        json.EndObject();
+    }
+    json.EndArray();
 }
 
-Json IdentificationJson(const Identification& identification)
+void WriteIdentification(JsonWriter& json, const Identification& identification)
 {
-    Json json = Json::object();
+    json.BeginObject();
     for (std::size_t i = 0; i < identification.size(); ++i)
-        json[kIdentification[i].key] = Utf8(identification[i]);
-    return json;
+    {
+        json.Key(kIdentification[i].key);
+        json.Value(identification[i]);
+    }
+    json.EndObject();
+}
+
+// How a JSON text is built, found in one pass without building it: how deep its deepest value
+// lies (the root's members at 1) and how many values it holds (each object, array and scalar,
+// keys not), as the JSON library's parser counts them. For a text that is no JSON, the figures of
+// what it would be; the parser then refuses it.
+struct Shape
+{
+    int depth = 0;
+    std::size_t values = 0;
+};
+
+Shape ShapeOf(std::string_view text)
+{
+    Shape shape;
+    int open = 0;
+    const auto count = [&shape, &open] {
+        ++shape.values;
+        shape.depth = std::max(shape.depth, open);
+    };
+    const auto blank = [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+    };
+    bool inScalar = false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
+        const char c = text[i];
+        if (c == '"')
+        {
+            for (++i; i < text.size() && text[i] != '"'; ++i)
+                if (text[i] == '\\')
+                    ++i;
+            std::size_t next = i + 1;
+            while (next < text.size() && blank(text[next]))
+                ++next;
+            if (next >= text.size() || text[next] != ':')
+                count();
+            inScalar = false;
+        }
+        else if (c == '{' || c == '[')
+        {
+            count();
+            ++open;
+            inScalar = false;
+        }
+        else if (c == '}' || c == ']')
+        {
+            --open;
+            inScalar = false;
+        }
+        else if (c == ',' || c == ':' || blank(c))
+            inScalar = false;
+        else if (!inScalar)
+        {
+            inScalar = true;
+            count();
+        }
+    }
+    return shape;
 }
 
 wxString Ordinal(std::size_t index)
@@ -149,7 +231,7 @@ public:
 
 bool ReadIdentification(Reader& reader, const Json& root, Identification& identification)
 {
-    const Json* object = reader.Object(root, "identification", "identification");
+    const Json* object = reader.Object(root, "identification", L"identification");
     if (!object)
         return false;
     for (std::size_t i = 0; i < identification.size(); ++i)
@@ -161,12 +243,12 @@ bool ReadIdentification(Reader& reader, const Json& root, Identification& identi
 
 bool ReadFields(Reader& reader, const Json& root, PointFields& fields)
 {
-    const Json* object = reader.Object(root, "fields", "fields");
-    return object && reader.Text(*object, "minLoad", "fields.minLoad", fields.minLoad) &&
-           reader.Text(*object, "maxLoad", "fields.maxLoad", fields.maxLoad) &&
-           reader.Text(*object, "readingUnit", "fields.readingUnit", fields.readingUnit) &&
-           reader.Text(*object, "currentLoad", "fields.currentLoad", fields.currentLoad) &&
-           reader.Text(*object, "coefficient", "fields.coefficient", fields.coefficient);
+    const Json* object = reader.Object(root, "fields", L"fields");
+    return object && reader.Text(*object, "minLoad", L"fields.minLoad", fields.minLoad) &&
+           reader.Text(*object, "maxLoad", L"fields.maxLoad", fields.maxLoad) &&
+           reader.Text(*object, "readingUnit", L"fields.readingUnit", fields.readingUnit) &&
+           reader.Text(*object, "currentLoad", L"fields.currentLoad", fields.currentLoad) &&
+           reader.Text(*object, "coefficient", L"fields.coefficient", fields.coefficient);
 }
 
 // The standards pass the checks of a standard typed into the dialog, whatever the load limits
@@ -176,21 +258,21 @@ bool ReadFields(Reader& reader, const Json& root, PointFields& fields)
 bool ReadStandards(Reader& reader, const Json& parent, const wxString& where, const wxString& of,
                    std::vector<WeightFields>& standards)
 {
-    const Json* list =
-        reader.List(parent, "standards", where + "standards", kMaxStandards, L"zbyt wiele wzorców");
+    const Json* list = reader.List(parent, "standards", where + L"standards", kMaxStandards,
+                                   L"zbyt wiele wzorców");
     if (!list)
         return false;
     for (std::size_t i = 0; i < list->size(); ++i)
     {
         const Json& entry = (*list)[i];
-        const wxString name = where + "standards[" + FormatInt(long(i)) + "]";
+        const wxString name = where + L"standards[" + FormatInt(long(i)) + L"]";
         if (!entry.is_object())
             return reader.WrongType(name);
         WeightFields standard;
-        if (!reader.Text(entry, "nominalMass", name + ".nominalMass", standard.nominalMass) ||
-            !reader.Text(entry, "error", name + ".error", standard.error) ||
-            !reader.Text(entry, "uncertainty", name + ".uncertainty", standard.uncertainty) ||
-            !reader.Text(entry, "coefficient", name + ".coefficient", standard.coefficient))
+        if (!reader.Text(entry, "nominalMass", name + L".nominalMass", standard.nominalMass) ||
+            !reader.Text(entry, "error", name + L".error", standard.error) ||
+            !reader.Text(entry, "uncertainty", name + L".uncertainty", standard.uncertainty) ||
+            !reader.Text(entry, "coefficient", name + L".coefficient", standard.coefficient))
             return false;
         if (CheckStandard(standard).refusal)
             return reader.Fail(L"wzorzec nr " + Ordinal(i) + of + L" jest niepoprawny");
@@ -203,14 +285,14 @@ bool ReadReadings(Reader& reader, const Json& parent, const wxString& where, con
                   std::vector<wxString>& readings)
 {
     const Json* list =
-        reader.List(parent, "readings", where + "readings", kMaxReadings, L"zbyt wiele pomiarów");
+        reader.List(parent, "readings", where + L"readings", kMaxReadings, L"zbyt wiele pomiarów");
     if (!list)
         return false;
     for (std::size_t i = 0; i < list->size(); ++i)
     {
         const Json& entry = (*list)[i];
         if (!entry.is_string())
-            return reader.WrongType(where + "readings[" + FormatInt(long(i)) + "]");
+            return reader.WrongType(where + L"readings[" + FormatInt(long(i)) + L"]");
         const wxString reading = wxString::FromUTF8(entry.get_ref<const std::string&>());
         if (!ReadNumber(reading).ok)
             return reader.Fail(L"pomiar nr " + Ordinal(i) + of + L" jest niepoprawny");
@@ -223,31 +305,31 @@ bool ReadReadings(Reader& reader, const Json& parent, const wxString& where, con
 bool ReadBasis(Reader& reader, const Json& point, const wxString& name, std::size_t index,
                PointBasis& basis)
 {
-    const wxString where = name + ".basis.";
+    const wxString where = name + L".basis.";
     const wxString of = L" punktu wzorcowania nr " + Ordinal(index);
-    const Json* object = reader.Object(point, "basis", name + ".basis");
+    const Json* object = reader.Object(point, "basis", name + L".basis");
     return object && ReadStandards(reader, *object, where, of, basis.standards) &&
            ReadReadings(reader, *object, where, of, basis.readings) &&
-           reader.Text(*object, "coefficient", where + "coefficient", basis.coefficient) &&
-           reader.Text(*object, "readingUnit", where + "readingUnit", basis.readingUnit);
+           reader.Text(*object, "coefficient", where + L"coefficient", basis.coefficient) &&
+           reader.Text(*object, "readingUnit", where + L"readingUnit", basis.readingUnit);
 }
 
 bool ReadPoints(Reader& reader, const Json& root, bool withBasis, std::vector<StoredPoint>& points)
 {
     const Json* list =
-        reader.List(root, "points", "points", kMaxPoints, L"zbyt wiele punktów wzorcowania");
+        reader.List(root, "points", L"points", kMaxPoints, L"zbyt wiele punktów wzorcowania");
     if (!list)
         return false;
     for (std::size_t i = 0; i < list->size(); ++i)
     {
         const Json& entry = (*list)[i];
-        const wxString name = "points[" + FormatInt(long(i)) + "]";
+        const wxString name = L"points[" + FormatInt(long(i)) + L"]";
         if (!entry.is_object())
             return reader.WrongType(name);
         PointRow point;
-        if (!reader.Text(entry, "load", name + ".load", point.load) ||
-            !reader.Text(entry, "error", name + ".error", point.error) ||
-            !reader.Text(entry, "uncertainty", name + ".uncertainty", point.uncertainty))
+        if (!reader.Text(entry, "load", name + L".load", point.load) ||
+            !reader.Text(entry, "error", name + L".error", point.error) ||
+            !reader.Text(entry, "uncertainty", name + L".uncertainty", point.uncertainty))
             return false;
         if (!CellNumberOf(point.load) || !CellNumberOf(point.error) ||
             !CellNumberOf(point.uncertainty))
@@ -265,26 +347,33 @@ bool ReadPoints(Reader& reader, const Json& root, bool withBasis, std::vector<St
 std::string CalibrationJson(const CalibrationDocument& document, const Calibration& calibration,
                             const wxDateTime& changed, const wxString& file)
 {
-    Json points = Json::array();
-    for (const StoredPoint& point : calibration.points)
-        points.push_back(PointJson(point, true));
-
-    Json json = {
-        {"format", document.format},
-        {"version", document.version},
-        {"changed", Utf8(changed.Format(kTimeFormat, wxDateTime::UTC))},
-    };
+    JsonWriter json;
+    json.BeginObject();
+    json.Key("format");
+    json.Value(document.format);
+    json.Key("version");
+    json.Value(document.version);
+    json.Key("changed");
+    json.Value(changed.Format(kTimeFormat, wxDateTime::UTC));
     if (document.withFile)
-        json["file"] = Utf8(file);
-    json["identification"] = IdentificationJson(calibration.identification);
-    json["unit"] = Utf8(calibration.unit);
-    json["fields"] = FieldsJson(calibration.fields);
-    json["standards"] = StandardsJson(calibration.standards);
-    json["readings"] = ReadingsJson(calibration.readings);
-    json["points"] = std::move(points);
-    // A text that is no valid Unicode (which no field should hold) is written with replacement
-    // characters rather than not at all.
-    return json.dump(1, '\t', false, Json::error_handler_t::replace) + "\n";
+    {
+        json.Key("file");
+        json.Value(file);
+    }
+    json.Key("identification");
+    WriteIdentification(json, calibration.identification);
+    json.Key("unit");
+    json.Value(calibration.unit);
+    json.Key("fields");
+    WriteFields(json, calibration.fields);
+    json.Key("standards");
+    WriteStandards(json, calibration.standards);
+    json.Key("readings");
+    WriteReadings(json, calibration.readings);
+    json.Key("points");
+    WritePoints(json, calibration.points);
+    json.EndObject();
+    return json.Finish();
 }
 
 CalibrationRead ReadCalibrationJson(const CalibrationDocument& document, std::string_view text)
@@ -296,30 +385,23 @@ CalibrationRead ReadCalibrationJson(const CalibrationDocument& document, std::st
         return read;
     }
 
-    // Anything deeper than a calibration goes, or more values than it could hold, is left unbuilt
-    // as it is read, so that a file made to exhaust memory cannot.
-    std::size_t values = 0;
-    bool misshapen = false;
-    const Json::parser_callback_t guard = [&](int depth, Json::parse_event_t event, Json&) {
-        if (event == Json::parse_event_t::key || event == Json::parse_event_t::object_end ||
-            event == Json::parse_event_t::array_end)
-            return true;
-        if (depth > kMaxDepth || ++values > kMaxValues)
-        {
-            misshapen = true;
-            return false;
-        }
-        return true;
-    };
-    const Json root = Json::parse(text.begin(), text.end(), guard, false);
+    // Anything deeper than a calibration goes, or with more values than it could hold, is refused
+    // before it is built, so that a file made to exhaust memory cannot.
+    const Shape shape = ShapeOf(text);
+    if (shape.values > kMaxValues)
+    {
+        read.fault = L"plik jest zbyt duży";
+        return read;
+    }
+    if (shape.depth > kMaxDepth)
+    {
+        read.fault = L"plik ma niepoprawną budowę";
+        return read;
+    }
+    const Json root = Json::parse(text.begin(), text.end(), nullptr, false);
     if (root.is_discarded())
     {
         read.fault = L"plik jest niekompletny lub nie jest w formacie JSON";
-        return read;
-    }
-    if (misshapen)
-    {
-        read.fault = values > kMaxValues ? L"plik jest zbyt duży" : L"plik ma niepoprawną budowę";
         return read;
     }
 
@@ -342,14 +424,14 @@ CalibrationRead ReadCalibrationJson(const CalibrationDocument& document, std::st
     Reader reader;
     Calibration calibration;
     wxString changed;
-    if (reader.Text(root, "changed", "changed", changed) &&
+    if (reader.Text(root, "changed", L"changed", changed) &&
         !read.changed.ParseFormat(changed, kTimeFormat))
         reader.Fail(L"czas ostatniej zmiany jest niepoprawny");
     if (reader.fault.empty() && asRecord && document.withFile)
-        reader.Text(root, "file", "file", read.file);
+        reader.Text(root, "file", L"file", read.file);
     if (reader.fault.empty() && asRecord)
         ReadIdentification(reader, root, calibration.identification);
-    if (reader.fault.empty() && reader.Text(root, "unit", "unit", calibration.unit) &&
+    if (reader.fault.empty() && reader.Text(root, "unit", L"unit", calibration.unit) &&
         std::find(std::begin(kUnits), std::end(kUnits), calibration.unit) == std::end(kUnits))
         reader.Fail(L"nieznana jednostka „" + calibration.unit + L"”");
     if (reader.fault.empty() && ReadFields(reader, root, calibration.fields) &&

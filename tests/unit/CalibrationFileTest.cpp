@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <wx/filefn.h>
 #include <wx/filename.h>
 
@@ -78,6 +80,23 @@ TEST(CalibrationFile, KeepsEveryEntryAsTypedWithEachPointsBasis)
         EXPECT_EQ(read.changed, kChanged);
         // Written as it reads: a second round gives the same bytes.
         EXPECT_EQ(CalibrationFileText(*read.calibration, kChanged), text);
+    }
+}
+
+// Written as the JSON library lays a document out, so that any JSON tool reads it and the file
+// reads as the library would write it: texts with markup, control characters, quotes, backslashes
+// and letters beyond ASCII among them.
+TEST(CalibrationFile, WrittenAsTheJsonLibraryWritesIt)
+{
+    Calibration odd = Morning();
+    odd.identification[kRemarks] = wxString::FromUTF8("\"cudzysłów\" \\ <b>\t\x01\x1f\x7f € 𝄞");
+    odd.readings.push_back("1\r\n2");
+    for (const Calibration& calibration : {Morning(), odd, UntouchedCalibration()})
+    {
+        const std::string text = CalibrationFileText(calibration, kChanged);
+        const std::string journal = JournalText(calibration, kChanged, "/lab/waga.gravik");
+        for (const std::string& written : {text, journal})
+            EXPECT_EQ(nlohmann::ordered_json::parse(written).dump(1, '\t') + "\n", written);
     }
 }
 
