@@ -79,7 +79,8 @@ int ShowModalAndAct(CalibrationDataDlg* dlg, std::function<void(CalibrationDataD
     RealModalLoops realLoops;
     dlg->CallAfter([dlg, act] {
         act(dlg);
-        if (dlg->IsModal())
+        // Shown, not modal: Windows' dialog stays modal until its loop has returned.
+        if (dlg->IsShown())
         {
             ADD_FAILURE() << "the dialog is still open";
             dlg->EndModal(wxID_ABORT);

@@ -42,7 +42,10 @@ protected:
         frame->ProcessWindowEvent(chosen);
     }
 
-    wxString InFolder(const wxString& name) const { return folder.Path() + "/" + name; }
+    wxString InFolder(const wxString& name) const
+    {
+        return wxFileName(folder.Path(), name).GetFullPath();
+    }
 
     ScopedWorkingDirectory folder;
 };
@@ -227,7 +230,8 @@ TEST_F(FileMenuTest, ReportGoesBesideTheOpenFile)
 // The files saved or opened last are offered again, also after the program is started anew.
 TEST_F(FileMenuTest, RecentFilesAreOfferedAndKeptInTheSettings)
 {
-    const wxString settings = InFolder("config/gravik/settings.json");
+    const wxString settings =
+        wxFileName(folder.Path() + "/config/gravik", "settings.json").GetFullPath();
     frame->KeepSettings(settings);
     CalibrateSamplePoints(frame);
     wxTEST_DIALOG(Menu(MainFrm::ID_MNU_SAVEAS),
