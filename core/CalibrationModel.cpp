@@ -141,9 +141,16 @@ PointRow CalibrationModel::CurrentPoint() const
 PointToStore CalibrationModel::ToStore() const
 {
     const std::vector<StoredPoint>& points = m_entered.points;
+    std::vector<ReadingToStore> readings;
+    readings.reserve(m_entered.readings.size());
+    // The engine's readings are the typed ones read, in the same order.
+    for (std::size_t i = 0; i < m_entered.readings.size(); ++i)
+        readings.push_back({m_entered.readings[i], m_engine.results[i]});
     return {m_engine.verCurrentLoad,
+            m_engine.scaleMaxLoad,
+            m_engine.scaleReadingUnit,
             m_engine.weightNominalMassSum,
-            m_engine.resultCount,
+            std::move(readings),
             CurrentPoint(),
             points.empty() ? std::nullopt : std::optional<PointRow>(points.back().row),
             m_entered.unit};

@@ -22,3 +22,11 @@ std::optional<Refusal> CheckLoadLimits(double minLoad, double maxLoad)
         return Refusal{L"Nie określono maksymalnego obciążenia wagi.", noValue, wxOK | wxCENTRE};
     return std::nullopt;
 }
+
+std::optional<wxString> LoadLimitsDoubt(const wxString& minLoad, const wxString& maxLoad)
+{
+    // Any comparison with the NaN of a field without a number is false.
+    if (LoadLimit(minLoad) >= LoadLimit(maxLoad))
+        return wxString(L"Minimalne obciążenie wagi nie jest mniejsze od maksymalnego.");
+    return std::nullopt;
+}

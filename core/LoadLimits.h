@@ -16,4 +16,10 @@
 // standard or point through.
 [[nodiscard]] std::optional<Refusal> CheckLoadLimits(double minLoad, double maxLoad);
 
+// What is wrong with the scale's load limits as typed: a minimum not below the maximum. Nothing
+// while either field holds no number (empty, or unreadable): it is not typed yet, or it is marked
+// for that already. Only a doubt: limits like these are no reason to refuse anything.
+[[nodiscard]] std::optional<wxString> LoadLimitsDoubt(const wxString& minLoad,
+                                                      const wxString& maxLoad);
+
 #endif // GRAVIK_CORE_LOADLIMITS_H

@@ -18,9 +18,11 @@ namespace
 
 void Make(wxStaticText** label, wxWindow* parent, const Control& c, const DesignScale& scale)
 {
+    const wxColour colour = c.look == Look::Green     ? kDarkGreen
+                            : c.look == Look::Warning ? kDarkOrange
+                                                      : wxNullColour;
     *label = new Label(parent, c.id, c.text, c.pos, c.name,
-                       c.look == Look::Heading ? HeadingFont(scale) : wxNullFont,
-                       c.look == Look::Green ? kDarkGreen : wxNullColour);
+                       c.look == Look::Heading ? HeadingFont(scale) : wxNullFont, colour);
 }
 
 void Make(wxTextCtrl** field, wxWindow* parent, const Control& c, const DesignScale&)

@@ -29,6 +29,7 @@ enum class Look
     Plain,
     Heading, // a label: the page's title
     Green,   // a label: the scale's own uncertainty
+    Warning, // a label: what the user should know of what was just done
     Result,  // a field: shows a result
     White,   // a button: white like its page
 };

@@ -19,6 +19,8 @@ const wxColour kInk(0, 0, 0);
 const wxColour kLogoGrey(118, 118, 118);
 const wxColour kDarkGreen(0, 128, 0);
 const wxColour kDarkRed(192, 0, 0);
+// A warning, apart from the red of a fault: 5.7:1.
+const wxColour kDarkOrange(160, 82, 0);
 
 // The background of a field whose text is no number, under kInk.
 const wxColour kUnreadableField(255, 205, 205);

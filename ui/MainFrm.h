@@ -145,6 +145,7 @@ public:
         ID_MNU_SAVEAS = 1112,
         ID_MNU_CALIBRATIONDATA = 1113,
         ID_MNU_QUIT = 1114,
+        ID_STSCALESTATUS = 1115,
     };
 
     wxBitmapButton* btVerCopyToClipboard = nullptr;
@@ -200,6 +201,7 @@ public:
     wxStaticText* WxStaticText10 = nullptr;
     wxStaticText* WxStaticText11 = nullptr;
     wxStaticText* stScaleStdUncertainity = nullptr;
+    wxStaticText* stScaleStatus = nullptr;
     wxStaticText* WxStaticText15 = nullptr;
     wxStaticText* stReadingUnit = nullptr;
     wxStaticText* stMaxLoadUnit = nullptr;
@@ -269,7 +271,10 @@ private:
     void ShowUnit();
     // The five live fields as the model holds them, each marked when it holds no number.
     void ShowFields();
-    void MarkUnreadableFields();
+    // Marks each live field whose text is no number, and the load limits when they are at odds.
+    void MarkFields();
+    // The status line of "Parametry wagi"; empty for none.
+    void ShowScaleStatus(const wxString& status);
     // The rows of each list follow a change of the model: one function per list.
     void ShowStandards(const CalibrationChange& change);
     void ShowReadings(const CalibrationChange& change);

@@ -192,8 +192,10 @@ void MainFrm::BuildScalePage(const DesignScale& scale)
         {&WxStaticText10,         ID_WXSTATICTEXT10,         "WxStaticText10",         {4, 210},   {},       "Aktualny punkt wzorcowania:"},
         {&tcVerCurrentLoad,       ID_TCVERCURRENTLOAD,       "tcVerCurrentLoad",       {150, 210}, {80, 19}, {}, Look::Plain, wxTE_PROCESS_ENTER},
         {&stVerCurrentLoadUnit,   ID_STVERCURRENTLOADUNIT,   "stVerCurrentLoadUnit",   {235, 210}, {}},
+        {&stScaleStatus,          ID_STSCALESTATUS,          "stScaleStatus",          {4, 268},   {},       {},       Look::Warning},
     });
     // clang-format on
+    ShowScaleStatus(wxEmptyString);
     SetTabOrder({chUnit, tcScaleMinLoad, tcScaleMaxLoad, tcScaleReadingUnit, tcVerCurrentLoad,
                  btScaleNext});
 }

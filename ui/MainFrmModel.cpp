@@ -1,6 +1,7 @@
 #include "ui/MainFrm.h"
 
 #include <wx/choice.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 void MainFrm::CalibrationChanged(const CalibrationChange& change)
@@ -13,10 +14,15 @@ void MainFrm::CalibrationChanged(const CalibrationChange& change)
         return;
     case Part::Unit:
         ShowUnit();
+        // The numbers typed stay as typed, in whatever unit they were meant: said on the page,
+        // not in a box, since the change may well be meant. It stays until another calibration
+        // is put in place.
+        if (m_model.Entered().HoldsData())
+            ShowScaleStatus(L"Zmiana jednostki nie przelicza wprowadzonych wartości.");
         KeepChange();
         return;
     case Part::Fields:
-        MarkUnreadableFields();
+        MarkFields();
         RefreshCalculation();
         // Typing reaches the journal within a second, not at every keystroke.
         m_changed = wxDateTime::Now();
@@ -50,6 +56,7 @@ void MainFrm::CalibrationChanged(const CalibrationChange& change)
         KeepChange();
         return;
     case Part::Everything:
+        ShowScaleStatus(wxEmptyString);
         chUnit->SetStringSelection(m_model.Entered().unit);
         ShowUnit();
         ShowFields();
@@ -71,5 +78,5 @@ void MainFrm::ShowFields()
     tcScaleReadingUnit->ChangeValue(fields.readingUnit);
     tcVerCurrentLoad->ChangeValue(fields.currentLoad);
     tcVerExtCoefficient->ChangeValue(fields.coefficient);
-    MarkUnreadableFields();
+    MarkFields();
 }

@@ -2,6 +2,7 @@
 
 #include "calc/Calculation.h"
 #include "calc/Numbers.h"
+#include "core/LoadLimits.h"
 #include "core/ResultText.h"
 #include "ui/CompactTheme.h"
 #include "ui/Look.h"
@@ -11,6 +12,8 @@
 #include <wx/listctrl.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+
+#include <optional>
 
 namespace
 {
@@ -32,11 +35,23 @@ void MainFrm::tcReadingUnitUpdated(wxCommandEvent&)
                        tcVerExtCoefficient->GetValue()});
 }
 
-void MainFrm::MarkUnreadableFields()
+void MainFrm::MarkFields()
 {
-    for (wxTextCtrl* field : {tcScaleReadingUnit, tcScaleMinLoad, tcScaleMaxLoad, tcVerCurrentLoad,
-                              tcVerExtCoefficient})
+    const PointFields& fields = m_model.Entered().fields;
+    const std::optional<wxString> limits = LoadLimitsDoubt(fields.minLoad, fields.maxLoad);
+    MarkUnreadable(tcScaleMinLoad, limits);
+    MarkUnreadable(tcScaleMaxLoad, limits);
+    for (wxTextCtrl* field : {tcScaleReadingUnit, tcVerCurrentLoad, tcVerExtCoefficient})
         MarkUnreadable(field);
+}
+
+void MainFrm::ShowScaleStatus(const wxString& status)
+{
+    stScaleStatus->SetLabel(status);
+    // Sized in its own font: before the window is first shown, GTK would measure it in the
+    // desktop's. Hidden while it says nothing, as a label without text would have no height.
+    FitLabel(stScaleStatus);
+    stScaleStatus->Show(!status.empty());
 }
 
 void MainFrm::chUnitSelected(wxCommandEvent&)

@@ -4,18 +4,22 @@
 #include "ui/Look.h"
 
 #include <wx/textctrl.h>
+#include <wx/tooltip.h>
 
-void MarkUnreadable(wxTextCtrl* field)
+void MarkUnreadable(wxTextCtrl* field, const std::optional<wxString>& doubt)
 {
-    const bool unreadable = ReadLiveField(field->GetValue()).unreadable;
-    if (unreadable == (field->GetToolTip() != nullptr))
+    const wxString reason = ReadLiveField(field->GetValue()).unreadable
+                                ? wxString(L"Nieczytelna wartość: wpisz liczbę, np. 0.01 lub 0,01.")
+                                : doubt.value_or(wxEmptyString);
+    const wxToolTip* shown = field->GetToolTip();
+    if (reason == (shown ? shown->GetTip() : wxString()))
         return;
-    if (unreadable)
+    if (!reason.empty())
     {
         // Dark text on the light red, whatever colours the desktop's theme gives fields.
         field->SetBackgroundColour(kUnreadableField);
         field->SetForegroundColour(kInk);
-        field->SetToolTip(L"Nieczytelna wartość: wpisz liczbę, np. 0.01 lub 0,01.");
+        field->SetToolTip(reason);
     }
     else
     {

@@ -23,6 +23,25 @@ wxString SumDoubt(const wxString& sum, const wxString& load)
            wxString::FromUTF8(") różni się od obciążenia punktu (") + load + ").";
 }
 
+wxString FarReadingDoubt(int number, const wxString& typed, const wxString& load)
+{
+    return wxString::Format("Pomiar nr %d (", number) + typed +
+           wxString::FromUTF8(") odbiega od obciążenia punktu (") + load +
+           wxString::FromUTF8(") o więcej niż 1 %.");
+}
+
+wxString AboveMaxDoubt(const wxString& load, const wxString& maxLoad)
+{
+    return wxString::FromUTF8("Obciążenie punktu (") + load +
+           wxString::FromUTF8(") jest większe od maksymalnego obciążenia wagi (") + maxLoad + ").";
+}
+
+wxString UnitDoubt(const wxString& tableUnit, const wxString& unit)
+{
+    return wxString::FromUTF8("Punkty w tabeli są w ") + tableUnit + ", a ten punkt w " + unit +
+           ".";
+}
+
 ExpectDialog<wxMessageDialog> ExpectUnsavedQuestion(const wxString& caption, int answer,
                                                     CallSite site)
 {
@@ -131,18 +150,23 @@ void CalibrateSamplePoints(MainFrm* frame)
 {
     FillScale(frame, "1", "1000", "0,01");
     frame->tcVerCurrentLoad->SetValue("150");
+    const char* const readings[] = {"150.002", "150,003", "150.001", "150.002"};
     wxTEST_DIALOG(Click(frame->btNewWeight),
                   AnswerStandard({"100", "0,001", "0.0016", "2"}, kNewStandard));
     wxTEST_DIALOG(Click(frame->btNewWeight),
                   AnswerStandard({"50", "-0.0005", "0.0012", "2"}, kNewStandard));
-    for (const char* reading : {"150.002", "150,003", "150.001", "150.002"})
+    for (const char* reading : readings)
         wxTEST_DIALOG(Click(frame->btAddMeas), AnswerReading(reading));
-    // The standards make up the last load only: the first two points are stored despite it.
+    // The standards and the readings are those of the last load only: the first two points are
+    // stored despite it.
     for (const char* load : {"50", "100"})
     {
         frame->tcVerCurrentLoad->SetValue(load);
-        wxTEST_DIALOG(Click(frame->btVerAddPoint),
-                      ExpectDoubts({SumDoubt("150.000000 g", load + wxString(".000000 g"))}));
+        const wxString loadCell = load + wxString(".000000 g");
+        std::vector<wxString> doubts = {SumDoubt("150.000000 g", loadCell)};
+        for (int i = 0; i < 4; ++i)
+            doubts.push_back(FarReadingDoubt(i + 1, readings[i], loadCell));
+        wxTEST_DIALOG(Click(frame->btVerAddPoint), ExpectDoubts(doubts));
     }
     frame->tcVerCurrentLoad->SetValue("150");
     Click(frame->btVerAddPoint);

@@ -22,6 +22,13 @@ extern const wxString kOneReadingDoubt;
 extern const wxString kSameRowDoubt;
 // The doubt of standards whose sum (e.g. "20.000000 g") is not the load of the point.
 wxString SumDoubt(const wxString& sum, const wxString& load);
+// The doubt of reading number `number`, typed as `typed`, too far from the load (a cell,
+// e.g. "50.000000 g").
+wxString FarReadingDoubt(int number, const wxString& typed, const wxString& load);
+// The doubt of a load (a cell) above the scale's maximum (a cell).
+wxString AboveMaxDoubt(const wxString& load, const wxString& maxLoad);
+// The doubt of a point in `unit` under rows in `tableUnit`.
+wxString UnitDoubt(const wxString& tableUnit, const wxString& unit);
 
 // Expects the question asked before a doubtful point is stored, naming exactly `doubts` in this
 // order, and answers it with `answer` (wxID_YES stores the point); fails the test at `site`.
@@ -69,8 +76,8 @@ void FillScale(MainFrm* frame, const wxString& minLoad = "0", const wxString& ma
                const wxString& readingUnit = "0.01");
 
 // A small calibration through the window: a 1–1000 g scale read to 0.01, two standards, four
-// readings, and points stored at 50, 100 and 150 (the first two despite the doubt that the
-// standards, 150 g, do not make up their loads).
+// readings, and points stored at 50, 100 and 150 (the first two despite the doubts that the
+// standards, 150 g, do not make up their loads and that the readings are far from them).
 void CalibrateSamplePoints(MainFrm* frame);
 
 // Fresh application objects, as at start-up.

@@ -71,6 +71,7 @@ std::vector<Placement> DesignedControls(MainFrm* f)
         {f->WxStaticText10, "WxStaticText10", 1103, f->pnScale, {4, 210}, best},
         {f->tcVerCurrentLoad, "tcVerCurrentLoad", 1104, f->pnScale, {150, 210}, {80, 19}},
         {f->stVerCurrentLoadUnit, "stVerCurrentLoadUnit", 1105, f->pnScale, {235, 210}, best},
+        {f->stScaleStatus, "stScaleStatus", 1115, f->pnScale, {4, 268}, best},
         {f->lstWeight, "lstWeight", 1019, f->pnWeight, {0, 37}, {394, 138}},
         {f->WxStaticText5, "WxStaticText5", 1020, f->pnWeight, {45, 8}, best},
         {f->btWeightNext, "btWeightNext", 1022, f->pnWeight, {270, 240}, {75, 25}},
@@ -344,6 +345,18 @@ TEST_F(MainFrmLayoutTest, NoSiblingsOverlapAndEveryLabelFitsItsRectangle)
     ExpectTidy(frame->pnLogo, frame->WxStaticBitmap1);
     for (wxPanel* page : Pages(frame))
         ExpectTidy(page);
+}
+
+// The status line of "Parametry wagi", when it says something, fits under the page's last row
+// and its button.
+TEST_F(MainFrmLayoutTest, ScaleStatusFitsItsPage)
+{
+    EXPECT_FALSE(frame->stScaleStatus->IsShown());
+    ASSERT_TRUE(frame->Model().AddReading("100.001"));
+    SelectUnit(frame, 2);
+    ASSERT_TRUE(frame->stScaleStatus->IsShown());
+    EXPECT_EQ(frame->stScaleStatus->GetPosition(), Scale()(wxPoint(4, 268)));
+    ExpectTidy(frame->pnScale);
 }
 
 // Whatever the unit, its label keeps a few pixels of its page clear between itself and whatever

@@ -5,6 +5,7 @@
 #include <wx/app.h>
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
+#include <wx/choice.h>
 #include <wx/listctrl.h>
 #include <wx/notebook.h>
 #include <wx/textctrl.h>
@@ -47,7 +48,9 @@ protected:
             wxTEST_DIALOG(Click(frame->btNewWeight),
                           AnswerStandard({mass, "0", "0.0001", "2"}, kNewStandard));
         for (const char* reading : readings)
-            wxTEST_DIALOG(Click(frame->btAddMeas), AnswerReading(reading));
+            wxTEST_DIALOG(Click(frame->btAddMeas),
+                          AnswerReading(reading, wxID_OK, wxEmptyString,
+                                        frame->chUnit->GetStringSelection()));
     }
 
     // "Dalej" on "Aktualny punkt" answered "Tak": the add-point click it posts is still pending.
@@ -171,4 +174,56 @@ TEST_F(PointDoubtsTest, EnterOnTheQuestionStoresNothing)
         Click(frame->btVerAddPoint);
     }
     EXPECT_EQ(Stored(), 0);
+}
+
+// A reading typed without its decimal comma, a load above the scale's maximum and a point in
+// another unit than the rows above it: each raises the one question, once, naming that slip
+// alone; "Nie" stores nothing, "Tak" stores the point as it is.
+TEST_F(PointDoubtsTest, FarReadingLoadAboveMaxAndAnotherUnitAreEachAskedAbout)
+{
+    const struct
+    {
+        const char* name;
+        int unit; // the index of the unit chosen before the point is entered
+        const char* load;
+        std::vector<const char*> standards;
+        std::vector<const char*> readings;
+        wxString doubt;
+    } cases[] = {
+        {"50,001 typed as 50001",
+         1,
+         "50",
+         {"50"},
+         {"50.001", "50001", "50.002"},
+         FarReadingDoubt(2, "50001", "50.000000 g")},
+        {"a load of 250 g on a 200 g scale",
+         1,
+         "250",
+         {"200", "50"},
+         {"250.001", "250.002"},
+         AboveMaxDoubt("250.000000 g", "200.000000 g")},
+        {"the unit switched to mg under rows in g",
+         0,
+         "50",
+         {"50"},
+         {"50.001", "50.002"},
+         UnitDoubt("g", "mg")},
+    };
+    long stored = 0;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        if (stored > 0)
+            NextPoint();
+        SelectUnit(frame, c.unit);
+        EnterPoint(c.load, c.standards, c.readings);
+
+        wxTEST_DIALOG(Click(frame->btVerAddPoint), ExpectDoubts({c.doubt}, wxID_NO));
+        EXPECT_EQ(Stored(), stored);
+
+        wxTEST_DIALOG(Click(frame->btVerAddPoint), ExpectDoubts({c.doubt}, wxID_YES));
+        ASSERT_EQ(Stored(), ++stored);
+    }
+    EXPECT_EQ(Column(frame->lstVerifPoints, 0),
+              (std::vector<wxString>{"50.000000 g", "250.000000 g", "50.000000 mg"}));
 }

@@ -55,11 +55,11 @@ TEST_F(MainFrmTest, StoredPointHoldsTheEngineResultsWithTheUnit)
               (std::vector<wxString>{"100.000000 g", "0.001000 g", "0.006101 g"}));
 
     // The same point twice is two rows once the user stores it despite the doubt; a later unit
-    // applies to later rows only.
+    // applies to later rows only, once the user stores it despite that doubt.
     frame->tcVerCurrentLoad->SetValue("100");
     wxTEST_DIALOG(Click(frame->btVerAddPoint), ExpectDoubts({kSameRowDoubt}));
     SelectUnit(frame, 2);
-    AddPointAt(frame, "100");
+    wxTEST_DIALOG(Click(frame->btVerAddPoint), ExpectDoubts({UnitDoubt("g", "kg")}));
     EXPECT_EQ(Column(frame->lstVerifPoints, 0),
               (std::vector<wxString>{"100.000000 g", "100.000000 g", "100.000000 kg"}));
     EXPECT_EQ(Row(frame->lstVerifPoints, 0), Row(frame->lstVerifPoints, 1));
@@ -97,8 +97,13 @@ TEST_F(MainFrmTest, PointBelowMinimumLoadIsRefusedEqualAndAboveMaximumAccepted)
                   ExpectMessage(kBelowMinimum, kAddCaption, wxICON_INFORMATION));
     EXPECT_EQ(frame->lstVerifPoints->GetItemCount(), 0);
 
-    for (const char* load : {"10", "500", "50"})
-        StoreBarePoint(frame, load);
+    // Above the maximum is only a doubt: the point is stored once the user says so.
+    StoreBarePoint(frame, "10");
+    frame->tcVerCurrentLoad->SetValue("500");
+    wxTEST_DIALOG(Click(frame->btVerAddPoint),
+                  ExpectDoubts({SumDoubt("0.000000 g", "500.000000 g"), kNoReadingDoubt,
+                                AboveMaxDoubt("500.000000 g", "200.000000 g")}));
+    StoreBarePoint(frame, "50");
     EXPECT_EQ(Column(frame->lstVerifPoints, 0),
               (std::vector<wxString>{"10.000000 g", "500.000000 g", "50.000000 g"}));
 }

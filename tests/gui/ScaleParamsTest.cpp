@@ -7,11 +7,16 @@
 #include "ui/Look.h"
 #include "ui/MainFrm.h"
 
+#include <wx/bmpbuttn.h>
+#include <wx/button.h>
+#include <wx/notebook.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/tooltip.h>
 #include <wx/uiaction.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 
@@ -158,4 +163,127 @@ TEST_F(MainFrmTest, DisplayIsTheSameUnderPolishLocale)
     EXPECT_EQ(uncertainty, "0.002887");
     EXPECT_EQ(mean, "100.250000");
     EXPECT_EQ(load, 1.5);
+}
+
+namespace
+{
+
+const wxString kLimitsAtOdds =
+    wxString::FromUTF8("Minimalne obciążenie wagi nie jest mniejsze od maksymalnego.");
+const wxString kUnreadableTip =
+    wxString::FromUTF8("Nieczytelna wartość: wpisz liczbę, np. 0.01 lub 0,01.");
+const wxString kUnitNotConverted =
+    wxString::FromUTF8("Zmiana jednostki nie przelicza wprowadzonych wartości.");
+
+// The tooltip of a marked field, empty for a field that is not marked; a field marked without a
+// tooltip or a tooltip without the mark's colours fails the test.
+wxString MarkOf(const wxTextCtrl* field)
+{
+    const wxToolTip* tip = field->GetToolTip();
+    const bool coloured =
+        field->GetBackgroundColour() == kUnreadableField && field->GetForegroundColour() == kInk;
+    EXPECT_EQ(tip != nullptr, coloured) << field->GetName();
+    return tip ? tip->GetTip() : wxString();
+}
+
+} // namespace
+
+// A minimum not below the maximum marks both fields as long as both hold numbers that are at
+// odds; a field whose text is no number keeps its own mark and tooltip; nothing is refused.
+TEST_F(MainFrmTest, LimitsAtOddsMarkBothFieldsAsLongAsTheyAre)
+{
+    const struct
+    {
+        const char* minLoad;
+        const char* maxLoad;
+        wxString minMark, maxMark;
+    } steps[] = {
+        {"", "", "", ""},
+        {"300", "", "", ""},
+        {"300", "220", kLimitsAtOdds, kLimitsAtOdds},
+        {"300", "300", kLimitsAtOdds, kLimitsAtOdds},
+        {"3", "300", "", ""},
+        {"300", "300", kLimitsAtOdds, kLimitsAtOdds},
+        {"300", "300,5", "", ""},
+        {"300", "22o", "", kUnreadableTip},
+        {"300", "220", kLimitsAtOdds, kLimitsAtOdds},
+        {"3OO", "220", kUnreadableTip, ""},
+        {"300", "220", kLimitsAtOdds, kLimitsAtOdds},
+        {"", "220", "", ""},
+    };
+    for (const auto& s : steps)
+    {
+        SCOPED_TRACE(std::string(s.minLoad) + " .. " + s.maxLoad);
+        frame->tcScaleMinLoad->SetValue(s.minLoad);
+        frame->tcScaleMaxLoad->SetValue(s.maxLoad);
+        EXPECT_EQ(MarkOf(frame->tcScaleMinLoad), s.minMark);
+        EXPECT_EQ(MarkOf(frame->tcScaleMaxLoad), s.maxMark);
+        EXPECT_EQ(MarkOf(frame->tcScaleReadingUnit), "");
+    }
+
+    // Limits at odds are no refusal of the page's own: its "Dalej" goes on.
+    FillScale(frame, "300", "220", "0.01");
+    Click(frame->btScaleNext);
+    EXPECT_EQ(frame->nbWizard->GetSelection(), 1);
+
+    // Limits put in place by a calibration opened or restored are marked as typed ones are.
+    Calibration opened = UntouchedCalibration();
+    opened.fields.minLoad = "10";
+    opened.fields.maxLoad = "220";
+    ASSERT_TRUE(frame->Model().Replace(opened));
+    EXPECT_EQ(MarkOf(frame->tcScaleMinLoad), "");
+    EXPECT_EQ(MarkOf(frame->tcScaleMaxLoad), "");
+    opened.fields.minLoad = "220";
+    ASSERT_TRUE(frame->Model().Replace(opened));
+    EXPECT_EQ(MarkOf(frame->tcScaleMinLoad), kLimitsAtOdds);
+    EXPECT_EQ(MarkOf(frame->tcScaleMaxLoad), kLimitsAtOdds);
+}
+
+// A unit changed while standards, readings or stored points are entered is said once, on
+// "Parametry wagi" and in no box, and stays said until another calibration is put in place; a
+// unit changed with nothing entered says nothing.
+TEST_F(MainFrmTest, UnitChangedOverEnteredDataIsSaidOnceOnTheScalePage)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void()> enter;
+    } ways[] = {
+        {"a standard",
+         [this] {
+             ASSERT_FALSE(frame->Model().AddStandard({"100", "0", "0.0001", "2"}));
+         }},
+        {"a reading",
+         [this] {
+             ASSERT_TRUE(frame->Model().AddReading("100.001"));
+         }},
+        {"a stored point",
+         [this] {
+             StoreBarePoint(frame, "100");
+         }},
+    };
+    FillScale(frame);
+    for (const auto& way : ways)
+    {
+        SCOPED_TRACE(way.name);
+        // Any box shown here reaches the safety net and fails the test.
+        SelectUnit(frame, 2);
+        SelectUnit(frame, 1);
+        EXPECT_FALSE(frame->stScaleStatus->IsShown());
+
+        way.enter();
+        SelectUnit(frame, 2);
+        EXPECT_TRUE(frame->stScaleStatus->IsShown());
+        EXPECT_EQ(frame->stScaleStatus->GetLabel(), kUnitNotConverted);
+        EXPECT_EQ(frame->stScaleStatus->GetForegroundColour(), kDarkOrange);
+
+        SelectUnit(frame, 0);
+        SelectUnit(frame, 1);
+        EXPECT_TRUE(frame->stScaleStatus->IsShown());
+        EXPECT_EQ(frame->stScaleStatus->GetLabel(), kUnitNotConverted);
+
+        ASSERT_TRUE(frame->Model().Replace(UntouchedCalibration()));
+        EXPECT_FALSE(frame->stScaleStatus->IsShown());
+        FillScale(frame);
+    }
 }

@@ -26,6 +26,17 @@ TEST_F(MainFrmTest, ScreenshotsOfEveryPage)
     }
 }
 
+// The scale page with what it warns of: load limits at odds, and a unit changed over readings.
+TEST_F(MainFrmTest, ScreenshotOfTheScalePageWarnings)
+{
+    SKIP_UNLESS_SCREENSHOTS_WANTED();
+
+    FillScale(frame, "300", "220", "0.001");
+    ASSERT_TRUE(frame->Model().AddReading("100.001"));
+    SelectUnit(frame, 0);
+    SaveScreenshot(frame, "page-0-scale-warnings");
+}
+
 TEST_F(MainFrmTest, ScreenshotOfTheReadingDialog)
 {
     SKIP_UNLESS_SCREENSHOTS_WANTED();

@@ -229,3 +229,31 @@ TEST(CalibrationModel, ReplaceTakesAWholeCalibrationOrNothing)
         EXPECT_EQ(ResultsOf(engine), resultsBefore);
     }
 }
+
+// The point handed to the plausibility check carries the readings as typed next to the numbers
+// the engine read from them, the scale's maximum and division as the engine holds them, and the
+// table's last row.
+TEST(CalibrationModel, PointToStoreCarriesWhatTheCheckCompares)
+{
+    CCalculation engine;
+    CalibrationModel model(engine);
+    model.SetFields(kScale);
+    ASSERT_TRUE(model.AddReading("150,02"));
+    model.StorePoint();
+    ASSERT_TRUE(model.AddReading("1500"));
+    model.SetUnit("mg");
+
+    const PointToStore point = model.ToStore();
+    EXPECT_EQ(point.load, 150);
+    EXPECT_EQ(point.maxLoad, 1000);
+    EXPECT_EQ(point.readingUnit, 0.01);
+    ASSERT_EQ(point.readings.size(), 2u);
+    EXPECT_EQ(point.readings[0].typed, "150,02");
+    EXPECT_EQ(point.readings[0].value, 150.02);
+    EXPECT_EQ(point.readings[1].typed, "1500");
+    EXPECT_EQ(point.readings[1].value, 1500);
+    EXPECT_EQ(point.unit, "mg");
+    EXPECT_EQ(point.row.load, "150.000000 mg");
+    ASSERT_TRUE(point.lastStored);
+    EXPECT_EQ(point.lastStored->load, "150.000000 g");
+}

@@ -6,6 +6,7 @@
 #include <wx/defs.h>
 
 #include <limits>
+#include <optional>
 
 // The one check of the load limits, as the standards page, the standard dialog and the point
 // take it: a limit whose field holds no number is missing, the minimum reported first.
@@ -49,4 +50,34 @@ TEST(LoadLimits, EngineValuesThatAreNoFiniteNumberAreMissing)
     EXPECT_TRUE(CheckLoadLimits(-inf, 10));
     EXPECT_TRUE(CheckLoadLimits(1, inf));
     EXPECT_TRUE(CheckLoadLimits(1, nan));
+}
+
+// Limits whose minimum is not below the maximum are doubted as soon as both fields hold numbers,
+// whatever form the numbers are typed in; a field without a number leaves the pair alone.
+TEST(LoadLimits, AMinimumNotBelowTheMaximumIsDoubtedOnceBothAreNumbers)
+{
+    const wxString inverted = L"Minimalne obciążenie wagi nie jest mniejsze od maksymalnego.";
+    const struct
+    {
+        const wchar_t* minLoad;
+        const wchar_t* maxLoad;
+        bool doubted;
+    } cases[] = {
+        {L"0", L"220", false},    {L"300", L"220", true},    {L"220", L"220", true},
+        {L"220", L"220.0", true}, {L"0,5", L"0.5", true},    {L"219.9999", L"220", false},
+        {L"-1", L"-2", true},     {L"-2", L"-1", false},     {L"300", L"", false},
+        {L"", L"-5", false},      {L"", L"", false},         {L"300", L"22o", false},
+        {L"x", L"0", false},      {L"1e309", L"220", false}, {L" 300", L"220", true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(::testing::PrintToString(wxString(c.minLoad)) + " .. " +
+                     ::testing::PrintToString(wxString(c.maxLoad)));
+        const std::optional<wxString> doubt = LoadLimitsDoubt(c.minLoad, c.maxLoad);
+        EXPECT_EQ(doubt.has_value(), c.doubted);
+        if (doubt)
+        {
+            EXPECT_EQ(*doubt, inverted);
+        }
+    }
 }

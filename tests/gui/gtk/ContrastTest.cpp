@@ -228,6 +228,20 @@ TEST_F(ContrastTest, EveryTextOnTheLogoAndThePages)
     }
 }
 
+// The scale page with its warnings: the load limits at odds and a division that is no number,
+// marked, and the status line.
+TEST_F(ContrastTest, TheScalePageWithItsWarnings)
+{
+    FillScale(frame, "300", "220", "x");
+    ASSERT_TRUE(frame->Model().AddReading("100.001"));
+    SelectUnit(frame, 2);
+    ASSERT_TRUE(frame->stScaleStatus->IsShown());
+    ASSERT_NE(frame->tcScaleMinLoad->GetToolTip(), nullptr);
+    // The themes fade a field into its new colours (Adwaita over 200 ms): measured after it.
+    PumpEvents(500);
+    ExpectLegibleTexts(frame->pnScale);
+}
+
 TEST_F(ContrastTest, EveryTabTitle)
 {
     GtkNotebook* notebook = GTK_NOTEBOOK(Native(frame->nbWizard));
