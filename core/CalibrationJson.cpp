@@ -29,16 +29,11 @@ const char kTimeFormat[] = "%Y-%m-%dT%H:%M:%SZ";
 void WriteFields(JsonWriter& json, const PointFields& fields)
 {
     json.BeginObject();
-    json.Key("minLoad");
-    json.Value(fields.minLoad);
-    json.Key("maxLoad");
-    json.Value(fields.maxLoad);
-    json.Key("readingUnit");
-    json.Value(fields.readingUnit);
-    json.Key("currentLoad");
-    json.Value(fields.currentLoad);
-    json.Key("coefficient");
-    json.Value(fields.coefficient);
+    json.Member("minLoad", fields.minLoad);
+    json.Member("maxLoad", fields.maxLoad);
+    json.Member("readingUnit", fields.readingUnit);
+    json.Member("currentLoad", fields.currentLoad);
+    json.Member("coefficient", fields.coefficient);
     json.EndObject();
 }
 
@@ -48,14 +43,10 @@ void WriteStandards(JsonWriter& json, const std::vector<WeightFields>& standards
     for (const WeightFields& standard : standards)
     {
         json.BeginObject();
-        json.Key("nominalMass");
-        json.Value(standard.nominalMass);
-        json.Key("error");
-        json.Value(standard.error);
-        json.Key("uncertainty");
-        json.Value(standard.uncertainty);
-        json.Key("coefficient");
-        json.Value(standard.coefficient);
+        json.Member("nominalMass", standard.nominalMass);
+        json.Member("error", standard.error);
+        json.Member("uncertainty", standard.uncertainty);
+        json.Member("coefficient", standard.coefficient);
         json.EndObject();
     }
     json.EndArray();
@@ -75,22 +66,17 @@ void WritePoints(JsonWriter& json, const std::vector<StoredPoint>& points)
     for (const StoredPoint& point : points)
     {
         json.BeginObject();
-        json.Key("load");
-        json.Value(point.row.load);
-        json.Key("error");
-        json.Value(point.row.error);
-        json.Key("uncertainty");
-        json.Value(point.row.uncertainty);
+        json.Member("load", point.row.load);
+        json.Member("error", point.row.error);
+        json.Member("uncertainty", point.row.uncertainty);
         json.Key("basis");
         json.BeginObject();
         json.Key("standards");
         WriteStandards(json, point.basis.standards);
         json.Key("readings");
         WriteReadings(json, point.basis.readings);
-        json.Key("coefficient");
-        json.Value(point.basis.coefficient);
-        json.Key("readingUnit");
-        json.Value(point.basis.readingUnit);
+        json.Member("coefficient", point.basis.coefficient);
+        json.Member("readingUnit", point.basis.readingUnit);
         json.EndObject();
         json.EndObject();
     }
@@ -102,8 +88,7 @@ void WriteIdentification(JsonWriter& json, const Identification& identification)
     json.BeginObject();
     for (std::size_t i = 0; i < identification.size(); ++i)
     {
-        json.Key(kIdentification[i].key);
-        json.Value(identification[i]);
+        json.Member(kIdentification[i].key, identification[i]);
     }
     json.EndObject();
 }
@@ -349,21 +334,16 @@ std::string CalibrationJson(const CalibrationDocument& document, const Calibrati
 {
     JsonWriter json;
     json.BeginObject();
-    json.Key("format");
-    json.Value(document.format);
-    json.Key("version");
-    json.Value(document.version);
-    json.Key("changed");
-    json.Value(changed.Format(kTimeFormat, wxDateTime::UTC));
+    json.Member("format", document.format);
+    json.Member("version", document.version);
+    json.Member("changed", changed.Format(kTimeFormat, wxDateTime::UTC));
     if (document.withFile)
     {
-        json.Key("file");
-        json.Value(file);
+        json.Member("file", file);
     }
     json.Key("identification");
     WriteIdentification(json, calibration.identification);
-    json.Key("unit");
-    json.Value(calibration.unit);
+    json.Member("unit", calibration.unit);
     json.Key("fields");
     WriteFields(json, calibration.fields);
     json.Key("standards");

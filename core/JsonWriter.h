@@ -24,6 +24,13 @@ public:
     void Value(const wxString& text);
     void Value(const char* text);
     void Value(int number);
+    // A key and its value, in an object.
+    template <class T>
+    void Member(const char* key, const T& value)
+    {
+        Key(key);
+        Value(value);
+    }
 
     // The text written, ended by a line break.
     [[nodiscard]] std::string Finish();

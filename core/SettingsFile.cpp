@@ -2,8 +2,8 @@
 
 #include "calc/Numbers.h"
 #include "core/DurableFile.h"
+#include "core/FileText.h"
 
-#include <wx/ffile.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -12,30 +12,6 @@
 
 namespace
 {
-
-// The text of the file at `path`, or why it cannot be read.
-bool ReadText(const wxString& path, std::string& text, wxString& fault)
-{
-    wxFFile file(path, "rb");
-    if (!file.IsOpened())
-    {
-        fault = L"nie można otworzyć pliku";
-        return false;
-    }
-    const wxFileOffset length = file.Length();
-    if (length < 0 || std::size_t(length) > kMaxSettingsBytes)
-    {
-        fault = L"plik jest zbyt duży";
-        return false;
-    }
-    text.assign(std::size_t(length), '\0');
-    if (file.Read(text.data(), text.size()) != text.size())
-    {
-        fault = L"nie można odczytać pliku";
-        return false;
-    }
-    return true;
-}
 
 // Moves the file at `path` to a free name beside it, of the time `now`. Returns the new path, or
 // nothing when it cannot be moved.
@@ -67,7 +43,7 @@ SettingsLoad LoadSettings(const wxString& path, const wxDateTime& now)
         return load;
     std::string text;
     wxString fault;
-    if (ReadText(path, text, fault))
+    if (ReadFileText(path, kMaxSettingsBytes, text, fault))
     {
         SettingsRead read = ReadSettings(text);
         if (read.fault.empty())
