@@ -130,69 +130,51 @@ expect_class_registered() {
 expect_class_registered
 
 # --- started through the Start menu entry, it writes a point's report into Documents\Gravik ---
+# An empty table writes no report: the point comes from a journal that a calibration cut short
+# left in the user's state folder, which the program offers back at its start.
 reports=$profile/Documents/Gravik
 [ ! -e "$reports" ] || fail "$reports exists before the first start"
+state=$profile/AppData/Local/Gravik
+mkdir -p "$state"
+cat >"$state/journal-1.json" <<'JSON'
+{
+	"format": "gravik-journal",
+	"version": 2,
+	"changed": "2026-12-17T10:42:00Z",
+	"file": "",
+	"identification": {"certificateNumber": "", "customer": "", "instrument": "", "manufacturer": "",
+		"model": "", "serialNumber": "", "place": "", "calibrationDate": "", "technician": "",
+		"temperature": "", "humidity": "", "remarks": ""},
+	"unit": "g",
+	"fields": {"minLoad": "1", "maxLoad": "1000", "readingUnit": "0.01", "currentLoad": "",
+		"coefficient": "2"},
+	"standards": [],
+	"readings": [],
+	"points": [{"load": "100.000000 g", "error": "0.001000 g", "uncertainty": "0.006101 g",
+		"basis": {"standards": [{"nominalMass": "100", "error": "0.001", "uncertainty": "0.0016",
+			"coefficient": "2"}], "readings": ["100.002", "100.003", "100.001"],
+			"coefficient": "2", "readingUnit": "0.01"}}]
+}
+JSON
 (cd "$WINEPREFIX/drive_c" && wine start /unix "$shortcut")
 window=$(timeout 60 xdotool search --sync --onlyvisible --name "^$title\$" | head -n1) || true
 [ -n "$window" ] || fail "no window \"$title\" within a minute of the Start menu entry"
 echo "gravik.exe: window \"$title\" mapped"
 [ -d "$reports" ] || fail "no $reports made at the start"
 
-# An empty table writes no report: first a point, entered from the keyboard as a user enters it.
-# The scale on the first page (Enter in its load is "Dalej"), a standard that makes up the load,
-# two readings, then "Dalej" on the current point, whose question stores it.
-keys() {
-    xdotool key --delay 60 "$@"
-    sleep 0.5
-}
-type_text() {
-    xdotool type --delay 60 "$1"
-    sleep 0.3
-}
-# A dialog of the program, given the keyboard.
-dialog() {
-    local found
-    found=$(timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" | head -n1) || true
-    [ -n "$found" ] || fail "no dialog \"$1\""
-    xdotool windowfocus --sync "$found"
-    sleep 0.5
-}
-xdotool windowfocus --sync "$window"
+# The question to restore the journal's calibration, answered with Enter: its default is "Tak".
+question=$(timeout 30 xdotool search --sync --onlyvisible --name '^Przywracanie wzorcowania$' |
+    head -n1) || true
+[ -n "$question" ] || fail "no question to restore the calibration"
+xdotool windowfocus --sync "$question"
+sleep 0.5
+xdotool key Return
 sleep 1
-# To the standards and back: the first page's first control, the unit, has the keyboard.
-keys ctrl+Page_Down ctrl+Page_Up
-for typed in 1 1000 0.01 100; do
-    keys Tab
-    type_text "$typed"
-done
-keys Return
-# The standards page: its list, then the button that adds one.
-keys Tab Return
-dialog "Parametry wzorca"
-type_text 100
-for typed in 0.001 0.0016 2; do
-    keys Tab
-    type_text "$typed"
-done
-keys Return
-xdotool windowfocus --sync "$window"
-keys ctrl+Page_Down Tab
-for reading in 100.002 100.003; do
-    keys Return
-    dialog "Edycja pomiaru"
-    type_text "$reading"
-    keys Return
-    xdotool windowfocus --sync "$window"
-done
-keys ctrl+Page_Down Return
-dialog "Dodawanie punktu wzorcowania"
-keys Return
 
-# The last page, where the point was stored, and its Report button: a page turned to has its
-# list focused, and the button is the sixth stop after it. A full turn of the five pages comes
-# back to it.
+# The last page, where the point is, and its Report button: a page turned to has its list
+# focused, and the button is the sixth stop after it.
 xdotool windowfocus --sync "$window"
-for _ in 1 2 3 4 5; do
+for _ in 1 2 3 4; do
     xdotool key --window "$window" ctrl+Page_Down
 done
 sleep 1
