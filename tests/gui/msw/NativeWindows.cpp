@@ -7,8 +7,10 @@
 #include <wx/notebook.h>
 #include <wx/textctrl.h>
 
-#include <commctrl.h>
+// windows.h first: the common controls' header needs its types.
 #include <windows.h>
+
+#include <commctrl.h>
 
 #include <algorithm>
 
