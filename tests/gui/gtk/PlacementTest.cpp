@@ -16,6 +16,7 @@
 #include <wx/windowptr.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 
 namespace
@@ -46,8 +47,16 @@ void ExpectCentredOn(wxWindow* window, const wxWindow* parent, CallSite site = H
     if (!WaitFor(
             "\"" + title + "\" on screen", [window] { return MappedOnScreen(window); }, 5000, site))
         return;
-    const wxPoint offset = Centre(window->GetScreenRect()) - Centre(parent->GetScreenRect());
-    if (std::max(std::abs(offset.x), std::abs(offset.y)) > kTolerance)
+    // A window fitted to its contents once shown settles a moment after it is mapped: what
+    // counts is where it comes to rest.
+    const auto centred = [window, parent] {
+        const wxPoint offset = Centre(window->GetScreenRect()) - Centre(parent->GetScreenRect());
+        return std::max(std::abs(offset.x), std::abs(offset.y)) <= kTolerance;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (!centred() && std::chrono::steady_clock::now() < deadline)
+        PumpEvents(20);
+    if (!centred())
         ADD_FAILURE_AT(site.file, site.line)
             << "\"" << title << "\" at " << Shown(window->GetScreenRect())
             << " is not centred on the main window at " << Shown(parent->GetScreenRect());
