@@ -283,6 +283,8 @@ private:
     void CalibrationChanged(const CalibrationChange& change);
     // A change is kept: the calibration is no longer as saved, and the journal takes it at once.
     void KeepChange();
+    // The calibration is no longer as saved: the title says so.
+    void MarkUnsaved();
     // The journal takes the calibration as it is now, or says once why it cannot.
     void WriteJournal();
     // The journal's end with the window: removed, or kept for the next start when a close that

@@ -58,12 +58,16 @@ void MainFrm::KeepJournal(const wxString& folder)
 void MainFrm::KeepChange()
 {
     m_changed = wxDateTime::Now();
-    if (!m_unsaved)
-    {
-        m_unsaved = true;
-        ShowTitle();
-    }
+    MarkUnsaved();
     WriteJournal();
+}
+
+void MainFrm::MarkUnsaved()
+{
+    if (m_unsaved)
+        return;
+    m_unsaved = true;
+    ShowTitle();
 }
 
 void MainFrm::WriteJournal()

@@ -26,11 +26,7 @@ void MainFrm::CalibrationChanged(const CalibrationChange& change)
         RefreshCalculation();
         // Typing reaches the journal within a second, not at every keystroke.
         m_changed = wxDateTime::Now();
-        if (!m_unsaved)
-        {
-            m_unsaved = true;
-            ShowTitle();
-        }
+        MarkUnsaved();
         if (m_journal && !m_journalTimer.IsRunning())
             m_journalTimer.StartOnce(1000);
         return;
