@@ -1,0 +1,73 @@
+#ifndef GRAVIK_CORE_BALANCELINE_H
+#define GRAVIK_CORE_BALANCELINE_H
+
+#include <wx/string.h>
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The line protocols a balance speaks on its serial port. Generic takes any line that is a
+// number and a unit, for balances that only print.
+enum class BalanceProtocol
+{
+    MtSics,
+    Sbi,
+    AnD,
+    Generic
+};
+
+// What one line of a balance says.
+struct BalanceLine
+{
+    enum class Kind
+    {
+        Stable,
+        Unstable,
+        Overload,
+        Underload,
+        Error,
+        NoReading
+    };
+    Kind kind = Kind::NoReading;
+    // For Stable/Unstable: the number as the balance sent it, blanks (also one after the sign)
+    // removed, nothing else changed ("+00100.0023", "-12,5"); readable by ReadNumber.
+    std::string number;
+    // The unit symbol as sent ("g", "kg", "mg", "t"); may be empty.
+    std::string unit;
+    // For Error: the balance's code ("ES", "ET", "EL", "Err 123"); else empty.
+    std::string code;
+};
+
+// Reads one line without its line end. Never fails: what is not understood is NoReading.
+[[nodiscard]] BalanceLine ReadBalanceLine(BalanceProtocol protocol, std::string_view line);
+
+// What to send to ask for one stable reading: "S\r\n", "\x1bP\r\n", "Q\r\n"; empty for Generic
+// (it only listens).
+[[nodiscard]] std::string_view StableReadingRequest(BalanceProtocol protocol);
+
+// Why a line that is not stored (anything but Stable) was not, as shown on "Pomiary": one
+// Polish sentence ending in "– pomiar nie został dodany.". `sent` is the line as it came, quoted
+// (shortened) when it is no reading.
+[[nodiscard]] wxString NotStoredReason(const BalanceLine& line, std::string_view sent);
+
+// Splits the bytes of a port into lines: CR, LF or CR LF end a line, wherever the bytes are cut
+// between calls. A line longer than any balance sends is dropped whole, so that a port sending
+// noise without line ends never makes it grow without bound.
+class LineSplitter
+{
+public:
+    // The lines completed by `bytes`, without their line ends; empty lines are left out.
+    std::vector<std::string> Feed(std::string_view bytes);
+
+    // Longer lines than this are dropped.
+    static constexpr std::size_t maxLine = 256;
+
+private:
+    std::string m_partial;
+    bool m_afterCr = false;
+    bool m_overlong = false;
+};
+
+#endif // GRAVIK_CORE_BALANCELINE_H
