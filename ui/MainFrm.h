@@ -17,6 +17,7 @@ class wxBitmapButton;
 class wxBoxSizer;
 class wxButton;
 class wxChoice;
+class wxClipboardTextEvent;
 class wxListCtrl;
 class wxKeyEvent;
 class wxListEvent;
@@ -146,6 +147,11 @@ public:
         ID_MNU_CALIBRATIONDATA = 1113,
         ID_MNU_QUIT = 1114,
         ID_STSCALESTATUS = 1115,
+        ID_TCQUICKREADING = 1116,
+        ID_BTFROMBALANCE = 1117,
+        ID_STREADINGREFUSAL = 1118,
+        ID_STBALANCESTATUS = 1119,
+        ID_WXSTATICTEXT28 = 1140,
     };
 
     wxBitmapButton* btVerCopyToClipboard = nullptr;
@@ -170,6 +176,11 @@ public:
     wxStaticText* WxStaticText1 = nullptr;
     wxButton* btVerificationPointPrev = nullptr;
     wxPanel* pnVerificationPoint = nullptr;
+    wxStaticText* stBalanceStatus = nullptr;
+    wxStaticText* stReadingRefusal = nullptr;
+    wxButton* btFromBalance = nullptr;
+    wxTextCtrl* tcQuickReading = nullptr;
+    wxStaticText* WxStaticText28 = nullptr;
     wxStaticText* stResultAverStdDev = nullptr;
     wxStaticText* WxStaticText18 = nullptr;
     wxStaticText* stResultAverage = nullptr;
@@ -332,6 +343,9 @@ private:
     void lstMeasKeyDown(wxListEvent& event);
     void lstMeasItemActivated(wxListEvent& event);
     void lstVerifPointsKeyDown(wxListEvent& event);
+    void tcQuickReadingEnter(wxCommandEvent& event);
+    void tcQuickReadingUpdated(wxCommandEvent& event);
+    void tcQuickReadingPaste(wxClipboardTextEvent& event);
 
     wxDECLARE_EVENT_TABLE();
 };
