@@ -1,7 +1,231 @@
 #include "core/LoadMakeUp.h"
 
-std::vector<std::size_t> MakeUpLoad(const std::vector<LibraryStandard>&, const wxString&,
-                                    const wxString&)
+#include "core/DecimalMass.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numeric>
+
+namespace
 {
-    return {};
+
+// Whole numbers of the finest decimal place stay below this, so that a sum of two never
+// overflows.
+constexpr std::size_t kMostDigits = 18;
+
+// The most sums one half of a set may reach, and the most counts of weights kept for them: far
+// beyond a real set's, and a bound on the time and memory a made-up one can take.
+constexpr std::size_t kMostSums = std::size_t(1) << 20;
+constexpr std::size_t kMostCounts = std::size_t(1) << 23;
+
+// Weights of one nominal mass in a set, in the library's order.
+struct Group
+{
+    std::uint64_t value;
+    std::vector<std::size_t> indices;
+};
+
+// `mass` as a whole number of 10^`exponent`, which is at most its own exponent, or nothing when
+// it is too large.
+std::optional<std::uint64_t> Scaled(const Decimal& mass, long exponent)
+{
+    const std::size_t zeros = std::size_t(mass.exponent - exponent);
+    if (mass.digits.size() + zeros > kMostDigits)
+        return std::nullopt;
+    std::uint64_t value = 0;
+    for (const char digit : mass.digits)
+        value = value * 10 + std::uint64_t(digit - '0');
+    for (std::size_t i = 0; i < zeros; ++i)
+        value *= 10;
+    return value;
+}
+
+// Every sum up to the load that the groups [from, to) make, with how many weights of each group
+// made it (the first ones of the group).
+class Sums
+{
+public:
+    Sums(const std::vector<Group>& groups, std::size_t from, std::size_t to, std::uint64_t load)
+        : m_groups(groups),
+          m_from(from),
+          m_width(to - from),
+          m_load(load),
+          m_taken(m_width)
+    {
+        Walk(0, 0, 0);
+    }
+
+    bool tooMany = false;
+    std::vector<std::uint64_t> sums;
+    std::vector<unsigned> counts;
+
+    // The positions in the library of the weights of sum `state`, appended to `indices`.
+    void Indices(std::size_t state, std::vector<std::size_t>& indices) const
+    {
+        for (std::size_t g = 0; g < m_width; ++g)
+        {
+            const std::vector<std::size_t>& group = m_groups[m_from + g].indices;
+            indices.insert(indices.end(), group.begin(),
+                           group.begin() + std::ptrdiff_t(m_allTaken[state * m_width + g]));
+        }
+    }
+
+private:
+    void Walk(std::size_t g, std::uint64_t sum, unsigned count)
+    {
+        if (tooMany)
+            return;
+        if (g == m_width)
+        {
+            if (sums.size() == kMostSums || m_allTaken.size() + m_width > kMostCounts)
+            {
+                tooMany = true;
+                return;
+            }
+            sums.push_back(sum);
+            counts.push_back(count);
+            m_allTaken.insert(m_allTaken.end(), m_taken.begin(), m_taken.end());
+            return;
+        }
+        const Group& group = m_groups[m_from + g];
+        for (std::size_t taken = 0; taken <= group.indices.size(); ++taken)
+        {
+            if (taken > 0 && group.value > m_load - sum)
+                break;
+            m_taken[g] = std::uint32_t(taken);
+            Walk(g + 1, sum, count + unsigned(taken));
+            sum += group.value;
+        }
+        m_taken[g] = 0;
+    }
+
+    const std::vector<Group>& m_groups;
+    std::size_t m_from;
+    std::size_t m_width;
+    std::uint64_t m_load;
+    std::vector<std::uint32_t> m_taken;
+    std::vector<std::uint32_t> m_allTaken;
+};
+
+// The fewest weights of `groups` that make up `load` exactly, the earliest positions among as
+// few; empty when none do. Met in the middle: every sum of each half of the groups, and for each
+// sum of the first half the rest looked up among the second's.
+std::vector<std::size_t> Fewest(const std::vector<Group>& groups, std::uint64_t load)
+{
+    // The halves are cut where the sums each can reach (the product of the groups' sizes, each
+    // plus one) are about even.
+    double all = 0;
+    for (const Group& group : groups)
+        all += std::log2(double(group.indices.size() + 1));
+    std::size_t cut = 0;
+    for (double first = 0; cut < groups.size() && first < all / 2; ++cut)
+        first += std::log2(double(groups[cut].indices.size() + 1));
+
+    const Sums left(groups, 0, cut, load);
+    const Sums right(groups, cut, groups.size(), load);
+    if (left.tooMany || right.tooMany)
+        return {};
+
+    // The right half's sums in order, each the fewest weights first and, among as few, the
+    // earliest positions.
+    std::vector<std::size_t> order(right.sums.size());
+    std::iota(order.begin(), order.end(), 0);
+    const auto earlier = [&](std::size_t a, std::size_t b) {
+        std::vector<std::size_t> first;
+        std::vector<std::size_t> second;
+        right.Indices(a, first);
+        right.Indices(b, second);
+        return first < second;
+    };
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        if (right.sums[a] != right.sums[b])
+            return right.sums[a] < right.sums[b];
+        if (right.counts[a] != right.counts[b])
+            return right.counts[a] < right.counts[b];
+        return earlier(a, b);
+    });
+
+    std::vector<std::size_t> best;
+    unsigned fewest = ~0u;
+    for (std::size_t l = 0; l < left.sums.size(); ++l)
+    {
+        const std::uint64_t rest = load - left.sums[l];
+        const auto found =
+            std::lower_bound(order.begin(), order.end(), rest,
+                             [&](std::size_t r, std::uint64_t sum) { return right.sums[r] < sum; });
+        if (found == order.end() || right.sums[*found] != rest)
+            continue;
+        const unsigned count = left.counts[l] + right.counts[*found];
+        if (count > fewest)
+            continue;
+        std::vector<std::size_t> chosen;
+        left.Indices(l, chosen);
+        right.Indices(*found, chosen);
+        std::sort(chosen.begin(), chosen.end());
+        if (count < fewest || chosen < best)
+        {
+            fewest = count;
+            best = std::move(chosen);
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+std::vector<std::size_t> MakeUpLoad(const std::vector<LibraryStandard>& library,
+                                    const wxString& load, const wxString& unit)
+{
+    const std::optional<Decimal> target = MassIn(load, unit, unit);
+    if (!target || target->negative || target->digits.empty())
+        return {};
+
+    // The sets in the order the library first names them.
+    std::vector<wxString> sets;
+    for (const LibraryStandard& standard : library)
+        if (std::find(sets.begin(), sets.end(), standard.set) == sets.end())
+            sets.push_back(standard.set);
+
+    std::vector<std::size_t> best;
+    for (const wxString& set : sets)
+    {
+        // The set's weights no heavier than the load, in their masses moved into `unit`.
+        std::vector<std::pair<std::size_t, Decimal>> masses;
+        long finest = target->exponent;
+        for (std::size_t i = 0; i < library.size(); ++i)
+        {
+            if (library[i].set != set)
+                continue;
+            const std::optional<Decimal> mass =
+                MassIn(library[i].nominalMass, library[i].unit, unit);
+            if (!mass || mass->negative || mass->digits.empty() ||
+                CompareDecimal(*mass, *target) > 0)
+                continue;
+            finest = std::min(finest, mass->exponent);
+            masses.emplace_back(i, *mass);
+        }
+
+        const std::optional<std::uint64_t> scaledLoad = Scaled(*target, finest);
+        if (!scaledLoad)
+            continue;
+        std::vector<Group> groups;
+        for (const auto& [index, mass] : masses)
+        {
+            // No weight is heavier than the load, so none is too large where the load is not.
+            const std::uint64_t value = *Scaled(mass, finest);
+            const auto same = std::find_if(groups.begin(), groups.end(), [&](const Group& group) {
+                return group.value == value;
+            });
+            if (same != groups.end())
+                same->indices.push_back(index);
+            else
+                groups.push_back({value, {index}});
+        }
+
+        std::vector<std::size_t> chosen = Fewest(groups, *scaledLoad);
+        if (!chosen.empty() && (best.empty() || chosen.size() < best.size()))
+            best = std::move(chosen);
+    }
+    return best;
 }
