@@ -124,13 +124,15 @@ Record ReadRecord(const std::wstring& text, std::size_t& at, wchar_t separator)
             }
             ++at;
         }
-        // An unquoted field, or whatever a careless writer put after the closing quote.
+        // An unquoted field, or whatever a careless writer put after the closing quote; blanks
+        // after it are dropped, those inside the quotes kept.
         const std::size_t from = at;
         while (at < text.size() && text[at] != separator && text[at] != L'\n' && text[at] != L'\r')
             ++at;
-        field.append(text, from, at - from);
-        const std::size_t last = field.find_last_not_of(L" \t\u00A0");
-        field.erase(last == std::wstring::npos ? 0 : last + 1);
+        std::size_t to = at;
+        while (to > from && IsBlank(text[to - 1]))
+            --to;
+        field.append(text, from, to - from);
         record.fields.push_back(std::move(field));
         if (at < text.size() && text[at] == separator)
         {
