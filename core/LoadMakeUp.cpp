@@ -89,12 +89,12 @@ private:
             return;
         }
         const Group& group = m_groups[m_from + g];
-        for (std::size_t taken = 0; taken <= group.indices.size(); ++taken)
+        for (std::size_t taken = 0;; ++taken)
         {
-            if (taken > 0 && group.value > m_load - sum)
-                break;
             m_taken[g] = std::uint32_t(taken);
             Walk(g + 1, sum, count + unsigned(taken));
+            if (taken == group.indices.size() || group.value > m_load - sum)
+                break;
             sum += group.value;
         }
         m_taken[g] = 0;
