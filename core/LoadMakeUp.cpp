@@ -53,6 +53,14 @@ public:
           m_load(load),
           m_taken(m_width)
     {
+        // Room for every sum the groups could make, the load aside, as far as the bounds go.
+        std::size_t most = 1;
+        for (std::size_t g = from; g < to && most < kMostSums; ++g)
+            most *= groups[g].indices.size() + 1;
+        most = std::min(most, kMostSums);
+        sums.reserve(most);
+        counts.reserve(most);
+        m_allTaken.reserve(std::min(most * m_width, kMostCounts));
         Walk(0, 0, 0);
     }
 
@@ -127,47 +135,63 @@ std::vector<std::size_t> Fewest(const std::vector<Group>& groups, std::uint64_t 
     if (left.tooMany || right.tooMany)
         return {};
 
-    // The right half's sums in order, each the fewest weights first and, among as few, the
-    // earliest positions.
+    // The right half's sums in order, each once: by the fewest weights that make it and, among
+    // as few, the earliest positions.
     std::vector<std::size_t> order(right.sums.size());
     std::iota(order.begin(), order.end(), 0);
-    const auto earlier = [&](std::size_t a, std::size_t b) {
-        std::vector<std::size_t> first;
-        std::vector<std::size_t> second;
-        right.Indices(a, first);
-        right.Indices(b, second);
-        return first < second;
-    };
     std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        if (right.sums[a] != right.sums[b])
-            return right.sums[a] < right.sums[b];
-        if (right.counts[a] != right.counts[b])
-            return right.counts[a] < right.counts[b];
-        return earlier(a, b);
+        return right.sums[a] != right.sums[b] ? right.sums[a] < right.sums[b]
+                                              : right.counts[a] < right.counts[b];
     });
-
-    std::vector<std::size_t> best;
-    unsigned fewest = ~0u;
-    for (std::size_t l = 0; l < left.sums.size(); ++l)
+    std::vector<std::size_t> bySum;
+    for (std::size_t run = 0; run < order.size();)
     {
+        std::size_t chosen = order[run];
+        std::vector<std::size_t> earliest;
+        right.Indices(chosen, earliest);
+        std::size_t next = run + 1;
+        for (; next < order.size() && right.sums[order[next]] == right.sums[chosen]; ++next)
+        {
+            if (right.counts[order[next]] != right.counts[chosen])
+                continue;
+            std::vector<std::size_t> other;
+            right.Indices(order[next], other);
+            if (other < earliest)
+            {
+                chosen = order[next];
+                earliest = std::move(other);
+            }
+        }
+        bySum.push_back(chosen);
+        run = next;
+    }
+    // The right half's sum that completes the left half's `l`, if there is one.
+    const auto complement = [&](std::size_t l) -> std::optional<std::size_t> {
         const std::uint64_t rest = load - left.sums[l];
         const auto found =
-            std::lower_bound(order.begin(), order.end(), rest,
+            std::lower_bound(bySum.begin(), bySum.end(), rest,
                              [&](std::size_t r, std::uint64_t sum) { return right.sums[r] < sum; });
-        if (found == order.end() || right.sums[*found] != rest)
-            continue;
-        const unsigned count = left.counts[l] + right.counts[*found];
-        if (count > fewest)
+        if (found == bySum.end() || right.sums[*found] != rest)
+            return std::nullopt;
+        return *found;
+    };
+
+    unsigned fewest = ~0u;
+    for (std::size_t l = 0; l < left.sums.size(); ++l)
+        if (const std::optional<std::size_t> r = complement(l))
+            fewest = std::min(fewest, left.counts[l] + right.counts[*r]);
+    std::vector<std::size_t> best;
+    for (std::size_t l = 0; l < left.sums.size(); ++l)
+    {
+        const std::optional<std::size_t> r = complement(l);
+        if (!r || left.counts[l] + right.counts[*r] != fewest)
             continue;
         std::vector<std::size_t> chosen;
         left.Indices(l, chosen);
-        right.Indices(*found, chosen);
+        right.Indices(*r, chosen);
         std::sort(chosen.begin(), chosen.end());
-        if (count < fewest || chosen < best)
-        {
-            fewest = count;
+        if (best.empty() || chosen < best)
             best = std::move(chosen);
-        }
     }
     return best;
 }
