@@ -50,6 +50,8 @@ public:
 
 private:
     void Insert(const LibraryStandard& standard);
+    // Puts every standard in order at once: what a file or an import of thousands needs.
+    void SortAll();
 
     std::vector<LibraryStandard> m_standards;
 };

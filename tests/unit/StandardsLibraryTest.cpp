@@ -3,6 +3,7 @@
 
 #include "core/StandardsLibrary.h"
 #include "LibrarySamples.h"
+#include "calc/Numbers.h"
 #include "core/DurableFile.h"
 #include "support/FileBytes.h"
 #include "support/Printers.h"
@@ -351,4 +352,32 @@ TEST_F(StandardsLibraryFileTest, ABrokenFileIsSetAsideWholeAndTheUserTold)
     EXPECT_TRUE(FileBytes(aside) == broken);
     EXPECT_EQ(Names(),
               (std::vector<wxString>{"standards-broken-2026-12-17-090507.json", "standards.json"}));
+}
+
+TEST(StandardsLibrary, AFullLibraryTakesNoMore)
+{
+    std::vector<LibraryStandard> many;
+    for (std::size_t i = StandardsLibrary::kMostStandards; i > 0; --i)
+        many.push_back(Weight(FormatInt(long(i)), "A", FormatInt(long(i))));
+    StandardsLibrary library;
+    EXPECT_EQ(library.Import(many), 0u);
+    ASSERT_EQ(library.Standards().size(), StandardsLibrary::kMostStandards);
+    EXPECT_EQ(library.Standards().front().marking, "1");
+    EXPECT_EQ(library.Standards().back().marking,
+              FormatInt(long(StandardsLibrary::kMostStandards)));
+
+    const StandardsLibrary full = library;
+    EXPECT_EQ(library.Add(Weight("0", "B", "1")), wxString(L"Biblioteka wzorców jest pełna."));
+    library.Import({Weight("0", "B", "1")});
+    EXPECT_EQ(library, full);
+    // A weight already there is still renewed.
+    LibraryStandard renewed = Weight("7", "A", "7");
+    renewed.certificate = "PL-0100/27";
+    EXPECT_EQ(library.Import({renewed}), 1u);
+    EXPECT_EQ(library.Standards()[6], renewed);
+
+    // The file of a full library reads back whole.
+    const StandardsLibraryRead read = ReadStandardsLibraryJson(StandardsLibraryJson(library));
+    ASSERT_TRUE(read.library.has_value()) << read.fault;
+    EXPECT_EQ(*read.library, library);
 }
