@@ -143,6 +143,7 @@ std::size_t StandardsLibrary::Import(const std::vector<LibraryStandard>& standar
     std::map<std::pair<wxString, wxString>, std::size_t> where;
     for (std::size_t i = 0; i < m_standards.size(); ++i)
         where.emplace(std::make_pair(m_standards[i].set, m_standards[i].marking), i);
+    std::vector<bool> renewed(m_standards.size());
     std::size_t replaced = 0;
     for (const LibraryStandard& standard : standards)
     {
@@ -153,7 +154,11 @@ std::size_t StandardsLibrary::Import(const std::vector<LibraryStandard>& standar
         if (!added)
         {
             m_standards[at->second] = standard;
-            ++replaced;
+            if (at->second < renewed.size() && !renewed[at->second])
+            {
+                renewed[at->second] = true;
+                ++replaced;
+            }
         }
         else if (m_standards.size() < kMostStandards)
             m_standards.push_back(standard);

@@ -127,7 +127,13 @@ TEST(StandardsLibrary, AnImportRenewsAWeightsCertificateAndAddsTheRest)
     renewed.certificate = "PL-0100/27";
     renewed.validUntil = "2028-06-30";
     LibraryStandard refused = Weight("bad", "F1 nr 7", "0");
-    EXPECT_EQ(library.Import({renewed, Weight("10g", "F1 nr 7", "10"), refused}), 1u);
+    LibraryStandard newer = Weight("10g", "F1 nr 7", "10");
+    newer.certificate = "PL-0101/27";
+    // Of one weight twice, the later stays; a weight new to the library is not counted renewed.
+    EXPECT_EQ(library.Import({Weight("2*", "F1 nr 7", "2"), renewed, Weight("10g", "F1 nr 7", "10"),
+                              newer, refused}),
+              1u);
+    EXPECT_EQ(library.Standards()[*library.Find("F1 nr 7", "10g")], newer);
     ASSERT_TRUE(library.Find("F1 nr 7", "2*").has_value());
     EXPECT_EQ(library.Standards()[*library.Find("F1 nr 7", "2*")], renewed);
     EXPECT_TRUE(library.Find("F1 nr 7", "10g").has_value());
