@@ -57,4 +57,8 @@ private:
 // ~/.config/gravik) on a freedesktop system, %APPDATA%\Gravik on Windows.
 [[nodiscard]] wxString ConfigFolder();
 
+// The user's folder for the program's data, kept by the user's choice: $XDG_DATA_HOME/gravik (by
+// default ~/.local/share/gravik) on a freedesktop system, %APPDATA%\Gravik on Windows.
+[[nodiscard]] wxString DataFolder();
+
 #endif // GRAVIK_CORE_DURABLEFILE_H

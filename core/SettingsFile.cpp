@@ -1,7 +1,7 @@
 #include "core/SettingsFile.h"
 
-#include "calc/Numbers.h"
 #include "core/DurableFile.h"
+#include "core/FileAside.h"
 #include "core/FileText.h"
 
 #include <wx/filefn.h>
@@ -9,25 +9,6 @@
 #include <wx/log.h>
 
 #include <string>
-
-namespace
-{
-
-// Moves the file at `path` to a free name beside it, of the time `now`. Returns the new path, or
-// nothing when it cannot be moved.
-wxString SetAside(const wxString& path, const wxDateTime& now)
-{
-    const wxFileName original(path);
-    const wxString stem = original.GetName() + "-broken-" + now.Format("%Y-%m-%d-%H%M%S");
-    wxString aside;
-    for (int copy = 1; aside.empty() || wxFileExists(aside); ++copy)
-        aside =
-            wxFileName(original.GetPath(), stem + (copy > 1 ? "-" + FormatInt(copy) : ""), "json")
-                .GetFullPath();
-    return wxRenameFile(path, aside, false) ? aside : wxString();
-}
-
-} // namespace
 
 wxString SettingsPath()
 {
@@ -53,7 +34,7 @@ SettingsLoad LoadSettings(const wxString& path, const wxDateTime& now)
         }
         fault = read.fault;
     }
-    const wxString aside = SetAside(path, now);
+    const wxString aside = SetFileAside(path, now);
     load.notice = L"Nie można odczytać ustawień programu: " + fault + L". " +
                   (aside.empty() ? L"Nie można też przenieść pliku " + path + L", by go zachować."
                                  : L"Plik zachowano jako " + aside + L".");

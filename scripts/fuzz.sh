@@ -12,7 +12,7 @@ shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
     targets=(ReadNumber CheckWeight ReportDocument ClipboardText Journal ClipboardHtml Settings
-             BalanceLine)
+             BalanceLine StandardsCsv StandardsLibrary)
 fi
 
 cmake -S . -B build-fuzz -DGRAVIK_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo

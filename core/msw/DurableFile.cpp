@@ -133,3 +133,9 @@ wxString ConfigFolder()
 {
     return KnownFolder(FOLDERID_RoamingAppData);
 }
+
+// The data roams with the user as the settings do: a lab's standards are the same on any PC.
+wxString DataFolder()
+{
+    return KnownFolder(FOLDERID_RoamingAppData);
+}

@@ -209,3 +209,8 @@ wxString ConfigFolder()
 {
     return BaseFolder("XDG_CONFIG_HOME", "/.config");
 }
+
+wxString DataFolder()
+{
+    return BaseFolder("XDG_DATA_HOME", "/.local/share");
+}

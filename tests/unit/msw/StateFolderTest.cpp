@@ -1,5 +1,5 @@
 // Where Windows keeps the program's state: the user's local application data, which roams to no
-// other PC and which the user alone can read; and its settings, which roam with the user.
+// other PC and which the user alone can read; and its settings and data, which roam with the user.
 
 #include "core/DurableFile.h"
 #include "support/Printers.h"
@@ -20,4 +20,11 @@ TEST(ConfigFolder, IsGravikInTheUsersRoamingApplicationData)
     wxString appData;
     ASSERT_TRUE(wxGetEnv("APPDATA", &appData));
     EXPECT_EQ(ConfigFolder(), appData + "\\Gravik");
+}
+
+TEST(DataFolder, IsGravikInTheUsersRoamingApplicationData)
+{
+    wxString appData;
+    ASSERT_TRUE(wxGetEnv("APPDATA", &appData));
+    EXPECT_EQ(DataFolder(), appData + "\\Gravik");
 }

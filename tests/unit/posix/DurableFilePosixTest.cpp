@@ -208,6 +208,7 @@ TEST(UserFolders, FollowTheBaseDirectoryRules)
     } folders[] = {
         {"XDG_STATE_HOME", StateFolder, "/home/technik/.local/state/gravik"},
         {"XDG_CONFIG_HOME", ConfigFolder, "/home/technik/.config/gravik"},
+        {"XDG_DATA_HOME", DataFolder, "/home/technik/.local/share/gravik"},
     };
     const ScopedEnv home("HOME", "/home/technik");
     for (const auto& folder : folders)
