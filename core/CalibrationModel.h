@@ -16,7 +16,7 @@ class CCalculation;
 
 // What one operation of the model changed: which part of the calibration, and for a list (the
 // standards, the readings, the stored points) whether its entry at `index` was added, edited or
-// removed.
+// removed, or the whole list replaced.
 struct CalibrationChange
 {
     enum class Part
@@ -35,6 +35,7 @@ struct CalibrationChange
         Added,
         Edited,
         Removed,
+        Replaced,
     };
     Part part;
     Kind kind = Kind::Added;
@@ -69,6 +70,8 @@ public:
     [[nodiscard]] std::optional<Refusal> AddStandard(const WeightFields& typed);
     [[nodiscard]] std::optional<Refusal> EditStandard(std::size_t index, const WeightFields& typed);
     void DeleteStandard(std::size_t index);
+    // Puts `typed` on the pan in place of every standard there: all of them, or, refused, none.
+    [[nodiscard]] std::optional<Refusal> ReplaceStandards(const std::vector<WeightFields>& typed);
 
     // A reading as typed; false, changing nothing, when it is no number.
     [[nodiscard]] bool AddReading(const wxString& typed);
