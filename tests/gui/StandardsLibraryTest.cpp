@@ -495,3 +495,35 @@ TEST_F(LibraryWindowTest, LibraryWindowsAreTidy)
                       return int(wxID_CANCEL);
                   }));
 }
+
+// The library's standard dialog works from the keyboard: Tab goes down its fields, the two
+// choices among them, to "Zapisz".
+TEST_F(LibraryWindowTest, StandardDialogTabGoesDownTheFields)
+{
+    LibraryStandardDlg* dialog =
+        new LibraryStandardDlg(frame, L"Nowy wzorzec", Weight("F1-100g", "100"),
+                               [](const LibraryStandard&) { return std::optional<wxString>(); });
+    {
+        AnswerInRealLoops answers{[dialog](wxDialog*) {
+            ActivateWindow(dialog);
+            EXPECT_TRUE(WaitFor("tcMarking focused",
+                                [dialog] { return wxWindow::FindFocus() == dialog->tcMarking; }));
+            const std::vector<wxWindow*> order = {dialog->tcSet,
+                                                  dialog->tcNominalMass,
+                                                  nullptr,
+                                                  nullptr,
+                                                  dialog->tcError,
+                                                  dialog->tcUncertainty,
+                                                  dialog->tcCoefficient,
+                                                  dialog->tcCertificate,
+                                                  dialog->tcValidUntil,
+                                                  dialog->btSave};
+            for (wxWindow* next : order)
+                EXPECT_TRUE(PressKey(WXK_TAB, [next] { return wxWindow::FindFocus() == next; }))
+                    << (next ? next->GetName() : "a choice") << ": focus on " << FocusName();
+            PressKey(WXK_ESCAPE);
+        }};
+        EXPECT_EQ(dialog->ShowModal(), wxID_CANCEL);
+    }
+    DestroyTopLevel(dialog);
+}
