@@ -128,12 +128,11 @@ ExpectDialog<WeightDlg> NewStandard(std::function<void(WeightDlg*)> act)
 class LibraryWindowTest : public MainFrmTest
 {
 protected:
+    // Each test starts with no library. The data folder is a scratch one on Linux (see the
+    // tests' main); on Windows it is the test prefix's own, which the settings share.
     void SetUp() override
     {
-        wxGetEnv("XDG_DATA_HOME", &m_previousData);
-        m_data = wxFileName::CreateTempFileName("gravik-gui-data-");
-        wxRemoveFile(m_data);
-        wxSetEnv("XDG_DATA_HOME", m_data);
+        RemoveLibraryFiles();
         MainFrmTest::SetUp();
         frame->KeepStandardsLibrary(StandardsLibraryPath());
     }
@@ -141,8 +140,23 @@ protected:
     void TearDown() override
     {
         MainFrmTest::TearDown();
-        wxFileName::Rmdir(m_data, wxPATH_RMDIR_RECURSIVE);
-        wxSetEnv("XDG_DATA_HOME", m_previousData);
+        RemoveLibraryFiles();
+    }
+
+    // The library's file and those set aside beside it.
+    static wxArrayString LibraryFiles()
+    {
+        wxArrayString files;
+        const wxString folder = wxFileName(StandardsLibraryPath()).GetPath();
+        if (wxDirExists(folder))
+            wxDir::GetAllFiles(folder, &files, "standards*", wxDIR_FILES);
+        return files;
+    }
+
+    static void RemoveLibraryFiles()
+    {
+        for (const wxString& file : LibraryFiles())
+            wxRemoveFile(file);
     }
 
     void Menu(int id)
@@ -167,9 +181,6 @@ protected:
                 InLibrary([](StandardsLibraryDlg* dialog) { Click(dialog->btAdd); }),
                 SaveStandard([standard](LibraryStandardDlg* dialog) { Fill(dialog, standard); }));
     }
-
-    wxString m_data;
-    wxString m_previousData;
 };
 
 } // namespace
@@ -324,9 +335,7 @@ TEST_F(LibraryWindowTest, UnreadableLibraryIsSetAsideWithANotice)
     EXPECT_FALSE(notice.empty());
     EXPECT_TRUE(frame->Library().Standards().empty());
     EXPECT_FALSE(wxFileExists(StandardsLibraryPath()));
-    wxArrayString aside;
-    wxDir::GetAllFiles(wxFileName(StandardsLibraryPath()).GetPath(), &aside);
-    EXPECT_EQ(aside.size(), 1u);
+    EXPECT_EQ(LibraryFiles().size(), 1u) << "the file set aside";
 }
 
 // What is added survives the window: a new main window reads the same library.
@@ -470,9 +479,14 @@ TEST_F(LibraryWindowTest, MakeUpLoadFillsThePanOrSaysNoSetMakesIt)
     EXPECT_EQ(frame->lstWeight->GetItemCount(), 3);
 }
 
+// Run again with larger text and the dark theme, as the main window's layout is.
+class LibraryLayoutTest : public LibraryWindowTest
+{
+};
+
 // Every label, field and button of the library's windows shows all it holds, and none covers
 // another.
-TEST_F(LibraryWindowTest, LibraryWindowsAreTidy)
+TEST_F(LibraryLayoutTest, LibraryWindowsAreTidy)
 {
     AddToLibrary({Weight("F1-100g", "100")});
     wxTEST_DIALOG(Menu(MainFrm::ID_MNU_STANDARDSLIBRARY),
