@@ -84,13 +84,13 @@ void StandardsLibraryDlg::CreateGUIControls()
 
     // clang-format off
     MakeControls(this, scale, {
-        {&lstStandards, ID_LSTSTANDARDS, "lstStandards", {10, 10},   {770, 300}, {}, Look::Plain, wxLC_REPORT | wxLC_SINGLE_SEL},
+        {&lstStandards, ID_LSTSTANDARDS, "lstStandards", {10, 10},   {800, 300}, {}, Look::Plain, wxLC_REPORT | wxLC_SINGLE_SEL},
         {&btAdd,        ID_BTADD,        "btAdd",        {10, 320},  {75, 25},   L"&Dodaj…"},
         {&btEdit,       ID_BTEDIT,       "btEdit",       {90, 320},  {75, 25},   L"&Edytuj…"},
         {&btDelete,     ID_BTDELETE,     "btDelete",     {170, 320}, {75, 25},   L"&Usuń"},
         {&btImport,     ID_BTIMPORT,     "btImport",     {270, 320}, {90, 25},   L"&Importuj CSV…"},
         {&btExport,     ID_BTEXPORT,     "btExport",     {365, 320}, {90, 25},   L"E&ksportuj CSV…"},
-        {&btClose,      wxID_CANCEL,     "btClose",      {705, 320}, {75, 25},   L"Zamknij"},
+        {&btClose,      wxID_CANCEL,     "btClose",      {735, 320}, {75, 25},   L"Zamknij"},
     });
     // clang-format on
     const struct
@@ -117,7 +117,7 @@ void StandardsLibraryDlg::CreateGUIControls()
     MarkAsDialog(this);
 
     SetIcon(wxNullIcon);
-    SetClientSize(scale(wxSize(790, 355)));
+    SetClientSize(scale(wxSize(820, 355)));
     CentreOnParent();
 }
 
