@@ -4,6 +4,7 @@
 #include "app/GravikApp.h"
 #include "calc/Calculation.h"
 #include "core/Journal.h"
+#include "core/StandardsCsv.h"
 #include "core/StandardsLibrary.h"
 #include "support/FileBytes.h"
 #include "ui/LibraryStandardDlg.h"
@@ -314,6 +315,24 @@ TEST_F(LibraryWindowTest, ImportWithABadRowAsksBeforeImportingTheRest)
     ASSERT_EQ(Saved().Standards().size(), 2u);
     EXPECT_EQ(Saved().Standards()[1].error, "0,00002");
     EXPECT_TRUE(Saved() == frame->Library());
+}
+
+// The library exported is a CSV file that reads back as the same standards.
+TEST_F(LibraryWindowTest, ExportWritesTheLibraryAsCsv)
+{
+    AddToLibrary({Weight("F1-100g", "100"), Weight(L"Ś-2*", "2", "mg")});
+    ScopedWorkingDirectory folder;
+    const wxString csv = wxFileName(folder.Path(), "wzorce.csv").GetFullPath();
+    wxTEST_DIALOG(Menu(MainFrm::ID_MNU_STANDARDSLIBRARY),
+                  InLibrary([](StandardsLibraryDlg* dialog) { Click(dialog->btExport); }),
+                  ExpectDialog<wxFileDialog>([csv](wxFileDialog* dialog) {
+                      EXPECT_EQ(dialog->GetFilename(), "wzorce.csv");
+                      ChoosePath(dialog, csv);
+                      return int(wxID_OK);
+                  }));
+    const StandardsCsvRead read = ReadStandardsCsv(FileBytes(csv));
+    EXPECT_TRUE(read.refused.empty());
+    EXPECT_EQ(read.read, frame->Library().Standards());
 }
 
 // A library that cannot be read is not half-read: the program starts with none, says so, and
