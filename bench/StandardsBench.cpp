@@ -81,4 +81,23 @@ void BM_MakeUpLoadFromTheLibrary(benchmark::State& state)
 }
 BENCHMARK(BM_MakeUpLoadFromTheLibrary)->Unit(benchmark::kMillisecond);
 
+// The worst a set of 30 can ask: nearly equal masses of no steps, where the search by sizes
+// gives up and every sum of each half is walked.
+void BM_MakeUpLoadWithoutSteps(benchmark::State& state)
+{
+    std::vector<LibraryStandard> set;
+    unsigned long long load = 0;
+    for (int i = 0; i < 30; ++i)
+    {
+        const unsigned long long mass = 1000000000ull + (1ull << i);
+        set.push_back({wxString::Format("%d", i), "A", wxString::Format("%llu", mass), "mg", "",
+                       "0", "0", "2", "", ""});
+        load += i % 2 == 0 ? mass : 0;
+    }
+    const wxString total = wxString::Format("%llu", load);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(MakeUpLoad(set, total, "mg"));
+}
+BENCHMARK(BM_MakeUpLoadWithoutSteps)->Unit(benchmark::kMillisecond);
+
 } // namespace

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 #include <numeric>
+#include <optional>
+#include <utility>
 
 namespace
 {
@@ -118,8 +120,9 @@ private:
 
 // The fewest weights of `groups` that make up `load` exactly, the earliest positions among as
 // few; empty when none do. Met in the middle: every sum of each half of the groups, and for each
-// sum of the first half the rest looked up among the second's.
-std::vector<std::size_t> Fewest(const std::vector<Group>& groups, std::uint64_t load)
+// sum of the first half the rest looked up among the second's. Its time and memory grow with the
+// sums, however the masses go: it is for the sets the search by sizes gives up on.
+std::vector<std::size_t> MetInTheMiddle(const std::vector<Group>& groups, std::uint64_t load)
 {
     // The halves are cut where the sums each can reach (the product of the groups' sizes, each
     // plus one) are about even.
@@ -147,13 +150,15 @@ std::vector<std::size_t> Fewest(const std::vector<Group>& groups, std::uint64_t 
     for (std::size_t run = 0; run < order.size();)
     {
         std::size_t chosen = order[run];
-        std::vector<std::size_t> earliest;
-        right.Indices(chosen, earliest);
         std::size_t next = run + 1;
+        // The weights are listed only when another makes the same sum of as few.
+        std::vector<std::size_t> earliest;
         for (; next < order.size() && right.sums[order[next]] == right.sums[chosen]; ++next)
         {
             if (right.counts[order[next]] != right.counts[chosen])
                 continue;
+            if (earliest.empty())
+                right.Indices(chosen, earliest);
             std::vector<std::size_t> other;
             right.Indices(order[next], other);
             if (other < earliest)
@@ -194,6 +199,117 @@ std::vector<std::size_t> Fewest(const std::vector<Group>& groups, std::uint64_t 
             best = std::move(chosen);
     }
     return best;
+}
+
+// The fewest weights by a search of one count of weights after another, heavier weights first,
+// cut short where the weights left cannot make up the rest: what a technician does in the head,
+// and quick for sets whose masses go up by steps as weights do, however many. Nothing when it
+// took longer than a set of weights needs.
+class Search
+{
+public:
+    Search(std::vector<Group> groups, std::uint64_t load)
+        : m_groups(std::move(groups)),
+          m_load(load),
+          m_taken(m_groups.size()),
+          m_left(m_groups.size() + 1)
+    {
+        std::sort(m_groups.begin(), m_groups.end(),
+                  [](const Group& a, const Group& b) { return a.value > b.value; });
+        // What the groups from each on weigh together, held at the load: more cannot matter.
+        for (std::size_t g = m_groups.size(); g-- > 0;)
+        {
+            const std::uint64_t group = m_groups[g].value > m_load / m_groups[g].indices.size()
+                                            ? m_load + 1
+                                            : m_groups[g].value * m_groups[g].indices.size();
+            m_left[g] = std::min<std::uint64_t>(m_load + 1, m_left[g + 1] + group);
+        }
+    }
+
+    std::optional<std::vector<std::size_t>> Run()
+    {
+        std::size_t pieces = 0;
+        for (const Group& group : m_groups)
+            pieces += group.indices.size();
+        for (std::size_t count = 1; count <= pieces && m_best.empty(); ++count)
+        {
+            Walk(0, m_load, count);
+            if (m_nodes > kMostNodes)
+                return std::nullopt;
+        }
+        return m_best;
+    }
+
+private:
+    // Far beyond what a set of real weights takes, and a bound on a made-up one.
+    static constexpr std::size_t kMostNodes = 200000;
+
+    void Walk(std::size_t g, std::uint64_t rest, std::size_t slots)
+    {
+        if (++m_nodes > kMostNodes)
+            return;
+        if (rest == 0)
+        {
+            Found();
+            return;
+        }
+        if (g == m_groups.size() || slots == 0 || rest > m_left[g])
+            return;
+        // No weight left is heavier than this group's: too few slots cannot reach the rest.
+        const std::uint64_t value = m_groups[g].value;
+        if ((rest - 1) / value + 1 > slots)
+            return;
+        const std::size_t most =
+            std::min<std::uint64_t>({m_groups[g].indices.size(), slots, rest / value});
+        for (std::size_t taken = most + 1; taken-- > 0;)
+        {
+            m_taken[g] = taken;
+            Walk(g + 1, rest - taken * value, slots - taken);
+        }
+        m_taken[g] = 0;
+    }
+
+    // Keeps the weights taken, when they are the earliest positions found so far.
+    void Found()
+    {
+        std::vector<std::size_t> chosen;
+        for (std::size_t g = 0; g < m_groups.size(); ++g)
+            chosen.insert(chosen.end(), m_groups[g].indices.begin(),
+                          m_groups[g].indices.begin() + std::ptrdiff_t(m_taken[g]));
+        std::sort(chosen.begin(), chosen.end());
+        if (m_best.empty() || chosen < m_best)
+            m_best = std::move(chosen);
+    }
+
+    std::vector<Group> m_groups;
+    std::uint64_t m_load;
+    std::vector<std::size_t> m_taken;
+    std::vector<std::uint64_t> m_left;
+    std::vector<std::size_t> m_best;
+    std::size_t m_nodes = 0;
+};
+
+std::uint64_t CommonDivisor(std::uint64_t a, std::uint64_t b)
+{
+    while (b != 0)
+        a = std::exchange(b, a % b);
+    return a;
+}
+
+// The fewest weights of `groups` that make up `load` exactly, the earliest positions among as
+// few; empty when none do.
+std::vector<std::size_t> Fewest(std::vector<Group> groups, std::uint64_t load)
+{
+    // A load that no whole number of the weights' common divisor makes needs no search: 0.5 mg
+    // from a set whose least weight is 1 mg.
+    std::uint64_t divisor = 0;
+    for (const Group& group : groups)
+        divisor = CommonDivisor(divisor, group.value);
+    if (divisor == 0 || load % divisor != 0)
+        return {};
+    if (std::optional<std::vector<std::size_t>> found = Search(groups, load).Run())
+        return std::move(*found);
+    return MetInTheMiddle(groups, load);
 }
 
 } // namespace
@@ -247,7 +363,7 @@ std::vector<std::size_t> MakeUpLoad(const std::vector<LibraryStandard>& library,
                 groups.push_back({value, {index}});
         }
 
-        std::vector<std::size_t> chosen = Fewest(groups, *scaledLoad);
+        std::vector<std::size_t> chosen = Fewest(std::move(groups), *scaledLoad);
         if (!chosen.empty() && (best.empty() || chosen.size() < best.size()))
             best = std::move(chosen);
     }

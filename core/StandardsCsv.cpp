@@ -1,8 +1,7 @@
 #include "core/StandardsCsv.h"
 
 #include "calc/Numbers.h"
-
-#include <wx/strconv.h>
+#include "core/Windows1250.h"
 
 #include <array>
 #include <map>
@@ -181,15 +180,13 @@ std::optional<std::wstring> Decode(std::string_view bytes)
         bytes.remove_prefix(3);
     if (bytes.empty())
         return std::wstring();
-    wxString text = wxString::FromUTF8(bytes.data(), bytes.size());
-    if (text.empty())
-    {
-        static const wxCSConv windows1250("windows-1250");
-        text = wxString(bytes.data(), windows1250, bytes.size());
-    }
-    if (text.empty())
+    const wxString text = wxString::FromUTF8(bytes.data(), bytes.size());
+    if (!text.empty())
+        return text.ToStdWstring();
+    const std::optional<wxString> windows1250 = DecodeWindows1250(bytes);
+    if (!windows1250)
         return std::nullopt;
-    return text.ToStdWstring();
+    return windows1250->ToStdWstring();
 }
 
 // Where each column is in the header, or nothing for a column it lacks.

@@ -22,8 +22,8 @@
 // certificate or date is empty. Fields are separated by commas, semicolons or tabs, whichever
 // the header line's names are separated by, and may be quoted as RFC 4180 quotes them (so a
 // decimal comma in a comma-separated file is quoted). The text is UTF-8, with or without a byte
-// order mark; lines end with LF or CRLF. A unit or class is read whatever its case, and a date
-// may also be written DD.MM.YYYY.
+// order mark, or else Windows-1250, which a Polish spreadsheet saves CSV in; lines end with LF or
+// CRLF. A unit or class is read whatever its case, and a date may also be written DD.MM.YYYY.
 
 // The largest CSV file read, in bytes, and the most rows after its header.
 constexpr std::size_t kMaxStandardsCsvBytes = 4 * 1024 * 1024;

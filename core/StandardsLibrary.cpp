@@ -14,6 +14,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 namespace
 {
@@ -67,21 +69,32 @@ wxString AsPhrase(wxString sentence)
     return sentence;
 }
 
-} // namespace
+// A standard's nominal mass for the order: exactly, in one unit, so that 0.5 kg goes after
+// 200 g and 0.1 + 0.2 never meets binary rounding.
+std::optional<Decimal> Mass(const LibraryStandard& standard)
+{
+    return MassIn(standard.nominalMass, standard.unit, "mg");
+}
 
-bool StandardBefore(const LibraryStandard& a, const LibraryStandard& b)
+// Whether `a`, of nominal mass `massA`, goes before `b`, of `massB`.
+bool Before(const LibraryStandard& a, const std::optional<Decimal>& massA, const LibraryStandard& b,
+            const std::optional<Decimal>& massB)
 {
     if (a.set != b.set)
         return a.set < b.set;
-    // Exactly, in one unit: 0.5 kg goes after 200 g, and 0.1 + 0.2 never meets binary rounding.
-    const std::optional<Decimal> massA = MassIn(a.nominalMass, a.unit, "mg");
-    const std::optional<Decimal> massB = MassIn(b.nominalMass, b.unit, "mg");
     // A mass that cannot be read (never one a library accepted) goes last.
     if (!massA || !massB)
         return massA && !massB;
     if (const int mass = CompareDecimal(*massA, *massB))
         return mass < 0;
     return a.marking < b.marking;
+}
+
+} // namespace
+
+bool StandardBefore(const LibraryStandard& a, const LibraryStandard& b)
+{
+    return Before(a, Mass(a), b, Mass(b));
 }
 
 std::optional<std::size_t> StandardsLibrary::Find(const wxString& set,
@@ -127,21 +140,53 @@ void StandardsLibrary::Delete(std::size_t index)
 
 std::size_t StandardsLibrary::Import(const std::vector<LibraryStandard>& standards)
 {
+    std::map<std::pair<wxString, wxString>, std::size_t> where;
+    for (std::size_t i = 0; i < m_standards.size(); ++i)
+        where.emplace(std::make_pair(m_standards[i].set, m_standards[i].marking), i);
+    std::vector<bool> renewed(m_standards.size());
     std::size_t replaced = 0;
     for (const LibraryStandard& standard : standards)
     {
         if (CheckLibraryStandard(standard))
             continue;
-        if (const std::optional<std::size_t> same = Find(standard.set, standard.marking))
+        const auto [at, added] =
+            where.emplace(std::make_pair(standard.set, standard.marking), m_standards.size());
+        if (!added)
         {
-            m_standards.erase(m_standards.begin() + std::ptrdiff_t(*same));
-            ++replaced;
+            m_standards[at->second] = standard;
+            if (at->second < renewed.size() && !renewed[at->second])
+            {
+                renewed[at->second] = true;
+                ++replaced;
+            }
         }
-        else if (m_standards.size() >= kMostStandards)
-            continue;
-        Insert(standard);
+        else if (m_standards.size() < kMostStandards)
+            m_standards.push_back(standard);
+        else
+            where.erase(at);
     }
+    SortAll();
     return replaced;
+}
+
+void StandardsLibrary::SortAll()
+{
+    // Each mass read once, not at each of the n log n comparisons.
+    struct Keyed
+    {
+        std::optional<Decimal> mass;
+        LibraryStandard standard;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(m_standards.size());
+    for (LibraryStandard& standard : m_standards)
+        keyed.push_back({Mass(standard), std::move(standard)});
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        return Before(a.standard, a.mass, b.standard, b.mass);
+    });
+    m_standards.clear();
+    for (Keyed& each : keyed)
+        m_standards.push_back(std::move(each.standard));
 }
 
 void StandardsLibrary::Insert(const LibraryStandard& standard)
@@ -231,7 +276,8 @@ StandardsLibraryRead ReadStandardsLibraryJson(std::string_view text)
         return read;
     }
 
-    StandardsLibrary library;
+    std::vector<LibraryStandard> all(standards->size());
+    std::map<std::pair<wxString, wxString>, std::size_t> where;
     for (std::size_t i = 0; i < standards->size(); ++i)
     {
         const Json& entry = (*standards)[i];
@@ -240,7 +286,7 @@ StandardsLibraryRead ReadStandardsLibraryJson(std::string_view text)
             read.fault = Which(i) + L" ma niewłaściwy typ";
             return read;
         }
-        LibraryStandard standard;
+        LibraryStandard& standard = all[i];
         for (const FieldKey& field : kFieldKeys)
         {
             const auto found = entry.find(field.key);
@@ -252,12 +298,17 @@ StandardsLibraryRead ReadStandardsLibraryJson(std::string_view text)
             }
             standard.*field.field = wxString::FromUTF8(found->get_ref<const std::string&>());
         }
-        if (const std::optional<wxString> refusal = library.Add(standard))
+        std::optional<wxString> refusal = CheckLibraryStandard(standard);
+        if (!refusal && !where.emplace(std::make_pair(standard.set, standard.marking), i).second)
+            refusal = Duplicate(standard);
+        if (refusal)
         {
             read.fault = Which(i) + L": " + AsPhrase(*refusal);
             return read;
         }
     }
+    StandardsLibrary library;
+    library.Import(all);
     read.library = std::move(library);
     return read;
 }

@@ -32,14 +32,15 @@ public:
     [[nodiscard]] std::optional<wxString> Add(const LibraryStandard& standard);
 
     // Replaces the standard at `index` with `standard`, which then moves where the order puts it,
-    // or says why not, as Add does.
+    // or says why not, as Add does; an index past the end adds it.
     [[nodiscard]] std::optional<wxString> Edit(std::size_t index, const LibraryStandard& standard);
 
     // Removes the standard at `index`; an index past the end removes nothing.
     void Delete(std::size_t index);
 
-    // Adds each of `standards` that the checks accept, replacing one of its set with its marking
-    // (a new certificate for the same weight). Returns how many it replaced.
+    // Adds each of `standards` that the checks accept while there is room, replacing one of its
+    // set with its marking (a new certificate for the same weight); of two such in `standards`,
+    // the later stays. Returns how many standards already kept it replaced.
     std::size_t Import(const std::vector<LibraryStandard>& standards);
 
     bool operator==(const StandardsLibrary& other) const
@@ -50,6 +51,8 @@ public:
 
 private:
     void Insert(const LibraryStandard& standard);
+    // Puts every standard in order at once: what a file or an import of thousands needs.
+    void SortAll();
 
     std::vector<LibraryStandard> m_standards;
 };

@@ -2,6 +2,7 @@
 
 #include "core/LoadMakeUp.h"
 #include "LibrarySamples.h"
+#include "calc/Numbers.h"
 #include "support/Printers.h"
 
 #include <gtest/gtest.h>
@@ -189,4 +190,40 @@ TEST(LoadMakeUp, AThirtyPieceSet)
     }
     // The whole set on the pan: 6 decades of 10 and 30 kg.
     EXPECT_EQ(MakeUpLoad(library, "41.11111", "kg").size(), 30u);
+}
+
+// Weights kept without a set are one set, however many: two boxes of weights are 56.
+TEST(LoadMakeUp, ManyWeightsOfOneSet)
+{
+    std::vector<LibraryStandard> library = ThirtyPieces();
+    for (LibraryStandard weight : ThirtyPieces())
+    {
+        weight.marking += "/2";
+        library.push_back(weight);
+    }
+    for (LibraryStandard& weight : library)
+        weight.set = "";
+    EXPECT_EQ(Markings(library, MakeUpLoad(library, "3.5", "kg")),
+              (std::vector<wxString>{"/500g", "/1kg", "/2kg"}));
+    EXPECT_EQ(MakeUpLoad(library, "79.999999", "kg").size(), 29u);
+    EXPECT_TRUE(MakeUpLoad(library, "17.3860005", "kg").empty());
+}
+
+// Masses of no steps at all, nearly equal, so that no weight can be told apart by its size:
+// the one sum of 15 of 30 is still found.
+TEST(LoadMakeUp, MassesWithoutSteps)
+{
+    std::vector<LibraryStandard> library;
+    unsigned long long load = 0;
+    for (int i = 0; i < 30; ++i)
+    {
+        const unsigned long long mass = 1000000000ull + (1ull << i);
+        library.push_back(Weight(FormatInt(long(i)), "A", wxString::Format("%llu", mass), "mg"));
+        if (i % 2 == 0)
+            load += mass;
+    }
+    std::vector<std::size_t> even;
+    for (std::size_t i = 0; i < 30; i += 2)
+        even.push_back(i);
+    EXPECT_EQ(MakeUpLoad(library, wxString::Format("%llu", load), "mg"), even);
 }

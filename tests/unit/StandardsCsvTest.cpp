@@ -141,9 +141,8 @@ TEST(StandardsCsv, MissingOptionalColumnsAreEmptyAndExtraOnesLeftAlone)
                             "rozszerzona;Współczynnik rozszerzenia;Producent\n"
                             "nowy;5;5;mg;0;0,002;2;Radwag\n"
                             "stary;10;10;mg;0,001;0,002;2\n";
-    ExpectRead(ReadStandardsCsv(Utf8(wxString::FromUTF8(csv.c_str()).wc_str())),
-               {Standard("5", "", "5", "mg", "", "0", "0,002", "2"),
-                Standard("10", "", "10", "mg", "", "0,001", "0,002", "2")});
+    ExpectRead(ReadStandardsCsv(csv), {Standard("5", "", "5", "mg", "", "0", "0,002", "2"),
+                                       Standard("10", "", "10", "mg", "", "0,001", "0,002", "2")});
 }
 
 TEST(StandardsCsv, AMissingRequiredColumnOrNoHeaderReadsNothing)

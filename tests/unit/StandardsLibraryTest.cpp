@@ -3,6 +3,7 @@
 
 #include "core/StandardsLibrary.h"
 #include "LibrarySamples.h"
+#include "calc/Numbers.h"
 #include "core/DurableFile.h"
 #include "support/FileBytes.h"
 #include "support/Printers.h"
@@ -126,7 +127,13 @@ TEST(StandardsLibrary, AnImportRenewsAWeightsCertificateAndAddsTheRest)
     renewed.certificate = "PL-0100/27";
     renewed.validUntil = "2028-06-30";
     LibraryStandard refused = Weight("bad", "F1 nr 7", "0");
-    EXPECT_EQ(library.Import({renewed, Weight("10g", "F1 nr 7", "10"), refused}), 1u);
+    LibraryStandard newer = Weight("10g", "F1 nr 7", "10");
+    newer.certificate = "PL-0101/27";
+    // Of one weight twice, the later stays; a weight new to the library is not counted renewed.
+    EXPECT_EQ(library.Import({Weight("2*", "F1 nr 7", "2"), renewed, Weight("10g", "F1 nr 7", "10"),
+                              newer, refused}),
+              1u);
+    EXPECT_EQ(library.Standards()[*library.Find("F1 nr 7", "10g")], newer);
     ASSERT_TRUE(library.Find("F1 nr 7", "2*").has_value());
     EXPECT_EQ(library.Standards()[*library.Find("F1 nr 7", "2*")], renewed);
     EXPECT_TRUE(library.Find("F1 nr 7", "10g").has_value());
@@ -351,4 +358,32 @@ TEST_F(StandardsLibraryFileTest, ABrokenFileIsSetAsideWholeAndTheUserTold)
     EXPECT_TRUE(FileBytes(aside) == broken);
     EXPECT_EQ(Names(),
               (std::vector<wxString>{"standards-broken-2026-12-17-090507.json", "standards.json"}));
+}
+
+TEST(StandardsLibrary, AFullLibraryTakesNoMore)
+{
+    std::vector<LibraryStandard> many;
+    for (std::size_t i = StandardsLibrary::kMostStandards; i > 0; --i)
+        many.push_back(Weight(FormatInt(long(i)), "A", FormatInt(long(i))));
+    StandardsLibrary library;
+    EXPECT_EQ(library.Import(many), 0u);
+    ASSERT_EQ(library.Standards().size(), StandardsLibrary::kMostStandards);
+    EXPECT_EQ(library.Standards().front().marking, "1");
+    EXPECT_EQ(library.Standards().back().marking,
+              FormatInt(long(StandardsLibrary::kMostStandards)));
+
+    const StandardsLibrary full = library;
+    EXPECT_EQ(library.Add(Weight("0", "B", "1")), wxString(L"Biblioteka wzorców jest pełna."));
+    library.Import({Weight("0", "B", "1")});
+    EXPECT_EQ(library, full);
+    // A weight already there is still renewed.
+    LibraryStandard renewed = Weight("7", "A", "7");
+    renewed.certificate = "PL-0100/27";
+    EXPECT_EQ(library.Import({renewed}), 1u);
+    EXPECT_EQ(library.Standards()[6], renewed);
+
+    // The file of a full library reads back whole.
+    const StandardsLibraryRead read = ReadStandardsLibraryJson(StandardsLibraryJson(library));
+    ASSERT_TRUE(read.library.has_value()) << read.fault;
+    EXPECT_EQ(*read.library, library);
 }
