@@ -47,8 +47,8 @@ std::array<wxString, 9> Cells(const LibraryStandard& standard)
             standard.coefficient, standard.certificate, standard.validUntil};
 }
 
-// What the user is asked before an import of which some rows cannot be read.
-wxString RefusedRowsQuestion(const StandardsCsvRead& read)
+// The rows of an import that cannot be read, each by its number with the reason.
+wxString RefusedRows(const StandardsCsvRead& read)
 {
     wxString text = L"Nie można odczytać tych wierszy pliku:\n";
     // A file of thousands of bad rows would give a box taller than any screen.
@@ -58,7 +58,6 @@ wxString RefusedRowsQuestion(const StandardsCsvRead& read)
              << read.refused[i].reason << "\n";
     if (shown < read.refused.size())
         text << L"i " << FormatInt(long(read.refused.size() - shown)) << L" innych.\n";
-    text << L"\nCzy zaimportować pozostałe wzorce (" << FormatInt(long(read.read.size())) << L")?";
     return text;
 }
 
@@ -239,11 +238,17 @@ void StandardsLibraryDlg::btImportClick(wxCommandEvent&)
                      wxOK | wxICON_WARNING);
         return;
     }
-    // Nothing is imported until the user has seen what would be left out.
-    if (!read.refused.empty() &&
-        wxMessageBox(RefusedRowsQuestion(read), kCaption, wxYES_NO | wxICON_QUESTION) != wxYES)
-        return;
+    // Nothing is imported until the user has seen what would be left out; with nothing left,
+    // there is nothing to ask.
     if (read.read.empty())
+    {
+        wxMessageBox(RefusedRows(read), kCaption, wxOK | wxICON_WARNING);
+        return;
+    }
+    if (!read.refused.empty() &&
+        wxMessageBox(RefusedRows(read) + L"\nCzy zaimportować pozostałe wzorce (" +
+                         FormatInt(long(read.read.size())) + L")?",
+                     kCaption, wxYES_NO | wxICON_QUESTION) != wxYES)
         return;
     (void)m_library.Import(read.read);
     Keep();

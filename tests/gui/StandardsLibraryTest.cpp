@@ -314,6 +314,19 @@ TEST_F(LibraryWindowTest, ImportWithABadRowAsksBeforeImportingTheRest)
         choose(), ExpectMessage(question, kLibraryCaption, wxYES_NO | wxICON_QUESTION, wxID_YES));
     ASSERT_EQ(Saved().Standards().size(), 2u);
     EXPECT_EQ(Saved().Standards()[1].error, "0,00002");
+
+    // A file of which no row can be read asks nothing: it says why and takes nothing.
+    const std::string bad = "marking,set,nominal,unit,error,uncertainty,k\n"
+                            "F1-5g,B,5,lb,0,0,2\n";
+    wxFFile badFile(csv, "wb");
+    ASSERT_EQ(badFile.Write(bad.data(), bad.size()), bad.size());
+    ASSERT_TRUE(badFile.Close());
+    wxTEST_DIALOG(
+        Menu(MainFrm::ID_MNU_STANDARDSLIBRARY), InLibrary(importFile), choose(),
+        ExpectMessage(L"Nie można odczytać tych wierszy pliku:\n"
+                      L"wiersz 2: Jednostka masy wzorca powinna być jedną z: mg, g, kg, t.\n",
+                      kLibraryCaption, wxOK | wxICON_WARNING));
+    EXPECT_EQ(Saved().Standards().size(), 2u);
     EXPECT_TRUE(Saved() == frame->Library());
 }
 
