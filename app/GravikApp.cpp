@@ -6,6 +6,7 @@
 #include "calc/Weight.h"
 #include "core/DurableFile.h"
 #include "core/SettingsFile.h"
+#include "core/StandardsLibrary.h"
 #include "ui/DesktopLanguage.h"
 #include "ui/MainFrm.h"
 #include "ui/StockTexts.h"
@@ -39,6 +40,7 @@ bool GravikApp::OnInit()
     SetTopWindow(frame);
     frame->Show(true);
     frame->KeepSettings(SettingsPath());
+    frame->KeepStandardsLibrary(StandardsLibraryPath());
     frame->KeepJournal(StateFolder());
     if (!start.file.empty())
         frame->OpenAtStart(start.file);

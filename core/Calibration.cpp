@@ -12,7 +12,7 @@ bool operator==(const PointFields& a, const PointFields& b)
 bool operator==(const WeightFields& a, const WeightFields& b)
 {
     return a.nominalMass == b.nominalMass && a.error == b.error && a.uncertainty == b.uncertainty &&
-           a.coefficient == b.coefficient;
+           a.coefficient == b.coefficient && a.marking == b.marking;
 }
 
 bool operator==(const PointBasis& a, const PointBasis& b)

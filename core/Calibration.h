@@ -23,15 +23,18 @@ struct PointFields
 bool operator==(const PointFields& a, const PointFields& b);
 
 // A mass standard as the user typed it into the standard dialog: nominal mass, error, expanded
-// uncertainty U and coverage factor k. The engine holds the numbers read from it (SWeight), the
-// standard dialog is handed them through the application's CWeight; this is the one shape of a
-// standard besides those two.
+// uncertainty U and coverage factor k, and the marking of the lab's weight whose certificate
+// gave those values (empty for values typed by hand). The engine holds the numbers read from it
+// (SWeight), the standard dialog is handed them through the application's CWeight; this is the
+// one shape of a standard besides those two.
 struct WeightFields
 {
     wxString nominalMass;
     wxString error;
     wxString uncertainty;
     wxString coefficient;
+    // Given as a default so that a standard typed by hand is written as its four values.
+    wxString marking{};
 };
 
 bool operator==(const WeightFields& a, const WeightFields& b);

@@ -6,7 +6,7 @@
 namespace
 {
 
-const CalibrationDocument kCalibrationFile = {"gravik-calibration", kCalibrationFileVersion, 1,
+const CalibrationDocument kCalibrationFile = {"gravik-calibration", kCalibrationFileVersion, 1, 2,
                                               false};
 
 } // namespace

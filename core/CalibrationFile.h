@@ -11,10 +11,11 @@
 
 // The calibration file, *.gravik: the record a lab keeps of one calibration, saved and opened by
 // the user. JSON of the format "gravik-calibration", holding who and what was calibrated, the
-// calibration as typed and every stored point with what it was computed from.
+// calibration as typed and every stored point with what it was computed from; version 2 also the
+// marking of each standard.
 
 // The version this program writes, and the newest it reads.
-constexpr int kCalibrationFileVersion = 1;
+constexpr int kCalibrationFileVersion = 2;
 
 // The file name's extension, without its point.
 inline constexpr char kCalibrationFileExtension[] = "gravik";

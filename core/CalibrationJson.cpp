@@ -47,6 +47,7 @@ void WriteStandards(JsonWriter& json, const std::vector<WeightFields>& standards
         json.Member("error", standard.error);
         json.Member("uncertainty", standard.uncertainty);
         json.Member("coefficient", standard.coefficient);
+        json.Member("marking", standard.marking);
         json.EndObject();
     }
     json.EndArray();
@@ -240,8 +241,9 @@ bool ReadFields(Reader& reader, const Json& root, PointFields& fields)
 // now: a standard stays on the pan when the limits change after it was accepted.
 // `where` names the object the list is in and `of` what the entries belong to, for a fault: both
 // empty for the root's.
+// `withMarking` says whether the version keeps a standard's marking.
 bool ReadStandards(Reader& reader, const Json& parent, const wxString& where, const wxString& of,
-                   std::vector<WeightFields>& standards)
+                   bool withMarking, std::vector<WeightFields>& standards)
 {
     const Json* list = reader.List(parent, "standards", where + L"standards", kMaxStandards,
                                    L"zbyt wiele wzorców");
@@ -258,6 +260,8 @@ bool ReadStandards(Reader& reader, const Json& parent, const wxString& where, co
             !reader.Text(entry, "error", name + L".error", standard.error) ||
             !reader.Text(entry, "uncertainty", name + L".uncertainty", standard.uncertainty) ||
             !reader.Text(entry, "coefficient", name + L".coefficient", standard.coefficient))
+            return false;
+        if (withMarking && !reader.Text(entry, "marking", name + L".marking", standard.marking))
             return false;
         if (CheckStandard(standard).refusal)
             return reader.Fail(L"wzorzec nr " + Ordinal(i) + of + L" jest niepoprawny");
@@ -288,18 +292,19 @@ bool ReadReadings(Reader& reader, const Json& parent, const wxString& where, con
 
 // A point's basis, which versions before it was kept lack.
 bool ReadBasis(Reader& reader, const Json& point, const wxString& name, std::size_t index,
-               PointBasis& basis)
+               bool withMarking, PointBasis& basis)
 {
     const wxString where = name + L".basis.";
     const wxString of = L" punktu wzorcowania nr " + Ordinal(index);
     const Json* object = reader.Object(point, "basis", name + L".basis");
-    return object && ReadStandards(reader, *object, where, of, basis.standards) &&
+    return object && ReadStandards(reader, *object, where, of, withMarking, basis.standards) &&
            ReadReadings(reader, *object, where, of, basis.readings) &&
            reader.Text(*object, "coefficient", where + L"coefficient", basis.coefficient) &&
            reader.Text(*object, "readingUnit", where + L"readingUnit", basis.readingUnit);
 }
 
-bool ReadPoints(Reader& reader, const Json& root, bool withBasis, std::vector<StoredPoint>& points)
+bool ReadPoints(Reader& reader, const Json& root, bool withBasis, bool withMarking,
+                std::vector<StoredPoint>& points)
 {
     const Json* list =
         reader.List(root, "points", L"points", kMaxPoints, L"zbyt wiele punktów wzorcowania");
@@ -320,7 +325,7 @@ bool ReadPoints(Reader& reader, const Json& root, bool withBasis, std::vector<St
             !CellNumberOf(point.uncertainty))
             return reader.Fail(L"punkt wzorcowania nr " + Ordinal(i) + L" jest niepoprawny");
         PointBasis basis;
-        if (withBasis && !ReadBasis(reader, entry, name, i, basis))
+        if (withBasis && !ReadBasis(reader, entry, name, i, withMarking, basis))
             return false;
         points.push_back({point, std::move(basis)});
     }
@@ -400,6 +405,7 @@ CalibrationRead ReadCalibrationJson(const CalibrationDocument& document, std::st
     }
     // What a record holds beyond the calibration as typed came with this version.
     const bool asRecord = version->get<int>() >= document.firstRecordVersion;
+    const bool withMarking = version->get<int>() >= document.firstMarkingVersion;
 
     Reader reader;
     Calibration calibration;
@@ -415,9 +421,9 @@ CalibrationRead ReadCalibrationJson(const CalibrationDocument& document, std::st
         std::find(std::begin(kUnits), std::end(kUnits), calibration.unit) == std::end(kUnits))
         reader.Fail(L"nieznana jednostka „" + calibration.unit + L"”");
     if (reader.fault.empty() && ReadFields(reader, root, calibration.fields) &&
-        ReadStandards(reader, root, wxString(), wxString(), calibration.standards) &&
+        ReadStandards(reader, root, wxString(), wxString(), withMarking, calibration.standards) &&
         ReadReadings(reader, root, wxString(), wxString(), calibration.readings))
-        ReadPoints(reader, root, asRecord, calibration.points);
+        ReadPoints(reader, root, asRecord, withMarking, calibration.points);
 
     if (!reader.fault.empty())
     {

@@ -17,7 +17,8 @@
 //
 // Versions: a version that adds fields raises the number. A program reads every version of a
 // format from 1 up to its own, filling each field an older version lacks with what that version
-// meant (no identification, points without their basis); a newer version, whose fields it cannot
+// meant (no identification, points without their basis, standards without a marking); a newer
+// version, whose fields it cannot
 // know, or a version that is no whole number, is refused as "nieobsługiwana wersja zapisu" and
 // never read in part.
 
@@ -31,6 +32,8 @@ struct CalibrationDocument
     int version; // written, and the newest read
     // The first version that holds the identification and each point's basis.
     int firstRecordVersion;
+    // The first version that holds the marking of each standard.
+    int firstMarkingVersion;
     // Whether it names the calibration file the calibration was last opened from or saved to.
     bool withFile;
 };

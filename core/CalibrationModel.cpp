@@ -100,6 +100,27 @@ void CalibrationModel::DeleteStandard(std::size_t index)
     Tell({Part::Standards, Kind::Removed, index});
 }
 
+std::optional<Refusal> CalibrationModel::ReplaceStandards(const std::vector<WeightFields>& typed)
+{
+    ArrayOfWeights standards;
+    standards.reserve(typed.size());
+    for (const WeightFields& standard : typed)
+    {
+        const WeightCheck check = CheckStandard(standard);
+        if (check.refusal)
+            return check.refusal;
+        standards.push_back(check.values);
+    }
+    m_entered.standards = typed;
+    while (!m_engine.weights.empty())
+        m_engine.DeleteWeight(m_engine.weights.size() - 1);
+    for (const SWeight& standard : standards)
+        m_engine.AddWeight(standard.nominalMass, standard.error, standard.extCoefficient,
+                           standard.extUncertainity);
+    Tell({Part::Standards, Kind::Replaced});
+    return std::nullopt;
+}
+
 ReadingCheck CalibrationModel::AddReading(const wxString& typed)
 {
     ReadingCheck reading = CheckReading(typed, m_entered.unit);

@@ -17,7 +17,7 @@ class CCalculation;
 
 // What one operation of the model changed: which part of the calibration, and for a list (the
 // standards, the readings, the stored points) whether its entry at `index` was added, edited or
-// removed.
+// removed, or the whole list replaced.
 struct CalibrationChange
 {
     enum class Part
@@ -36,6 +36,7 @@ struct CalibrationChange
         Added,
         Edited,
         Removed,
+        Replaced,
     };
     Part part;
     Kind kind = Kind::Added;
@@ -70,6 +71,8 @@ public:
     [[nodiscard]] std::optional<Refusal> AddStandard(const WeightFields& typed);
     [[nodiscard]] std::optional<Refusal> EditStandard(std::size_t index, const WeightFields& typed);
     void DeleteStandard(std::size_t index);
+    // Puts `typed` on the pan in place of every standard there: all of them, or, refused, none.
+    [[nodiscard]] std::optional<Refusal> ReplaceStandards(const std::vector<WeightFields>& typed);
 
     // A reading as typed, pasted or sent, in the calibration's unit (CheckReading); its number is
     // stored. Refused, changing nothing, with the reason in the result.

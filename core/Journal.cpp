@@ -3,7 +3,7 @@
 namespace
 {
 
-const CalibrationDocument kJournal = {"gravik-journal", kJournalVersion, 2, true};
+const CalibrationDocument kJournal = {"gravik-journal", kJournalVersion, 2, 3, true};
 
 } // namespace
 

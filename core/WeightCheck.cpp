@@ -47,6 +47,11 @@ WeightCheck CheckWeight(const WeightFields& fields, double minLoad, double maxLo
     const ParsedNumber uncertainty = ReadNumber(fields.uncertainty);
     if (!uncertainty.ok)
         return Refuse(L"Niepoprawna wartość niopewności wzorca.", editing, wxICON_INFORMATION);
+    // An expanded uncertainty is the half-width of an interval: a negative one is a slip of the
+    // keyboard, which the sum of squares in the results would hide.
+    if (uncertainty.value < 0.0)
+        return Refuse(L"Niepewność rozszerzona wzorca nie może być ujemna.", editing,
+                      wxICON_INFORMATION);
     const ParsedNumber coefficient = ReadNumber(fields.coefficient);
     if (!coefficient.ok)
         return Refuse(L"Niepoprawna wartość współczynnika rozszerzenia.", editing,

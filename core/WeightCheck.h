@@ -18,7 +18,8 @@ struct WeightCheck
 };
 
 // Checks a standard against the scale's load limits; only the first failing check is reported.
-// Accepted values are always finite, with a positive nominal mass and coverage factor.
+// Accepted values are always finite, with a positive nominal mass and coverage factor and an
+// expanded uncertainty that is not negative.
 [[nodiscard]] WeightCheck CheckWeight(const WeightFields& fields, double minLoad, double maxLoad);
 
 // The same checks of the standard's own values, whatever the scale's load limits: what a

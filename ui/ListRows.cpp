@@ -8,7 +8,8 @@ void FollowChange(wxListCtrl* list, const CalibrationChange& change, std::size_t
     using Kind = CalibrationChange::Kind;
     using Part = CalibrationChange::Part;
     const long row = long(change.index);
-    if (change.part == Part::NewPoint || change.part == Part::Everything)
+    if (change.part == Part::NewPoint || change.part == Part::Everything ||
+        change.kind == Kind::Replaced)
     {
         list->DeleteAllItems();
         for (long entry = 0; entry < long(count); ++entry)

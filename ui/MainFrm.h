@@ -3,12 +3,14 @@
 
 #include "core/CalibrationModel.h"
 #include "core/Settings.h"
+#include "core/StandardsLibrary.h"
 
 #include <wx/datetime.h>
 #include <wx/frame.h>
 #include <wx/timer.h>
 
 #include <memory>
+#include <set>
 
 class DesignScale;
 class wxFileHistory;
@@ -44,6 +46,11 @@ public:
     // Keeps the calibration files opened last in the settings file at `path` (none when empty),
     // and offers them in the File menu. A settings file that cannot be read is told of.
     void KeepSettings(const wxString& path);
+
+    // Keeps the lab's library of standards in the file at `path` (in memory only when empty),
+    // loading it now; a file that cannot be read is set aside and told of.
+    void KeepStandardsLibrary(const wxString& path);
+    const StandardsLibrary& Library() const { return m_library; }
 
     // Puts the calibration of the file at `path` in place of the window's; false, telling the
     // user why and keeping what the window had, when it cannot be read.
@@ -151,6 +158,8 @@ public:
         ID_BTFROMBALANCE = 1117,
         ID_STREADINGREFUSAL = 1118,
         ID_STBALANCESTATUS = 1119,
+        ID_MNU_STANDARDSLIBRARY = 1130,
+        ID_BTMAKEUPLOAD = 1131,
         ID_WXSTATICTEXT28 = 1140,
     };
 
@@ -233,6 +242,7 @@ public:
     wxStaticText* WxStaticText24 = nullptr;
     wxStaticText* WxStaticText23 = nullptr;
     wxStaticText* WxStaticText22 = nullptr;
+    wxButton* btMakeUpLoad = nullptr;
     wxStaticText* WxStaticText21 = nullptr;
     wxStaticText* WxStaticText19 = nullptr;
     wxStaticBitmap* WxStaticBitmap1 = nullptr;
@@ -251,6 +261,11 @@ private:
     std::unique_ptr<wxFileHistory> m_recentFiles;
     wxString m_settingsPath;
     Settings m_settings;
+    wxString m_libraryPath;
+    StandardsLibrary m_library;
+    // The markings of the standards whose passed certificates the user agreed to use for the
+    // current point: not asked again until the next point.
+    std::set<wxString> m_agreedExpired;
     std::unique_ptr<JournalFile> m_journal;
     // Typing in a field reaches the journal within a second, not at every keystroke.
     wxTimer m_journalTimer;
@@ -314,6 +329,11 @@ private:
     void MenuFileSaveAs(wxCommandEvent& event);
     void MenuCalibrationData(wxCommandEvent& event);
     void MenuFileQuit(wxCommandEvent& event);
+    void MenuStandardsLibrary(wxCommandEvent& event);
+    void btMakeUpLoadClick(wxCommandEvent& event);
+    // Asks, for each standard on the pan whose certificate has passed and which the user has not
+    // agreed to for this point, whether to use it: true when every one was agreed to.
+    bool AgreeToExpiredStandards();
     void journalTimerTick(wxTimerEvent& event);
     void btVerCopyToClipboardClick(wxCommandEvent& event);
     void btReportClick(wxCommandEvent& event);

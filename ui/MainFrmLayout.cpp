@@ -216,6 +216,7 @@ void MainFrm::BuildWeightPage(const DesignScale& scale)
         {&stWeightNominalMassSum, ID_STWEIGHTNOMINALMASSSUM, "stWeightNominalMassSum", {197, 187}, {},       "---"},
         {&WxStaticText20,         ID_WXSTATICTEXT20,         "WxStaticText20",         {67, 207},  {},       L"Suma błędów wzorców:"},
         {&stWeightErrorSum,       ID_STWEIGHTERRORSUM,       "stWeightErrorSum",       {196, 207}, {},       "---"},
+        {&btMakeUpLoad,           ID_BTMAKEUPLOAD,           "btMakeUpLoad",           {100, 240}, {85, 25}, "Dobierz wzorce", Look::White},
     });
     AddColumns(lstWeight, {
         {L"Masa nomin.",    72},
@@ -223,9 +224,11 @@ void MainFrm::BuildWeightPage(const DesignScale& scale)
         {L"Niepew. rozsz.", 84},
         {L"Współ. rozsz.",  78},
         {L"Niepew. stand.", 86},
+        {L"Oznaczenie",     70},
     });
     // clang-format on
-    SetTabOrder({lstWeight, btNewWeight, btEditWeight, btDeleteWeight, btWeightPrev, btWeightNext});
+    SetTabOrder({lstWeight, btNewWeight, btEditWeight, btDeleteWeight, btMakeUpLoad, btWeightPrev,
+                 btWeightNext});
 }
 
 void MainFrm::BuildMeasPage(const DesignScale& scale)

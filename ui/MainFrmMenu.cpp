@@ -30,8 +30,12 @@ void MainFrm::BuildMenuBar()
     file->AppendSeparator();
     file->Append(ID_MNU_QUIT, L"Za&kończ\tCtrl+Q");
 
+    auto* standards = new wxMenu;
+    standards->Append(ID_MNU_STANDARDSLIBRARY, L"&Biblioteka wzorców…");
+
     auto* bar = new wxMenuBar;
     bar->Append(file, L"&Plik");
+    bar->Append(standards, L"&Wzorce");
     SetMenuBar(bar);
 }
 

@@ -45,6 +45,7 @@ void MainFrm::CalibrationChanged(const CalibrationChange& change)
         KeepChange();
         return;
     case Part::NewPoint:
+        m_agreedExpired.clear();
         ShowFields();
         ShowStandards(change);
         ShowReadings(change);
@@ -52,6 +53,7 @@ void MainFrm::CalibrationChanged(const CalibrationChange& change)
         KeepChange();
         return;
     case Part::Everything:
+        m_agreedExpired.clear();
         ShowScaleStatus(wxEmptyString);
         chUnit->SetStringSelection(m_model.Entered().unit);
         ShowUnit();

@@ -21,6 +21,8 @@ void MainFrm::btVerAddPointClick(wxCommandEvent&)
         return;
     }
 
+    if (!AgreeToExpiredStandards())
+        return;
     const std::vector<wxString> doubts = PointDoubts(m_model.ToStore());
     if (!doubts.empty() &&
         wxMessageBox(StoreDespiteDoubtsQuestion(doubts), "Dodawanie punktu wzorcowania",

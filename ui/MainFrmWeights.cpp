@@ -48,10 +48,15 @@ void MainFrm::btNewWeightClick(wxCommandEvent& event)
     const wxWindowPtr<WeightDlg> dialog(new WeightDlg(
         this, 1, "Parametry wzorca", wxDefaultPosition, wxDefaultSize,
         wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX | wxDIALOG_NO_PARENT));
+    dialog->OfferLibrary(m_library, m_model.Entered().unit);
+    if (editing)
+        dialog->KeepMarking(m_model.Entered().standards[selectedWeight]);
     if (dialog->ShowModal() == wxID_CANCEL)
         return;
 
     const WeightFields typed = dialog->Fields();
+    if (dialog->AgreedToExpired() && !typed.marking.empty())
+        m_agreedExpired.insert(typed.marking);
     const auto refusal =
         editing ? m_model.EditStandard(selectedWeight, typed) : m_model.AddStandard(typed);
     if (refusal)
@@ -61,10 +66,13 @@ void MainFrm::btNewWeightClick(wxCommandEvent& event)
 void MainFrm::ShowStandards(const CalibrationChange& change)
 {
     const ArrayOfWeights& standards = m_model.Engine().weights;
-    FollowChange(lstWeight, change, standards.size(), [this, &standards](long row) {
+    const std::vector<WeightFields>& typed = m_model.Entered().standards;
+    FollowChange(lstWeight, change, standards.size(), [this, &standards, &typed](long row) {
         const std::array<wxString, 5> cells = WeightRow(standards[row]);
         for (int column = 0; column < int(cells.size()); ++column)
             lstWeight->SetItem(row, column, cells[column]);
+        // Which of the lab's weights it is comes last: the numbers are what the page is read for.
+        lstWeight->SetItem(row, int(cells.size()), typed[row].marking);
     });
 }
 

@@ -4,6 +4,9 @@
 #include "calc/Calculation.h"
 #include "calc/Numbers.h"
 #include "calc/Weight.h"
+#include "core/DecimalMass.h"
+#include "core/LibraryPick.h"
+#include "core/PickList.h"
 #include "core/WeightCheck.h"
 #include "ui/Accessibility.h"
 #include "ui/CompactTheme.h"
@@ -15,7 +18,9 @@
 #include "ui/WindowFrame.h"
 
 #include <wx/button.h>
+#include <wx/choice.h>
 #include <wx/icon.h>
+#include <wx/msgdlg.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -24,6 +29,8 @@ wxBEGIN_EVENT_TABLE(WeightDlg, wxDialog)
     EVT_CLOSE(                WeightDlg::OnClose)
     EVT_INIT_DIALOG(          WeightDlg::WeightDlgInitDialog)
     EVT_BUTTON(      wxID_OK, WeightDlg::btSaveClick)
+    EVT_TEXT(        ID_TCNOMINALMASS, WeightDlg::tcNominalMassUpdated)
+    EVT_CHOICE(      ID_CHLIBRARY, WeightDlg::chLibrarySelected)
 wxEND_EVENT_TABLE()
 // clang-format on
 
@@ -47,8 +54,8 @@ void WeightDlg::CreateGUIControls()
 
     // clang-format off
     MakeControls(this, scale, {
-        {&btCancel,       wxID_CANCEL,       "btCancel",       {205, 191}, {75, 25},  "Anuluj"},
-        {&btSave,         wxID_OK,           "btSave",         {122, 191}, {75, 25},  "Zapisz"},
+        {&btCancel,       wxID_CANCEL,       "btCancel",       {205, 231}, {75, 25},  "Anuluj"},
+        {&btSave,         wxID_OK,           "btSave",         {122, 231}, {75, 25},  "Zapisz"},
         {&tcCoefficient,  ID_TCCOEFFICIENT,  "tcCoefficient",  {160, 148}, {121, 19}},
         {&tcUncertainity, ID_TCUNCERTAINITY, "tcUncertainity", {160, 108}, {121, 19}},
         {&tcError,        ID_TCERROR,        "tcError",        {160, 68},  {121, 19}},
@@ -57,13 +64,16 @@ void WeightDlg::CreateGUIControls()
         {&WxStaticText3,  ID_WXSTATICTEXT3,  "WxStaticText3",  {20, 110},  {},        L"Niepewność rozszerzona:"},
         {&WxStaticText2,  ID_WXSTATICTEXT2,  "WxStaticText2",  {20, 70},   {},        L"Błąd wzorca:"},
         {&WxStaticText1,  ID_WXSTATICTEXT1,  "WxStaticText1",  {20, 30},   {},        "Masa nominalna:"},
+        {&WxStaticText5,  ID_WXSTATICTEXT5,  "WxStaticText5",  {20, 190},  {},        "Z biblioteki:"},
+        {&chLibrary,      ID_CHLIBRARY,      "chLibrary",      {100, 186}, {181, 21}},
     });
     // clang-format on
     scale.Apply(this);
 
     // Tab reads the fields top to bottom, then the buttons left to right; Enter in any field
     // saves.
-    SetTabOrder({tcNominalMass, tcError, tcUncertainity, tcCoefficient, btSave, btCancel});
+    SetTabOrder(
+        {tcNominalMass, tcError, tcUncertainity, tcCoefficient, chLibrary, btSave, btCancel});
     btSave->SetDefault();
 
     // The toolkit ties a label to the control after it in the tab order, which is not its field.
@@ -71,11 +81,14 @@ void WeightDlg::CreateGUIControls()
     LabelField(tcError, WxStaticText2);
     LabelField(tcUncertainity, WxStaticText3);
     LabelField(tcCoefficient, WxStaticText4);
+    LabelField(chLibrary, WxStaticText5);
+    // Made holding the units, the choice offers nothing until it is offered a library.
+    OfferPicks(std::nullopt);
     MarkAsDialog(this);
 
     SetTitle("Parametry wzorca");
     SetIcon(wxNullIcon);
-    SetSize(scale(wxRect(7, 8, 308, 257)));
+    SetSize(scale(wxRect(7, 8, 308, 297)));
     ShowWithoutWaitingForFrame(this);
     Center();
 }
@@ -97,14 +110,26 @@ void WeightDlg::OnClose(wxCloseEvent&)
     Finish(wxID_CANCEL);
 }
 
-// The toolkit sends this each time the dialog is shown, so after the caller filled the CWeight.
+// The toolkit sends this each time the dialog is shown, so after the caller filled the CWeight
+// or named the library's standard being edited.
 void WeightDlg::WeightDlgInitDialog(wxInitDialogEvent&)
 {
-    const CWeight& weight = *wxGetApp().m_pWeight;
-    tcNominalMass->SetValue(FormatFixed(weight.nominalMass));
-    tcError->SetValue(FormatFixed(weight.error));
-    tcUncertainity->SetValue(FormatFixed(weight.extUncertainity));
-    tcCoefficient->SetValue(FormatFixed(weight.extCoefficient));
+    if (m_source)
+    {
+        // A weight of the library shows its certificate's values as they are, not rounded.
+        tcNominalMass->SetValue(m_source->nominalMass);
+        tcError->SetValue(m_source->error);
+        tcUncertainity->SetValue(m_source->uncertainty);
+        tcCoefficient->SetValue(m_source->coefficient);
+    }
+    else
+    {
+        const CWeight& weight = *wxGetApp().m_pWeight;
+        tcNominalMass->SetValue(FormatFixed(weight.nominalMass));
+        tcError->SetValue(FormatFixed(weight.error));
+        tcUncertainity->SetValue(FormatFixed(weight.extUncertainity));
+        tcCoefficient->SetValue(FormatFixed(weight.extCoefficient));
+    }
 
     // Typing replaces the prefilled nominal mass.
     tcNominalMass->SetFocus();
@@ -113,8 +138,90 @@ void WeightDlg::WeightDlgInitDialog(wxInitDialogEvent&)
 
 WeightFields WeightDlg::Fields() const
 {
-    return {tcNominalMass->GetValue(), tcError->GetValue(), tcUncertainity->GetValue(),
-            tcCoefficient->GetValue()};
+    WeightFields typed = {tcNominalMass->GetValue(), tcError->GetValue(),
+                          tcUncertainity->GetValue(), tcCoefficient->GetValue()};
+    if (m_source && SameValues(typed, *m_source))
+        typed.marking = m_source->marking;
+    return typed;
+}
+
+void WeightDlg::OfferLibrary(const StandardsLibrary& library, const wxString& unit)
+{
+    m_library = &library;
+    m_unit = unit;
+    OfferPicks(std::nullopt);
+}
+
+void WeightDlg::KeepMarking(const WeightFields& standard)
+{
+    if (!standard.marking.empty())
+        m_source = standard;
+}
+
+void WeightDlg::OfferPicks(std::optional<std::size_t> kept)
+{
+    chLibrary->Clear();
+    // The first entry, empty, is a standard typed by hand.
+    chLibrary->Append(wxEmptyString);
+    m_offered.clear();
+    if (m_library)
+    {
+        // The prefilled 0 of a new standard is no mass typed: every standard is offered then.
+        const wxString typed = tcNominalMass->GetValue();
+        const bool massTyped = ReadNumber(typed).value > 0.0;
+        m_offered = PickList(*m_library, massTyped ? typed : wxString(), m_unit);
+        for (std::size_t index : m_offered)
+        {
+            const LibraryStandard& standard = m_library->Standards()[index];
+            wxString entry = standard.marking + "  " +
+                             ConvertMass(standard.nominalMass, standard.unit, m_unit).value_or("") +
+                             " " + m_unit;
+            if (!standard.set.empty())
+                entry << " (" << standard.set << ")";
+            chLibrary->Append(entry);
+        }
+    }
+    int chosen = 0;
+    for (std::size_t i = 0; kept && i < m_offered.size(); ++i)
+        if (m_offered[i] == *kept)
+            chosen = int(i + 1);
+    chLibrary->SetSelection(chosen);
+}
+
+void WeightDlg::tcNominalMassUpdated(wxCommandEvent&)
+{
+    const int chosen = chLibrary->GetSelection();
+    const bool picked = chosen > 0 && std::size_t(chosen) <= m_offered.size();
+    OfferPicks(picked ? std::optional<std::size_t>(m_offered[chosen - 1]) : std::nullopt);
+}
+
+void WeightDlg::chLibrarySelected(wxCommandEvent&)
+{
+    const int chosen = chLibrary->GetSelection();
+    if (!m_library || chosen <= 0 || std::size_t(chosen) > m_offered.size())
+        return;
+    const std::size_t index = m_offered[chosen - 1];
+    const LibraryStandard& standard = m_library->Standards()[index];
+    const std::optional<WeightFields> picked = Picked(standard, m_unit);
+    if (!picked)
+        return;
+    if (IsExpired(standard, wxDateTime::Today()))
+    {
+        if (wxMessageBox(ExpiredQuestion(standard), "Parametry wzorca",
+                         wxYES_NO | wxNO_DEFAULT | wxICON_WARNING) != wxYES)
+        {
+            chLibrary->SetSelection(0);
+            return;
+        }
+        m_agreedToExpired = true;
+    }
+    // ChangeValue: the offer is made once below, with the picked standard kept in it.
+    tcNominalMass->ChangeValue(picked->nominalMass);
+    tcError->ChangeValue(picked->error);
+    tcUncertainity->ChangeValue(picked->uncertainty);
+    tcCoefficient->ChangeValue(picked->coefficient);
+    m_source = picked;
+    OfferPicks(index);
 }
 
 void WeightDlg::btSaveClick(wxCommandEvent&)

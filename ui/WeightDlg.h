@@ -5,7 +5,13 @@
 
 #include <wx/dialog.h>
 
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+class StandardsLibrary;
 class wxButton;
+class wxChoice;
 class wxInitDialogEvent;
 class wxStaticText;
 class wxTextCtrl;
@@ -13,6 +19,9 @@ class wxTextCtrl;
 // The modal dialog in which one mass standard is entered or changed. It keeps no data: it shows
 // the application's CWeight and writes the accepted values back there. ShowModal returns
 // wxID_CANCEL unless the values were stored; the creator destroys the dialog afterwards.
+//
+// Offered the lab's library, it fills the four fields from a standard picked there, and the
+// standard keeps that standard's marking for as long as its values are left as they came.
 class WeightDlg : public wxDialog
 {
 public:
@@ -29,10 +38,22 @@ public:
         ID_TCERROR = 1006,
         ID_TCUNCERTAINITY = 1007,
         ID_TCCOEFFICIENT = 1008,
+        ID_WXSTATICTEXT5 = 1009,
+        ID_CHLIBRARY = 1010,
     };
 
-    // The four fields as typed.
+    // The four fields as typed, with the marking of the library's standard they came from while
+    // they still hold its values.
     WeightFields Fields() const;
+
+    // Offers the standards of `library` (which must outlive the dialog) in "Z biblioteki:", their
+    // masses moved into the calibration's `unit`.
+    void OfferLibrary(const StandardsLibrary& library, const wxString& unit);
+    // The standard being edited: shown as it was typed when it is one of the library's weights,
+    // whose marking then stays while its values do.
+    void KeepMarking(const WeightFields& standard);
+    // Whether the user agreed to use a standard whose certificate has passed.
+    bool AgreedToExpired() const { return m_agreedToExpired; }
 
     wxButton* btCancel = nullptr;
     wxButton* btSave = nullptr;
@@ -44,14 +65,28 @@ public:
     wxStaticText* WxStaticText3 = nullptr;
     wxStaticText* WxStaticText2 = nullptr;
     wxStaticText* WxStaticText1 = nullptr;
+    wxStaticText* WxStaticText5 = nullptr;
+    wxChoice* chLibrary = nullptr;
 
 private:
     void CreateGUIControls();
     void Finish(int code);
+    // The library's standards that the nominal mass typed so far points to, `kept` chosen.
+    void OfferPicks(std::optional<std::size_t> kept);
 
     void OnClose(wxCloseEvent& event);
     void WeightDlgInitDialog(wxInitDialogEvent& event);
     void btSaveClick(wxCommandEvent& event);
+    void tcNominalMassUpdated(wxCommandEvent& event);
+    void chLibrarySelected(wxCommandEvent& event);
+
+    const StandardsLibrary* m_library = nullptr;
+    wxString m_unit;
+    // The library's positions of the entries of chLibrary after its first, empty one.
+    std::vector<std::size_t> m_offered;
+    // The standard the fields came from, with its marking; none for one typed by hand.
+    std::optional<WeightFields> m_source;
+    bool m_agreedToExpired = false;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -1,7 +1,7 @@
 // The standard dialog's check: whatever the four fields and the scale's load limits (NaN and
 // infinities included), an accepted standard is four finite numbers read from the whole text
-// of their fields, with a positive nominal mass and coverage factor, within finite limits;
-// a refused one always has a message to show.
+// of their fields, with a positive nominal mass and coverage factor and an uncertainty that is
+// not negative, within finite limits; a refused one always has a message to show.
 
 #include "FuzzInput.h"
 
@@ -78,6 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                shown());
     FUZZ_CHECK(accepted.nominalMass > 0.0, shown());
     FUZZ_CHECK(accepted.extCoefficient > 0.0, shown());
+    FUZZ_CHECK(!(accepted.extUncertainity < 0.0), shown());
     FUZZ_CHECK(std::isfinite(minLoad) && std::isfinite(maxLoad), shown());
     FUZZ_CHECK(minLoad <= accepted.nominalMass && accepted.nominalMass <= maxLoad, shown());
     return 0;

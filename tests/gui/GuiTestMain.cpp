@@ -69,14 +69,17 @@ int main(int argc, char** argv)
         return 1;
     wxTheApp->CallOnInit();
 
-    // The program's own start keeps a journal in the user's state folder and its settings in the
-    // settings folder: here, scratch ones.
+    // The program's own start keeps a journal in the user's state folder, its settings in the
+    // settings folder and the library of standards in the data folder: here, scratch ones.
     const wxString state = wxFileName::CreateTempFileName("gravik-gui-state-");
     wxRemoveFile(state);
     wxSetEnv("XDG_STATE_HOME", state);
     const wxString config = wxFileName::CreateTempFileName("gravik-gui-config-");
     wxRemoveFile(config);
     wxSetEnv("XDG_CONFIG_HOME", config);
+    const wxString data = wxFileName::CreateTempFileName("gravik-gui-data-");
+    wxRemoveFile(data);
+    wxSetEnv("XDG_DATA_HOME", data);
 
     // The tests run outside the application's main loop. Without an active loop, the toolkit's
     // wxYield on Windows finds the waiting messages but dispatches none of them, so a timer
@@ -92,6 +95,7 @@ int main(int argc, char** argv)
     safetyNet.Unregister();
     wxFileName::Rmdir(state, wxPATH_RMDIR_RECURSIVE);
     wxFileName::Rmdir(config, wxPATH_RMDIR_RECURSIVE);
+    wxFileName::Rmdir(data, wxPATH_RMDIR_RECURSIVE);
 
     wxTheApp->OnExit();
     wxEntryCleanup();

@@ -135,7 +135,7 @@ TEST_F(KeyboardCalibrationTest, WholeCalibrationWithoutTheMouse)
         }
         ASSERT_TRUE(
             WaitFor("the focus back on btNewWeight", [this] { return BackOn("btNewWeight"); }));
-        ASSERT_TRUE(TabTo("btWeightNext", 4));
+        ASSERT_TRUE(TabTo("btWeightNext", 5));
         ASSERT_TRUE(PressKey(WXK_RETURN, [] { return FocusName() == "lstMeas"; }));
 
         // Page 2: three readings, through the add button after the quick field.

@@ -281,13 +281,14 @@ TEST_F(MainFrmLayoutTest, ListsHaveTheirColumnsLeftToRight)
         {frame->lstWeight, 2, L"Niepew. rozsz.", 84},
         {frame->lstWeight, 3, L"Współ. rozsz.", 78},
         {frame->lstWeight, 4, L"Niepew. stand.", 86},
+        {frame->lstWeight, 5, L"Oznaczenie", 70},
         {frame->lstMeas, 0, L"Nr pomiaru", 67},
         {frame->lstMeas, 1, L"Wynik pomiaru", 84},
         {frame->lstVerifPoints, 0, L"Obciążenie wagi", 105},
         {frame->lstVerifPoints, 1, L"Błąd wskazania wagi", 123},
         {frame->lstVerifPoints, 2, L"Niepewność rozszerzona", 131},
     };
-    EXPECT_EQ(frame->lstWeight->GetColumnCount(), 5);
+    EXPECT_EQ(frame->lstWeight->GetColumnCount(), 6);
     EXPECT_EQ(frame->lstMeas->GetColumnCount(), 2);
     EXPECT_EQ(frame->lstVerifPoints->GetColumnCount(), 3);
     for (const Column& c : columns)

@@ -125,6 +125,7 @@ TEST_F(MainFrmTest, StandardThatIsNoNumberIsRefusedAndNothingAdded)
         {{"5", "0", "-inf", "2"}, L"Niepoprawna wartość niopewności wzorca."},
         {{"5", "0", "0.001", "inf"}, L"Niepoprawna wartość współczynnika rozszerzenia."},
         {{"5", "0", "0.001", "-0"}, L"Współczynnik rozszerzenia powinien być większy od zera."},
+        {{"5", "0", "-0,0001", "2"}, L"Niepewność rozszerzona wzorca nie może być ujemna."},
     };
     for (const auto& c : cases)
     {

@@ -6,6 +6,7 @@
 #include "ui/WeightDlg.h"
 
 #include <wx/button.h>
+#include <wx/choice.h>
 #include <wx/filefn.h>
 #include <wx/icon.h>
 #include <wx/stattext.h>
@@ -180,9 +181,9 @@ TEST(WeightDlg, ControlsAsLaidOut)
          wxID_CANCEL,
          "btCancel",
          "Anuluj",
-         {205, 191},
+         {205, 231},
          button},
-        {dlg->btSave, wxCLASSINFO(wxButton), wxID_OK, "btSave", "Zapisz", {122, 191}, button},
+        {dlg->btSave, wxCLASSINFO(wxButton), wxID_OK, "btSave", "Zapisz", {122, 231}, button},
         {dlg->tcCoefficient, wxCLASSINFO(wxTextCtrl), 1008, "tcCoefficient", "", {160, 148}, field},
         {dlg->tcUncertainity,
          wxCLASSINFO(wxTextCtrl),
@@ -221,6 +222,14 @@ TEST(WeightDlg, ControlsAsLaidOut)
          "Masa nominalna:",
          {20, 30},
          wxDefaultSize},
+        {dlg->WxStaticText5,
+         wxCLASSINFO(wxStaticText),
+         1009,
+         "WxStaticText5",
+         "Z biblioteki:",
+         {20, 190},
+         wxDefaultSize},
+        {dlg->chLibrary, wxCLASSINFO(wxChoice), 1010, "chLibrary", "", {100, 186}, {181, 21}},
     };
 
     ASSERT_EQ(dlg->GetChildren().size(), std::size(controls));
@@ -249,9 +258,9 @@ TEST(WeightDlg, ControlsAsLaidOut)
     EXPECT_FALSE(dlg->GetIcon().IsOk());
     EXPECT_EQ(dlg->GetName(), "dialog");
     EXPECT_EQ(dlg->GetId(), 1);
-    EXPECT_EQ(dlg->GetSize(), wxSize(308, 257));
+    EXPECT_EQ(dlg->GetSize(), wxSize(308, 297));
     const wxSize screen = wxGetDisplaySize();
-    EXPECT_EQ(dlg->GetPosition(), wxPoint((screen.x - 308) / 2, (screen.y - 257) / 2));
+    EXPECT_EQ(dlg->GetPosition(), wxPoint((screen.x - 308) / 2, (screen.y - 297) / 2));
 
     DestroyTopLevel(dlg);
 }
@@ -264,8 +273,8 @@ TEST(WeightDlg, LabelsFitAndNothingOverlaps)
     dlg->Show();
 
     const wxRect client(dlg->GetClientSize());
-    for (wxStaticText* label :
-         {dlg->WxStaticText1, dlg->WxStaticText2, dlg->WxStaticText3, dlg->WxStaticText4})
+    for (wxStaticText* label : {dlg->WxStaticText1, dlg->WxStaticText2, dlg->WxStaticText3,
+                                dlg->WxStaticText4, dlg->WxStaticText5})
     {
         const wxSize best = label->GetBestSize();
         EXPECT_LE(best.x, label->GetSize().x) << label->GetLabel().utf8_string();
@@ -322,6 +331,10 @@ TEST(WeightDlg, RefusedEntriesLeaveDialogOpenAsTyped)
         {{"5", "1 ", "0", "2"}, L"Niepoprawna wartość błędu wzorca.", kEditing, wxICON_INFORMATION},
         {{"5", "0", "x", "2"},
          L"Niepoprawna wartość niopewności wzorca.",
+         kEditing,
+         wxICON_INFORMATION},
+        {{"5", "0", "-0,0001", "2"},
+         L"Niepewność rozszerzona wzorca nie może być ujemna.",
          kEditing,
          wxICON_INFORMATION},
         {{"5", "0", "0", ""},
@@ -503,7 +516,8 @@ bool FocusedAndSelected(wxTextCtrl* field)
 } // namespace
 
 // From its first moment the dialog works from the keyboard: the nominal mass has the focus with
-// its text selected; Tab goes down the fields, each selected in turn, then to Zapisz and Anuluj.
+// its text selected; Tab goes down the fields, each selected in turn, then to the library's choice,
+// Zapisz and Anuluj.
 TEST(WeightDlg, KeyboardStartsInNominalMassAndTabGoesDown)
 {
     Prepare(0.1, 500, {200, -0.012, 0.0375, 2});
@@ -517,6 +531,9 @@ TEST(WeightDlg, KeyboardStartsInNominalMassAndTabGoesDown)
             for (wxTextCtrl* field : {dlg->tcError, dlg->tcUncertainity, dlg->tcCoefficient})
                 EXPECT_TRUE(PressKey(WXK_TAB, [field] { return FocusedAndSelected(field); }))
                     << field->GetName() << ": focus on " << FocusName();
+            // "Z biblioteki:": GTK gives the focus to the button inside the choice.
+            EXPECT_TRUE(PressKey(WXK_TAB, [] { return FocusName() == "none"; }))
+                << "chLibrary: focus on " << FocusName();
             const std::vector<wxWindow*> next = {dlg->btSave, dlg->btCancel, dlg->tcNominalMass};
             for (wxWindow* button : next)
                 EXPECT_TRUE(PressKey(WXK_TAB, [button] { return wxWindow::FindFocus() == button; }))

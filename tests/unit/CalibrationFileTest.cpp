@@ -39,12 +39,15 @@ Calibration Morning()
     id[kRemarks] = L"Waga wypoziomowana.\nBez uwag.";
     calibration.unit = "g";
     calibration.fields = {"0,01", "220", "0,0001", "200", "2"};
-    calibration.standards = {{"200", "0,00012", "0.00030", "2"}};
+    calibration.standards = {{"200", "0,00012", "0.00030", "2", L"F1-200g/Ś"}};
     calibration.readings = {"200,0001", "200.0002", "200,0001"};
     for (int i = 0; i < 3; ++i)
     {
         PointBasis basis = {
-            {{"100", "0,00005", "0.00016", "2"}}, {"100,0001", "100.0000"}, "2", "0,0001"};
+            {{"100", "0,00005", "0.00016", "2", "F1-100g"}, {"50", "0", "0.0001", "2"}},
+            {"100,0001", "100.0000"},
+            "2",
+            "0,0001"};
         calibration.points.push_back(
             {{FormatFixed(50.0 * (i + 1)) + " g", "0.000050 g", "0.000330 g"}, basis});
     }
@@ -86,6 +89,23 @@ TEST(CalibrationFile, KeepsEveryEntryAsTypedWithEachPointsBasis)
 // Written as the JSON library lays a document out, so that any JSON tool reads it and the file
 // reads as the library would write it: texts with markup, control characters, quotes, backslashes
 // and letters beyond ASCII among them.
+// A file of the first version knew no markings: its standards are read as typed by hand, and what
+// such a file may hold beside them is not taken for one.
+TEST(CalibrationFile, FirstVersionIsReadWithoutMarkings)
+{
+    Calibration unmarked = Morning();
+    for (WeightFields& standard : unmarked.standards)
+        standard.marking.clear();
+    for (StoredPoint& point : unmarked.points)
+        for (WeightFields& standard : point.basis.standards)
+            standard.marking.clear();
+    const CalibrationRead read =
+        ReadCalibrationFileText(MorningWith("\"version\": 2", "\"version\": 1"));
+    ASSERT_TRUE(read.calibration) << read.fault;
+    EXPECT_TRUE(*read.calibration == unmarked);
+    EXPECT_FALSE(*read.calibration == Morning());
+}
+
 TEST(CalibrationFile, WrittenAsTheJsonLibraryWritesIt)
 {
     Calibration odd = Morning();
@@ -103,7 +123,7 @@ TEST(CalibrationFile, WrittenAsTheJsonLibraryWritesIt)
 TEST(CalibrationFile, NamesItsOwnFormatAndIsNoJournal)
 {
     const std::string text = CalibrationFileText(Morning(), kChanged);
-    EXPECT_EQ(text.rfind("{\n\t\"format\": \"gravik-calibration\",\n\t\"version\": 1,\n", 0), 0u)
+    EXPECT_EQ(text.rfind("{\n\t\"format\": \"gravik-calibration\",\n\t\"version\": 2,\n", 0), 0u)
         << text.substr(0, 80);
     EXPECT_NE(text.find(u8"\"customer\": \"Zakład Mięsny „Żubr” sp. z o.o.\\nul. Łąkowa 7"),
               std::string::npos);
@@ -127,9 +147,11 @@ TEST(CalibrationFile, RefusesWhatItCannotTrustAndSaysWhy)
         {whole.substr(0, whole.size() / 2), L"plik jest niekompletny lub nie jest w formacie JSON"},
         {std::string(kMaxCalibrationBytes + 1, ' '), L"plik jest zbyt duży"},
         {"[]", L"plik nie jest zapisem wzorcowania programu Gravik"},
-        {MorningWith("\"version\": 1", "\"version\": 2"), L"nieobsługiwana wersja zapisu"},
-        {MorningWith("\"version\": 1", "\"version\": 0"), L"nieobsługiwana wersja zapisu"},
-        {MorningWith("\"version\": 1", "\"version\": \"1\""), L"nieobsługiwana wersja zapisu"},
+        {MorningWith("\"version\": 2", "\"version\": 3"), L"nieobsługiwana wersja zapisu"},
+        {MorningWith("\"version\": 2", "\"version\": 0"), L"nieobsługiwana wersja zapisu"},
+        {MorningWith("\"version\": 2", "\"version\": \"2\""), L"nieobsługiwana wersja zapisu"},
+        {MorningWith("\"marking\": \"F1-100g\"", "\"marking\": null"),
+         L"pole „points[0].basis.standards[0].marking” ma niewłaściwy typ lub go brak"},
         {MorningWith("\"model\": \"AS 220.X2\"", "\"model\": 220"),
          L"pole „identification.model” ma niewłaściwy typ lub go brak"},
         {MorningWith("\"identification\": {", "\"identification\": {}, \"x\": {"),

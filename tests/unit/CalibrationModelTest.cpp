@@ -187,7 +187,7 @@ TEST(CalibrationModel, ListenerHearsEachChangeAfterTheEngineHasIt)
     model.Listen([&](const CalibrationChange& change) {
         const char* parts[] = {"identification", "unit",   "fields",    "standards",
                                "readings",       "points", "new point", "everything"};
-        const char* kinds[] = {"added", "edited", "removed"};
+        const char* kinds[] = {"added", "edited", "removed", "replaced"};
         std::string said = parts[int(change.part)];
         if (change.part == Part::Standards || change.part == Part::Readings ||
             change.part == Part::Points)
@@ -257,6 +257,38 @@ TEST(CalibrationModel, ARefusedReadingSaysWhy)
     model.SetUnit("mg");
     EXPECT_TRUE(model.EditReading(0, "13 mg"));
     EXPECT_EQ(model.Entered().readings, std::vector<wxString>{"13"});
+}
+
+// The standards a load is made up of go on the pan in place of those there, markings and all, as
+// if each had been typed; one that is no standard leaves the pan as it was.
+TEST(CalibrationModel, ReplacedStandardsAreAllOfThePanOrNone)
+{
+    CCalculation engine;
+    CalibrationModel model(engine);
+    model.SetFields(kScale);
+    ASSERT_FALSE(model.AddStandard(kFifty));
+    ASSERT_TRUE(model.AddReading("150"));
+    const std::vector<WeightFields> madeUp = {{"100", "0,001", "0.0016", "2", "F1-100g"},
+                                              {"50", "-0.0005", "0.0012", "2", "F1-50g"}};
+    CalibrationChange told{CalibrationChange::Part::Fields};
+    model.Listen([&told](const CalibrationChange& change) { told = change; });
+    ASSERT_FALSE(model.ReplaceStandards(madeUp));
+    EXPECT_EQ(model.Entered().standards, madeUp);
+    EXPECT_EQ(told.part, Part::Standards);
+    EXPECT_EQ(told.kind, CalibrationChange::Kind::Replaced);
+
+    CCalculation typedEngine;
+    CalibrationModel typedByHand(typedEngine);
+    typedByHand.SetFields(kScale);
+    for (const WeightFields& standard : madeUp)
+        ASSERT_FALSE(typedByHand.AddStandard(standard));
+    ASSERT_TRUE(typedByHand.AddReading("150"));
+    EXPECT_EQ(ResultsOf(engine), ResultsOf(typedEngine));
+
+    const Results before = ResultsOf(engine);
+    EXPECT_TRUE(model.ReplaceStandards({kHundred, {"50", "0", "-0.1", "2", "F1-50g"}}));
+    EXPECT_EQ(model.Entered().standards, madeUp);
+    EXPECT_EQ(ResultsOf(engine), before);
 }
 
 // The point handed to the plausibility check carries the readings as typed next to the numbers

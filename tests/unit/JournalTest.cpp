@@ -95,10 +95,16 @@ TEST(Journal, ReadsBackEveryCalibrationAsWritten)
         SampleWith([](Calibration& c) { c.fields.minLoad = L"zażółć \"gęślą\" \\ jaźń\t\n"; }),
         SampleWith([](Calibration& c) { c.fields.currentLoad = wxString(100000, '7'); }),
         SampleWith([](Calibration& c) {
-            c.standards = {{" 5", " 0,1", "\t0.2", "  2"}, {"1e3", "-0", "-0,2", "1,96"}};
+            c.standards = {{" 5", " 0,1", "\t0.2", "  2"}, {"1e3", "-0", "-0", "1,96"}};
         }),
         SampleWith([](Calibration& c) {
             c.readings = {"50,00", "50.00", "-1e-3", " 7"};
+        }),
+        // The lab's weights keep their markings, on the pan and in a point's basis.
+        SampleWith([](Calibration& c) {
+            c.standards[0].marking = "F1-100g";
+            c.standards[1].marking = L"2* „zapas”";
+            c.points[0].basis.standards = c.standards;
         }),
         SampleWith([](Calibration& c) { c.points.push_back(c.points.front()); }),
     };
@@ -173,6 +179,24 @@ TEST(Journal, ReadsEveryVersionUpToItsOwnAndNoNewer)
     }
 }
 
+// A journal written before markings were kept is read with every standard as typed by hand.
+TEST(Journal, VersionTwoIsReadWithoutMarkings)
+{
+    Calibration marked = Sample();
+    marked.standards[0].marking = "F1-100g";
+    marked.points[0].basis.standards = marked.standards;
+    std::string text = JournalText(marked, kChanged);
+    const std::string written = "\"version\": " + std::to_string(kJournalVersion);
+    text.replace(text.find(written), written.size(), "\"version\": 2");
+
+    Calibration unmarked = marked;
+    unmarked.standards[0].marking.clear();
+    unmarked.points[0].basis.standards[0].marking.clear();
+    const JournalRead read = ReadJournal(text);
+    ASSERT_TRUE(read.calibration) << read.fault;
+    EXPECT_TRUE(*read.calibration == unmarked);
+}
+
 // A journal that is not whole, not this program's, or not what the program itself would have
 // written is never restored, not even in part, and the user is told why.
 TEST(Journal, RefusesWhatItCannotTrustAndSaysWhy)
@@ -221,8 +245,14 @@ TEST(Journal, RefusesWhatItCannotTrustAndSaysWhy)
          L"wzorzec nr 2 jest niepoprawny"},
         {SampleTextWith("\"error\": \"-0.0005\"", "\"error\": \"nan\""),
          L"wzorzec nr 2 jest niepoprawny"},
-        {SampleTextWith("\"coefficient\": \"2\"\n\t\t}", "\"coefficient\": \"0\"\n\t\t}"),
+        {SampleTextWith("\"coefficient\": \"2\",\n\t\t\t\"marking\"",
+                        "\"coefficient\": \"0\",\n\t\t\t\"marking\""),
          L"wzorzec nr 1 jest niepoprawny"},
+        // A negative uncertainty, which an older program took, is no standard's.
+        {SampleTextWith("\"uncertainty\": \"0.0012\"", "\"uncertainty\": \"-0.0012\""),
+         L"wzorzec nr 2 jest niepoprawny"},
+        {SampleTextWith("\"marking\": \"\"", "\"marking\": 7"),
+         L"pole „standards[0].marking” ma niewłaściwy typ lub go brak"},
         {SampleTextWith("\"uncertainty\": \"0.0016\"", "\"uncertainty\": 0.0016"),
          L"pole „standards[0].uncertainty” ma niewłaściwy typ lub go brak"},
         {SampleTextWith("\"150,003\"", "\"150,0,03\""), L"pomiar nr 2 jest niepoprawny"},

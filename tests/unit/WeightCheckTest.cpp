@@ -45,6 +45,8 @@ const WeightCheck kBadNominalMass =
 const WeightCheck kCoefficientNotPositive =
     Refused(L"Współczynnik rozszerzenia powinien być większy od zera.", L"Edycja wzorca",
             wxICON_INFORMATION);
+const WeightCheck kNegativeUncertainty = Refused(
+    L"Niepewność rozszerzona wzorca nie może być ujemna.", L"Edycja wzorca", wxICON_INFORMATION);
 const WeightCheck kNoMinLoad =
     Refused(L"Nie określono minimalnego obciążenia wagi.", L"Brak wartości", wxOK | wxCENTRE);
 const WeightCheck kNoMaxLoad =
@@ -91,8 +93,12 @@ const Case kCases[] = {
 
     {{"1,5", "-0,25", "0,001", "1,96"}, 1, 10, Accepted(1.5, -0.25, 0.001, 1.96)},
     {{"1.5", "-0.25", "0.001", "1.96"}, 1, 10, Accepted(1.5, -0.25, 0.001, 1.96)},
-    // Error and uncertainty may be zero or negative; the coverage factor must be positive.
-    {{"2", "-0,1", "-0,2", "1"}, 1, 10, Accepted(2, -0.1, -0.2, 1)},
+    // The error may be negative, the uncertainty zero but not negative; the coverage factor
+    // must be positive.
+    {{"2", "-0,1", "0", "1"}, 1, 10, Accepted(2, -0.1, 0, 1)},
+    {{"2", "-0,1", "-0,2", "1"}, 1, 10, kNegativeUncertainty},
+    {{"2", "0", "-0.000001", "2"}, 1, 10, kNegativeUncertainty},
+    {{"2", "0", "-1e-300", "2"}, 1, 10, kNegativeUncertainty},
     {{"2", "0", "0", "0"}, 1, 10, kCoefficientNotPositive},
     {{"2", "0", "0", "-0"}, 1, 10, kCoefficientNotPositive},
     {{"2", "0", "0", "-2"}, 1, 10, kCoefficientNotPositive},
@@ -127,6 +133,10 @@ const Case kCases[] = {
     {{"0", "x", "x", "x"}, 1, 10, kNotPositive},
     {{"5", "x", "x", "x"}, 1, 10, kBadError},
     {{"5", "0", "x", "x"}, 1, 10, kBadUncertainty},
+    // The fields are checked top to bottom: the uncertainty's sign before the coverage factor.
+    {{"5", "0", "-1", "x"}, 1, 10, kNegativeUncertainty},
+    {{"5", "0", "-1", "0"}, 1, 10, kNegativeUncertainty},
+    {{"5", "x", "-1", "0"}, 1, 10, kBadError},
 };
 
 } // namespace

@@ -219,6 +219,7 @@ TEST_F(MainFrmTest, EveryControlIsAnnouncedByNameWhenFocused)
             {f->btNewWeight, L"Dodaj wzorzec", kButton},
             {f->btDeleteWeight, L"Usuń wzorzec", kButton},
             {f->btEditWeight, L"Edytuj wzorzec", kButton},
+            {f->btMakeUpLoad, L"Dobierz wzorce", kButton},
         },
         {
             {f->btMeasPrev, L"Wstecz", kButton},
@@ -304,6 +305,7 @@ TEST_F(MainFrmTest, StandardDialogIsAnnouncedAsADialogWithLabelledFields)
         {dialog->tcError, {dialog->WxStaticText2}},
         {dialog->tcUncertainity, {dialog->WxStaticText3}},
         {dialog->tcCoefficient, {dialog->WxStaticText4}},
+        {dialog->chLibrary, {dialog->WxStaticText5}},
     });
     DestroyTopLevel(dialog);
 }

@@ -1,0 +1,268 @@
+#include "ui/StandardsLibraryDlg.h"
+
+#include "calc/Numbers.h"
+#include "core/DurableFile.h"
+#include "core/FileText.h"
+#include "core/StandardsCsv.h"
+#include "ui/Accessibility.h"
+#include "ui/CompactTheme.h"
+#include "ui/ControlTable.h"
+#include "ui/DesignScale.h"
+#include "ui/LibraryStandardDlg.h"
+#include "ui/Look.h"
+
+#include <wx/button.h>
+#include <wx/filedlg.h>
+#include <wx/icon.h>
+#include <wx/listctrl.h>
+#include <wx/msgdlg.h>
+#include <wx/windowptr.h>
+
+#include <array>
+
+// "Zamknij" (wxID_CANCEL) ends the dialog through the toolkit's own handler, as Escape and the
+// close box do: every change is already saved.
+// clang-format off
+wxBEGIN_EVENT_TABLE(StandardsLibraryDlg, wxDialog)
+    EVT_BUTTON(ID_BTADD,    StandardsLibraryDlg::btAddClick)
+    EVT_BUTTON(ID_BTEDIT,   StandardsLibraryDlg::btEditClick)
+    EVT_BUTTON(ID_BTDELETE, StandardsLibraryDlg::btDeleteClick)
+    EVT_BUTTON(ID_BTIMPORT, StandardsLibraryDlg::btImportClick)
+    EVT_BUTTON(ID_BTEXPORT, StandardsLibraryDlg::btExportClick)
+    EVT_LIST_ITEM_ACTIVATED(ID_LSTSTANDARDS, StandardsLibraryDlg::lstStandardsItemActivated)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+namespace
+{
+
+const wchar_t kCaption[] = L"Biblioteka wzorców";
+const wchar_t kCsvFiles[] = L"Pliki CSV (*.csv)|*.csv|Wszystkie pliki|*";
+
+// The cells of a standard's row, in the order of the columns.
+std::array<wxString, 9> Cells(const LibraryStandard& standard)
+{
+    return {standard.marking,     standard.set,         standard.nominalMass + " " + standard.unit,
+            standard.massClass,   standard.error,       standard.uncertainty,
+            standard.coefficient, standard.certificate, standard.validUntil};
+}
+
+// The rows of an import that cannot be read, each by its number with the reason.
+wxString RefusedRows(const StandardsCsvRead& read)
+{
+    wxString text = L"Nie można odczytać tych wierszy pliku:\n";
+    // A file of thousands of bad rows would give a box taller than any screen.
+    const std::size_t shown = std::min<std::size_t>(read.refused.size(), 20);
+    for (std::size_t i = 0; i < shown; ++i)
+        text << L"wiersz " << FormatInt(long(read.refused[i].row)) << L": "
+             << read.refused[i].reason << "\n";
+    if (shown < read.refused.size())
+        text << L"i " << FormatInt(long(read.refused.size() - shown)) << L" innych.\n";
+    return text;
+}
+
+} // namespace
+
+StandardsLibraryDlg::StandardsLibraryDlg(wxWindow* parent, StandardsLibrary& library,
+                                         const wxString& path)
+    : wxDialog(parent, wxID_ANY, kCaption, wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE),
+      m_library(library),
+      m_path(path)
+{
+    CreateGUIControls();
+    ShowLibrary();
+}
+
+void StandardsLibraryDlg::CreateGUIControls()
+{
+    const DesignScale scale(this);
+    ApplyCompactTheme(this);
+    // Set before the children so that they inherit it.
+    SetFont(CompactFont(scale));
+
+    // clang-format off
+    MakeControls(this, scale, {
+        {&lstStandards, ID_LSTSTANDARDS, "lstStandards", {10, 10},   {800, 300}, {}, Look::Plain, wxLC_REPORT | wxLC_SINGLE_SEL},
+        {&btAdd,        ID_BTADD,        "btAdd",        {10, 320},  {75, 25},   L"&Dodaj…"},
+        {&btEdit,       ID_BTEDIT,       "btEdit",       {90, 320},  {75, 25},   L"&Edytuj…"},
+        {&btDelete,     ID_BTDELETE,     "btDelete",     {170, 320}, {75, 25},   L"&Usuń"},
+        {&btImport,     ID_BTIMPORT,     "btImport",     {270, 320}, {90, 25},   L"&Importuj CSV…"},
+        {&btExport,     ID_BTEXPORT,     "btExport",     {365, 320}, {90, 25},   L"E&ksportuj CSV…"},
+        {&btClose,      wxID_CANCEL,     "btClose",      {735, 320}, {75, 25},   L"Zamknij"},
+    });
+    // clang-format on
+    const struct
+    {
+        const wchar_t* title;
+        int width;
+    } columns[] = {
+        {L"Oznaczenie", 75},
+        {L"Zestaw", 60},
+        {L"Masa nominalna", 90},
+        {L"Klasa", 40},
+        {L"Błąd", 70},
+        {L"Niepewność rozszerzona", 130},
+        {L"Współczynnik rozszerzenia", 140},
+        {L"Numer świadectwa", 105},
+        {L"Ważne do", 70},
+    };
+    for (const auto& column : columns)
+        lstStandards->AppendColumn(column.title, wxLIST_FORMAT_LEFT, column.width);
+    scale.Apply(this);
+    scale.ApplyToColumns(lstStandards);
+    SetEscapeId(wxID_CANCEL);
+    NameWindow(lstStandards, kCaption);
+    MarkAsDialog(this);
+
+    SetIcon(wxNullIcon);
+    SetClientSize(scale(wxSize(820, 355)));
+    CentreOnParent();
+}
+
+void StandardsLibraryDlg::ShowLibrary(std::optional<std::size_t> selected)
+{
+    const std::vector<LibraryStandard>& standards = m_library.Standards();
+    lstStandards->DeleteAllItems();
+    for (std::size_t i = 0; i < standards.size(); ++i)
+    {
+        const std::array<wxString, 9> cells = Cells(standards[i]);
+        lstStandards->InsertItem(long(i), cells[0]);
+        for (int column = 1; column < int(cells.size()); ++column)
+            lstStandards->SetItem(long(i), column, cells[column]);
+    }
+    if (selected && *selected < standards.size())
+    {
+        const long row = long(*selected);
+        lstStandards->SetItemState(row, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                                   wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+        lstStandards->EnsureVisible(row);
+    }
+}
+
+std::optional<std::size_t> StandardsLibraryDlg::Chosen() const
+{
+    const long row = lstStandards->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    if (row < 0 || std::size_t(row) >= m_library.Standards().size())
+    {
+        wxMessageBox(L"Nie wybrano wzorca z listy.", kCaption, wxICON_INFORMATION);
+        return std::nullopt;
+    }
+    return std::size_t(row);
+}
+
+void StandardsLibraryDlg::Keep()
+{
+    if (m_path.empty())
+        return;
+    wxString reason;
+    if (!SaveStandardsLibrary(m_path, m_library, reason))
+        wxMessageBox(L"Nie można zapisać biblioteki wzorców: " + reason + ".", kCaption,
+                     wxOK | wxICON_WARNING);
+}
+
+void StandardsLibraryDlg::btAddClick(wxCommandEvent&)
+{
+    LibraryStandard fresh;
+    fresh.unit = "g";
+    fresh.coefficient = "2";
+    StandardsLibrary& library = m_library;
+    const wxWindowPtr<LibraryStandardDlg> dialog(
+        new LibraryStandardDlg(this, L"Nowy wzorzec", fresh,
+                               [&library](const LibraryStandard& s) { return library.Add(s); }));
+    if (dialog->ShowModal() != wxID_OK)
+        return;
+    const LibraryStandard added = dialog->Standard();
+    Keep();
+    ShowLibrary(m_library.Find(added.set, added.marking));
+}
+
+void StandardsLibraryDlg::btEditClick(wxCommandEvent&)
+{
+    EditChosen();
+}
+
+// Enter or a double click on a row edits it.
+void StandardsLibraryDlg::lstStandardsItemActivated(wxListEvent&)
+{
+    EditChosen();
+}
+
+void StandardsLibraryDlg::EditChosen()
+{
+    const std::optional<std::size_t> index = Chosen();
+    if (!index)
+        return;
+    StandardsLibrary& library = m_library;
+    const std::size_t at = *index;
+    const wxWindowPtr<LibraryStandardDlg> dialog(new LibraryStandardDlg(
+        this, L"Edycja wzorca", library.Standards()[at],
+        [&library, at](const LibraryStandard& s) { return library.Edit(at, s); }));
+    if (dialog->ShowModal() != wxID_OK)
+        return;
+    const LibraryStandard edited = dialog->Standard();
+    Keep();
+    ShowLibrary(m_library.Find(edited.set, edited.marking));
+}
+
+void StandardsLibraryDlg::btDeleteClick(wxCommandEvent&)
+{
+    const std::optional<std::size_t> index = Chosen();
+    if (!index)
+        return;
+    const wxString question = L"Czy na pewno chcesz usunąć wzorzec " +
+                              m_library.Standards()[*index].marking + L" z biblioteki?";
+    if (wxMessageBox(question, kCaption, wxYES_NO | wxICON_QUESTION) != wxYES)
+        return;
+    m_library.Delete(*index);
+    Keep();
+    ShowLibrary();
+}
+
+void StandardsLibraryDlg::btImportClick(wxCommandEvent&)
+{
+    wxFileDialog chooser(this, L"Importuj wzorce", wxEmptyString, wxEmptyString, kCsvFiles,
+                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    if (chooser.ShowModal() != wxID_OK)
+        return;
+    std::string bytes;
+    wxString fault;
+    StandardsCsvRead read;
+    if (ReadFileText(chooser.GetPath(), kMaxStandardsCsvBytes, bytes, fault))
+        read = ReadStandardsCsv(bytes);
+    else
+        read.fault = fault;
+    if (!read.fault.empty())
+    {
+        wxMessageBox(L"Nie można zaimportować pliku: " + read.fault + ".", kCaption,
+                     wxOK | wxICON_WARNING);
+        return;
+    }
+    // Nothing is imported until the user has seen what would be left out; with nothing left,
+    // there is nothing to ask.
+    if (read.read.empty())
+    {
+        wxMessageBox(RefusedRows(read), kCaption, wxOK | wxICON_WARNING);
+        return;
+    }
+    if (!read.refused.empty() &&
+        wxMessageBox(RefusedRows(read) + L"\nCzy zaimportować pozostałe wzorce (" +
+                         FormatInt(long(read.read.size())) + L")?",
+                     kCaption, wxYES_NO | wxICON_QUESTION) != wxYES)
+        return;
+    (void)m_library.Import(read.read);
+    Keep();
+    ShowLibrary(m_library.Find(read.read.front().set, read.read.front().marking));
+}
+
+void StandardsLibraryDlg::btExportClick(wxCommandEvent&)
+{
+    wxFileDialog chooser(this, L"Eksportuj wzorce", wxEmptyString, L"wzorce.csv", kCsvFiles,
+                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (chooser.ShowModal() != wxID_OK)
+        return;
+    wxString reason;
+    if (!ReplaceFileAtomically(chooser.GetPath(), StandardsCsv(m_library),
+                               FileReaders::AsAnyNewFile, reason))
+        wxMessageBox(L"Nie można zapisać pliku: " + reason + ".", kCaption, wxOK | wxICON_WARNING);
+}

@@ -1,0 +1,63 @@
+#ifndef GRAVIK_UI_STANDARDSLIBRARYDLG_H
+#define GRAVIK_UI_STANDARDSLIBRARYDLG_H
+
+#include "core/StandardsLibrary.h"
+
+#include <wx/dialog.h>
+
+#include <optional>
+
+class wxButton;
+class wxListCtrl;
+class wxListEvent;
+
+// The modal window "Biblioteka wzorców": the lab's standards, one row each in the library's
+// order, added, changed and removed through LibraryStandardDlg, imported from and exported to
+// CSV. Every change is saved at once to `path` (kept in memory only when `path` is empty).
+class StandardsLibraryDlg : public wxDialog
+{
+public:
+    StandardsLibraryDlg(wxWindow* parent, StandardsLibrary& library, const wxString& path);
+
+    wxListCtrl* lstStandards = nullptr;
+    wxButton* btAdd = nullptr;
+    wxButton* btEdit = nullptr;
+    wxButton* btDelete = nullptr;
+    wxButton* btImport = nullptr;
+    wxButton* btExport = nullptr;
+    wxButton* btClose = nullptr;
+
+    enum
+    {
+        ID_BTADD = 1001,
+        ID_BTEDIT = 1002,
+        ID_BTDELETE = 1003,
+        ID_BTIMPORT = 1004,
+        ID_BTEXPORT = 1005,
+        ID_LSTSTANDARDS = 1006,
+    };
+
+private:
+    void CreateGUIControls();
+    // The rows anew, the standard at `selected` (if any) chosen and in sight.
+    void ShowLibrary(std::optional<std::size_t> selected = std::nullopt);
+    // The chosen row, or nothing when the user is told that none is.
+    std::optional<std::size_t> Chosen() const;
+    // Saves the library, telling the user when it cannot be.
+    void Keep();
+
+    void btAddClick(wxCommandEvent& event);
+    void btEditClick(wxCommandEvent& event);
+    void lstStandardsItemActivated(wxListEvent& event);
+    void EditChosen();
+    void btDeleteClick(wxCommandEvent& event);
+    void btImportClick(wxCommandEvent& event);
+    void btExportClick(wxCommandEvent& event);
+
+    StandardsLibrary& m_library;
+    wxString m_path;
+
+    wxDECLARE_EVENT_TABLE();
+};
+
+#endif // GRAVIK_UI_STANDARDSLIBRARYDLG_H
