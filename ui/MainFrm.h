@@ -160,6 +160,7 @@ public:
         ID_STBALANCESTATUS = 1119,
         ID_MNU_STANDARDSLIBRARY = 1130,
         ID_BTMAKEUPLOAD = 1131,
+        ID_STSTANDARDMARKINGS = 1132,
         ID_WXSTATICTEXT28 = 1140,
     };
 
@@ -205,6 +206,7 @@ public:
     wxButton* btMeasPrev = nullptr;
     wxPanel* pnMeas = nullptr;
     wxStaticText* stWeightErrorSum = nullptr;
+    wxStaticText* stStandardMarkings = nullptr;
     wxStaticText* WxStaticText20 = nullptr;
     wxStaticText* stWeightNominalMassSum = nullptr;
     wxStaticText* WxStaticText17 = nullptr;
@@ -303,6 +305,7 @@ private:
     void ShowScaleStatus(const wxString& status);
     // The rows of each list follow a change of the model: one function per list.
     void ShowStandards(const CalibrationChange& change);
+    void ShowMarkings();
     void ShowReadings(const CalibrationChange& change);
     void ShowPoints(const CalibrationChange& change);
     // What the window does after each change of the model: shows it, and keeps it in the journal.

@@ -205,7 +205,7 @@ void MainFrm::BuildWeightPage(const DesignScale& scale)
     pnWeight = NewPage(nbWizard, ID_PNWEIGHT, "Wzorce", true);
     // clang-format off
     MakeControls(pnWeight, scale, {
-        {&lstWeight,              ID_LSTWEIGHT,              "lstWeight",              {0, 37},    {394, 138}},
+        {&lstWeight,              ID_LSTWEIGHT,              "lstWeight",              {0, 37},    {394, 120}},
         {&WxStaticText5,          ID_WXSTATICTEXT5,          "WxStaticText5",          {45, 8},    {},       L"Wzorzec / Lista wzorców masy", Look::Heading},
         {&btWeightNext,           ID_BTWEIGHTNEXT,           "btWeightNext",           {270, 240}, {75, 25}, "Dalej", Look::White},
         {&btWeightPrev,           ID_BTWEIGHTPREV,           "btWeightPrev",           {190, 240}, {75, 25}, "Wstecz", Look::White},
@@ -216,6 +216,7 @@ void MainFrm::BuildWeightPage(const DesignScale& scale)
         {&stWeightNominalMassSum, ID_STWEIGHTNOMINALMASSSUM, "stWeightNominalMassSum", {197, 187}, {},       "---"},
         {&WxStaticText20,         ID_WXSTATICTEXT20,         "WxStaticText20",         {67, 207},  {},       L"Suma błędów wzorców:"},
         {&stWeightErrorSum,       ID_STWEIGHTERRORSUM,       "stWeightErrorSum",       {196, 207}, {},       "---"},
+        {&stStandardMarkings,     ID_STSTANDARDMARKINGS,     "stStandardMarkings",     {4, 162},   {}},
         {&btMakeUpLoad,           ID_BTMAKEUPLOAD,           "btMakeUpLoad",           {100, 240}, {85, 25}, "Dobierz wzorce", Look::White},
     });
     AddColumns(lstWeight, {
@@ -224,9 +225,9 @@ void MainFrm::BuildWeightPage(const DesignScale& scale)
         {L"Niepew. rozsz.", 84},
         {L"Współ. rozsz.",  78},
         {L"Niepew. stand.", 86},
-        {L"Oznaczenie",     70},
     });
     // clang-format on
+    ShowStatusLine(stStandardMarkings, wxEmptyString);
     SetTabOrder({lstWeight, btNewWeight, btEditWeight, btDeleteWeight, btMakeUpLoad, btWeightPrev,
                  btWeightNext});
 }

@@ -6,13 +6,16 @@
 #include "core/LoadLimits.h"
 #include "core/WeightRows.h"
 #include "ui/Accessibility.h"
+#include "ui/CompactTheme.h"
 #include "ui/ListRows.h"
 #include "ui/ShowRefusal.h"
 #include "ui/WeightDlg.h"
 
 #include <wx/bmpbuttn.h>
+#include <wx/dcclient.h>
 #include <wx/listctrl.h>
 #include <wx/msgdlg.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/windowptr.h>
 
@@ -71,9 +74,20 @@ void MainFrm::ShowStandards(const CalibrationChange& change)
         const std::array<wxString, 5> cells = WeightRow(standards[row]);
         for (int column = 0; column < int(cells.size()); ++column)
             lstWeight->SetItem(row, column, cells[column]);
-        // Which of the lab's weights it is comes last: the numbers are what the page is read for.
-        lstWeight->SetItem(row, int(cells.size()), typed[row].marking);
     });
+    ShowMarkings();
+}
+
+// The list has no room for a sixth column beside the five numbers, so the markings have a line of
+// their own under it; a pan too full for the line ends it with an ellipsis and keeps the whole
+// of it in the tooltip.
+void MainFrm::ShowMarkings()
+{
+    const wxString line = MarkingsLine(m_model.Entered().standards);
+    const wxString shown = wxControl::Ellipsize(line, wxClientDC(stStandardMarkings),
+                                                wxELLIPSIZE_END, lstWeight->GetSize().x);
+    stStandardMarkings->SetToolTip(shown == line ? wxString() : line);
+    ShowStatusLine(stStandardMarkings, shown);
 }
 
 void MainFrm::btDeleteWeightClick(wxCommandEvent&)

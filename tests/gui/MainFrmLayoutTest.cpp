@@ -73,7 +73,7 @@ std::vector<Placement> DesignedControls(MainFrm* f)
         {f->tcVerCurrentLoad, "tcVerCurrentLoad", 1104, f->pnScale, {150, 210}, {80, 19}},
         {f->stVerCurrentLoadUnit, "stVerCurrentLoadUnit", 1105, f->pnScale, {235, 210}, best},
         {f->stScaleStatus, "stScaleStatus", 1115, f->pnScale, {4, 268}, best},
-        {f->lstWeight, "lstWeight", 1019, f->pnWeight, {0, 37}, {394, 138}},
+        {f->lstWeight, "lstWeight", 1019, f->pnWeight, {0, 37}, {394, 120}},
         {f->WxStaticText5, "WxStaticText5", 1020, f->pnWeight, {45, 8}, best},
         {f->btWeightNext, "btWeightNext", 1022, f->pnWeight, {270, 240}, {75, 25}},
         {f->btWeightPrev, "btWeightPrev", 1023, f->pnWeight, {190, 240}, {75, 25}},
@@ -281,14 +281,13 @@ TEST_F(MainFrmLayoutTest, ListsHaveTheirColumnsLeftToRight)
         {frame->lstWeight, 2, L"Niepew. rozsz.", 84},
         {frame->lstWeight, 3, L"Współ. rozsz.", 78},
         {frame->lstWeight, 4, L"Niepew. stand.", 86},
-        {frame->lstWeight, 5, L"Oznaczenie", 70},
         {frame->lstMeas, 0, L"Nr pomiaru", 67},
         {frame->lstMeas, 1, L"Wynik pomiaru", 84},
         {frame->lstVerifPoints, 0, L"Obciążenie wagi", 105},
         {frame->lstVerifPoints, 1, L"Błąd wskazania wagi", 123},
         {frame->lstVerifPoints, 2, L"Niepewność rozszerzona", 131},
     };
-    EXPECT_EQ(frame->lstWeight->GetColumnCount(), 6);
+    EXPECT_EQ(frame->lstWeight->GetColumnCount(), 5);
     EXPECT_EQ(frame->lstMeas->GetColumnCount(), 2);
     EXPECT_EQ(frame->lstVerifPoints->GetColumnCount(), 3);
     for (const Column& c : columns)

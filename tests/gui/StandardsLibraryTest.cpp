@@ -24,6 +24,7 @@
 #include <wx/notebook.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/tooltip.h>
 #include <wx/utils.h>
 
 #include <functional>
@@ -409,7 +410,8 @@ TEST_F(LibraryWindowTest, PickFillsTheDialogInTheCalibrationsUnitAndKeepsTheMark
     ASSERT_EQ(frame->Entered().standards.size(), 1u);
     EXPECT_EQ(frame->Entered().standards[0],
               (WeightFields{"0.1", "0.00000002", "0.00000003", "2", "F1-100g"}));
-    EXPECT_EQ(CellText(frame->lstWeight, 0, 5), "F1-100g");
+    EXPECT_EQ(frame->stStandardMarkings->GetLabel(), "Oznaczenia: F1-100g");
+    EXPECT_TRUE(frame->stStandardMarkings->IsShown());
     EXPECT_EQ(CellText(frame->lstWeight, 0, 0), "0.100000");
     const std::string journal = JournalText(frame->Entered(), wxDateTime::Now());
     EXPECT_NE(journal.find("\"marking\": \"F1-100g\""), std::string::npos);
@@ -421,7 +423,7 @@ TEST_F(LibraryWindowTest, PickFillsTheDialogInTheCalibrationsUnitAndKeepsTheMark
                   }));
     ASSERT_EQ(frame->Entered().standards.size(), 2u);
     EXPECT_EQ(frame->Entered().standards[1].marking, "");
-    EXPECT_EQ(CellText(frame->lstWeight, 1, 5), "");
+    EXPECT_EQ(frame->stStandardMarkings->GetLabel(), L"Oznaczenia: F1-100g, \u2013");
 
     // Edited, the picked standard shows the library's values as they are, not rounded to six
     // places, and keeps its marking while they stay.
@@ -433,7 +435,8 @@ TEST_F(LibraryWindowTest, PickFillsTheDialogInTheCalibrationsUnitAndKeepsTheMark
     wxTEST_DIALOG(Click(frame->btEditWeight),
                   AnswerStandard({"0.1", "0.00000002", "0.00000004", "2"}, exact));
     EXPECT_EQ(frame->Entered().standards[0].marking, "");
-    EXPECT_EQ(CellText(frame->lstWeight, 0, 5), "");
+    // No weight of the library on the pan any more: no line.
+    EXPECT_FALSE(frame->stStandardMarkings->IsShown());
 }
 
 // A standard whose certificate has passed is used only after the user agrees, asked when it is
@@ -490,7 +493,7 @@ TEST_F(LibraryWindowTest, MakeUpLoadFillsThePanOrSaysNoSetMakesIt)
     FillScale(frame, "0", "1000", "0.01");
     frame->tcVerCurrentLoad->SetValue("170");
     Click(frame->btMakeUpLoad);
-    EXPECT_EQ(Column(frame->lstWeight, 5), (std::vector<wxString>{"20", "50", "100"}));
+    EXPECT_EQ(frame->stStandardMarkings->GetLabel(), "Oznaczenia: 20, 50, 100");
     EXPECT_EQ(frame->stWeightNominalMassSum->GetLabel(), "170.000000");
 
     // Asked first, since the pan holds standards: "Nie" leaves them.
@@ -502,7 +505,7 @@ TEST_F(LibraryWindowTest, MakeUpLoadFillsThePanOrSaysNoSetMakesIt)
     EXPECT_EQ(frame->lstWeight->GetItemCount(), 3);
     wxTEST_DIALOG(Click(frame->btMakeUpLoad),
                   ExpectMessage(replace, kMakeUpCaption, wxYES_NO | wxICON_QUESTION, wxID_YES));
-    EXPECT_EQ(Column(frame->lstWeight, 5), (std::vector<wxString>{"5", "20", "20*"}));
+    EXPECT_EQ(frame->stStandardMarkings->GetLabel(), "Oznaczenia: 5, 20, 20*");
 
     frame->tcVerCurrentLoad->SetValue("173");
     wxTEST_DIALOG(Click(frame->btMakeUpLoad),
@@ -513,6 +516,28 @@ TEST_F(LibraryWindowTest, MakeUpLoadFillsThePanOrSaysNoSetMakesIt)
 }
 
 // Run again with larger text and the dark theme, as the main window's layout is.
+// A pan of more weights than the line under the list has room for ends the line with an ellipsis
+// inside the list's width and keeps every marking in its tooltip.
+TEST_F(LibraryWindowTest, MarkingsOfAFullPanFitUnderTheList)
+{
+    FillScale(frame, "0", "100000", "0.01");
+    std::vector<WeightFields> pan;
+    wxString line = "Oznaczenia: ";
+    for (int i = 1; i <= 12; ++i)
+    {
+        const wxString marking = wxString::Format("F1-%dkg-zestaw-B", i);
+        pan.push_back({wxString::Format("%d000", i), "0", "0.001", "2", marking});
+        line += (i > 1 ? ", " : "") + marking;
+    }
+    ASSERT_FALSE(frame->Model().ReplaceStandards(pan));
+    const wxString shown = frame->stStandardMarkings->GetLabel();
+    EXPECT_TRUE(shown.StartsWith("Oznaczenia: F1-1kg-zestaw-B")) << shown;
+    EXPECT_TRUE(shown.EndsWith("...")) << shown;
+    EXPECT_LE(frame->stStandardMarkings->GetSize().x, frame->lstWeight->GetSize().x);
+    ASSERT_NE(frame->stStandardMarkings->GetToolTip(), nullptr);
+    EXPECT_EQ(frame->stStandardMarkings->GetToolTip()->GetTip(), line);
+}
+
 class LibraryLayoutTest : public LibraryWindowTest
 {
 };

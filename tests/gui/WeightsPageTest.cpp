@@ -37,8 +37,7 @@ void ExpectListMirrorsEngine(MainFrm* frame)
                                          wxString::FromCDouble(w.error, 6),
                                          wxString::FromCDouble(w.extUncertainity, 6),
                                          wxString::FromCDouble(w.extCoefficient, 6),
-                                         wxString::FromCDouble(w.stdUncertainity, 6),
-                                         frame->Entered().standards[i].marking}))
+                                         wxString::FromCDouble(w.stdUncertainity, 6)}))
             << "row " << i;
     }
 }
@@ -66,7 +65,7 @@ TEST_F(WeightsPageTest, AddedStandardFillsARowAndTheEngine)
     AddStandard(frame, {"100", "0,001", "0.0016", "2"});
 
     EXPECT_EQ(Row(frame->lstWeight, 0), (std::vector<wxString>{"100.000000", "0.001000", "0.001600",
-                                                               "2.000000", "0.000800", ""}));
+                                                               "2.000000", "0.000800"}));
     ASSERT_EQ(Engine().weights.size(), 1u);
     EXPECT_EQ(Engine().weights[0].extCoefficient, 2.0);
     EXPECT_EQ(Engine().weights[0].extUncertainity, 0.0016);

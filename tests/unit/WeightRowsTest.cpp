@@ -1,6 +1,7 @@
 #include "core/WeightRows.h"
 
 #include "calc/Weight.h"
+#include "core/Calibration.h"
 #include "support/Printers.h"
 
 #include <gtest/gtest.h>
@@ -43,4 +44,25 @@ TEST(WeightRows, RowShowsTheFourValuesAndUncertaintyOverCoverageFactor)
             EXPECT_EQ(cells[column], c.cells[column])
                 << c.standard.nominalMass << ", column " << column;
     }
+}
+
+// The pan's markings read in the rows' order; a standard typed by hand holds its place with a
+// dash, and a pan with no weight of the library shows no line.
+TEST(WeightRows, MarkingsLineNamesTheLibrarysWeightsInRowOrder)
+{
+    const WeightFields typed{"10", "0", "0.001", "2", ""};
+    const WeightFields hundred{"100", "0", "0.001", "2", "F1-100g"};
+    const WeightFields twenty{"20", "0", "0.001", "2", "F1-20g*"};
+    const struct
+    {
+        std::vector<WeightFields> standards;
+        wxString line;
+    } cases[] = {
+        {{}, ""},
+        {{typed, typed}, ""},
+        {{hundred}, "Oznaczenia: F1-100g"},
+        {{hundred, typed, twenty}, L"Oznaczenia: F1-100g, \u2013, F1-20g*"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MarkingsLine(c.standards), c.line) << c.line;
 }

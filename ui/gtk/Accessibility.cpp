@@ -86,18 +86,12 @@ void DescribeFocusedRow(wxListCtrl* list, long row)
     if (row >= 0 && row < list->GetItemCount())
     {
         text = wxString::Format(L"Wiersz %ld z %d: ", row + 1, list->GetItemCount());
-        wxString cells;
         for (int column = 0; column < list->GetColumnCount(); ++column)
         {
-            // An empty cell (a standard with no marking) says nothing and is passed over.
-            const wxString cell = list->GetItemText(row, column);
-            if (cell.empty())
-                continue;
-            if (!cells.empty())
-                cells += ", ";
-            cells += cell;
+            if (column > 0)
+                text += ", ";
+            text += list->GetItemText(row, column);
         }
-        text += cells;
     }
     atk_object_set_description(FocusAccessible(list), text.utf8_str());
 }
