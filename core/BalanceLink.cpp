@@ -1,5 +1,7 @@
 #include "core/BalanceLink.h"
 
+#include "calc/Numbers.h"
+
 #include <asio.hpp>
 
 #include <array>
@@ -31,7 +33,16 @@ struct BalanceLink::Port
             thread.join();
     }
 
-    std::error_code OpenSerial()
+    // Opens the port and sets it up: what went wrong and whether the port itself could not be
+    // opened or only its settings were refused.
+    struct Opening
+    {
+        std::error_code error;
+        bool settingsRefused = false;
+        explicit operator bool() const { return !error; }
+    };
+
+    Opening OpenSerial()
     {
         using Base = asio::serial_port_base;
         const bool sevenBits =
@@ -40,10 +51,12 @@ struct BalanceLink::Port
                                           : settings.framing == Framing::Bits7O1
                                               ? Base::parity::odd
                                               : Base::parity::even;
-        std::error_code error;
-        serial.open(settings.port, error);
-        if (!error)
-            serial.set_option(Base::baud_rate(settings.speed), error);
+        Opening opening;
+        serial.open(settings.port, opening.error);
+        if (opening.error)
+            return opening;
+        std::error_code& error = opening.error;
+        serial.set_option(Base::baud_rate(settings.speed), error);
         if (!error)
             serial.set_option(Base::character_size(sevenBits ? 7 : 8), error);
         if (!error)
@@ -54,10 +67,11 @@ struct BalanceLink::Port
             serial.set_option(Base::flow_control(Base::flow_control::none), error);
         if (error)
         {
+            opening.settingsRefused = true;
             std::error_code ignored;
             serial.close(ignored);
         }
-        return error;
+        return opening;
     }
 
     void Start()
@@ -97,7 +111,7 @@ struct BalanceLink::Port
         retry.async_wait([this](std::error_code error) {
             if (error)
                 return;
-            if (OpenSerial())
+            if (!OpenSerial())
             {
                 Retry();
                 return;
@@ -141,9 +155,14 @@ bool BalanceLink::Open(const BalanceLinkSettings& settings, wxString& reason)
 {
     Close();
     auto port = std::make_unique<Port>(*this, settings);
-    if (const std::error_code error = port->OpenSerial())
+    const Port::Opening opening = port->OpenSerial();
+    if (!opening)
     {
-        reason = PortOpenFault(settings.port, error.value(), error.message());
+        reason = opening.settingsRefused
+                     ? L"Port " + wxString::FromUTF8(settings.port) + L" nie przyjmuje ustawień " +
+                           FormatInt(long(settings.speed)) + " " +
+                           wxString(std::string(FramingName(settings.framing))) + "."
+                     : PortOpenFault(settings.port, opening.error.value(), opening.error.message());
         return false;
     }
     port->Start();
