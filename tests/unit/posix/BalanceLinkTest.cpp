@@ -4,12 +4,11 @@
 // is collected under a lock and awaited with a bound.
 
 #include "core/BalanceLink.h"
+#include "support/BalanceEnd.h"
 #include "support/Printers.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <pty.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
@@ -73,86 +72,6 @@ private:
     std::vector<std::string> m_heard;
 };
 
-// The balance's end of a pseudo-terminal, reached by the link through a path of its own that
-// stays the same when the balance is plugged back (as /dev/serial/by-id does for USB adapters).
-class BalanceEnd
-{
-public:
-    BalanceEnd()
-        : m_folder(fs::temp_directory_path() /
-                   ("gravik-link-" + std::to_string(::getpid()) + "-" + std::to_string(++s_count)))
-    {
-        fs::create_directories(m_folder);
-        PlugIn();
-    }
-    ~BalanceEnd()
-    {
-        Unplug();
-        fs::remove_all(m_folder);
-    }
-
-    std::string Path() const { return (m_folder / "balance").string(); }
-
-    void PlugIn()
-    {
-        int slave = -1;
-        ASSERT_EQ(::openpty(&m_master, &slave, nullptr, nullptr, nullptr), 0);
-        const std::string slavePath = ::ttyname(slave);
-        // The slave stays open here only until the link has it: the balance's end alone does not
-        // keep a port alive.
-        ::close(slave);
-        fs::remove(Path());
-        fs::create_symlink(slavePath, Path());
-    }
-
-    void Unplug()
-    {
-        if (m_master >= 0)
-            ::close(m_master);
-        m_master = -1;
-    }
-
-    void Send(const std::string& bytes) const
-    {
-        ASSERT_EQ(::write(m_master, bytes.data(), bytes.size()), ssize_t(bytes.size()));
-    }
-
-    // What the link sent, once `count` bytes came or a few seconds passed.
-    std::string Received(std::size_t count) const
-    {
-        std::string got;
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (got.size() < count && std::chrono::steady_clock::now() < until)
-        {
-            char bytes[64];
-            const ssize_t n = ::read(m_master, bytes, sizeof(bytes));
-            if (n > 0)
-                got.append(bytes, std::size_t(n));
-            else
-                ::usleep(10000);
-        }
-        return got;
-    }
-
-    // The port's settings as the link left them, read through a port of the same terminal.
-    termios PortSettings() const
-    {
-        termios settings{};
-        const int port = ::open(Path().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-        EXPECT_GE(port, 0);
-        EXPECT_EQ(::tcgetattr(port, &settings), 0);
-        ::close(port);
-        return settings;
-    }
-
-    int Master() const { return m_master; }
-
-private:
-    static inline int s_count = 0;
-    fs::path m_folder;
-    int m_master = -1;
-};
-
 BalanceLinkSettings On(const std::string& path, Framing framing = Framing::Bits8N1,
                        unsigned speed = 9600)
 {
@@ -168,8 +87,6 @@ TEST(BalanceLink, HandsOverEachLineHoweverTheBytesArriveAndEndsCleanly)
     BalanceLink link(heard.Lines(), heard.States());
     wxString reason;
     ASSERT_TRUE(link.Open(On(balance.Path()), reason)) << reason;
-    // Non-blocking from here: the reads in Received must not wait for ever.
-    ::fcntl(balance.Master(), F_SETFL, O_NONBLOCK);
 
     balance.Send("S S     100.0");
     balance.Send("023 g\r");
