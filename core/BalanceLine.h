@@ -34,7 +34,8 @@ struct BalanceLine
     // For Stable/Unstable: the number as the balance sent it, blanks (also one after the sign)
     // removed, nothing else changed ("+00100.0023", "-12,5"); readable by ReadNumber.
     std::string number;
-    // The unit symbol as sent ("g", "kg", "mg", "t"); may be empty.
+    // The unit symbol as sent ("g", "kg", "mg", "t"). Empty only where an empty unit field is
+    // what says a weight is unstable (SBI); a stable weight without its unit is no reading.
     std::string unit;
     // For Error: the balance's code ("ES", "ET", "EL", "Err 123"); else empty.
     std::string code;
@@ -49,7 +50,7 @@ struct BalanceLine
 
 // Why a line that is not stored (anything but Stable) was not, as shown on "Pomiary": one
 // Polish sentence ending in "– pomiar nie został dodany.". `sent` is the line as it came, quoted
-// (shortened) when it is no reading.
+// (shortened) when it is no reading. Empty for a Stable line, whose unit is the caller's to check.
 [[nodiscard]] wxString NotStoredReason(const BalanceLine& line, std::string_view sent);
 
 // Splits the bytes of a port into lines: CR, LF or CR LF end a line, wherever the bytes are cut

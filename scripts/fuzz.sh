@@ -11,7 +11,8 @@ seconds=${1:-300}
 shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-    targets=(ReadNumber CheckWeight ReportDocument ClipboardText Journal ClipboardHtml Settings)
+    targets=(ReadNumber CheckWeight ReportDocument ClipboardText Journal ClipboardHtml Settings
+             BalanceLine)
 fi
 
 cmake -S . -B build-fuzz -DGRAVIK_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
