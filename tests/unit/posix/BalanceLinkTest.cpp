@@ -1,14 +1,15 @@
-// The link to a balance, against the other end of a pseudo-terminal: lines as the balance sends
-// them, requests as the balance gets them, a balance unplugged and plugged back at the same path,
-// and closing while a request waits. The link's handlers run on its own thread, so what they see
-// is collected under a lock and awaited with a bound.
+// The link to a balance, against the simulated balance on a pseudo-terminal: lines as the balance
+// sends them, requests as the balance gets them, a balance unplugged and plugged back at the same
+// path, and closing while a request waits. The link's handlers run on its own thread, so what they
+// see is collected under a lock and awaited with a bound.
 
 #include "core/BalanceLink.h"
-#include "support/BalanceEnd.h"
 #include "support/Printers.h"
+#include "support/SimulatedBalance.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
@@ -72,6 +73,26 @@ private:
     std::vector<std::string> m_heard;
 };
 
+// A path of this test's own for a balance's port.
+std::string FreshPath()
+{
+    static int count = 0;
+    return (fs::temp_directory_path() /
+            ("gravik-link-" + std::to_string(::getpid()) + "-" + std::to_string(++count)))
+        .string();
+}
+
+// The port's settings as the link left them, read through a port of the same terminal.
+termios PortSettings(const std::string& path)
+{
+    termios settings{};
+    const int port = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    EXPECT_GE(port, 0);
+    EXPECT_EQ(::tcgetattr(port, &settings), 0);
+    ::close(port);
+    return settings;
+}
+
 BalanceLinkSettings On(const std::string& path, Framing framing = Framing::Bits8N1,
                        unsigned speed = 9600)
 {
@@ -80,24 +101,24 @@ BalanceLinkSettings On(const std::string& path, Framing framing = Framing::Bits8
 
 } // namespace
 
-TEST(BalanceLink, HandsOverEachLineHoweverTheBytesArriveAndEndsCleanly)
+TEST(BalanceLink, HandsOverEachLineAndSendsRequestsAsTheBalanceGetsThem)
 {
-    BalanceEnd balance;
+    SimulatedBalance balance(BalanceProtocol::AnD, FreshPath());
     Heard heard;
     BalanceLink link(heard.Lines(), heard.States());
     wxString reason;
     ASSERT_TRUE(link.Open(On(balance.Path()), reason)) << reason;
 
-    balance.Send("S S     100.0");
-    balance.Send("023 g\r");
-    balance.Send("\nS D     100.0021 g\nST,+00100.0023  g\r");
-    EXPECT_EQ(heard.AtLeast(3),
-              (std::vector<std::string>{"line: S S     100.0023 g", "line: S D     100.0021 g",
-                                        "line: ST,+00100.0023  g"}));
-
-    link.Send("S\r\n");
+    balance.Send("ST,+00100.0023  g");
+    balance.Send("US,+00100.0021  g");
+    link.Send("Q\r\n");
     link.Send("\x1bP\r\n");
-    EXPECT_EQ(balance.Received(7), "S\r\n\x1bP\r\n");
+    ASSERT_TRUE(balance.WaitForReceived(2, std::chrono::seconds(5)));
+    EXPECT_EQ(balance.Received(), (std::vector<std::string>{"Q", "\x1bP"}));
+    // The request is answered as the balance answers it, after the lines it printed.
+    EXPECT_EQ(heard.AtLeast(3),
+              (std::vector<std::string>{"line: ST,+00100.0023  g", "line: US,+00100.0021  g",
+                                        "line: ST,+00100.0023  g"}));
 }
 
 // A pseudo-terminal keeps a speed and the stop bits, but holds eight data bits without parity
@@ -105,14 +126,14 @@ TEST(BalanceLink, HandsOverEachLineHoweverTheBytesArriveAndEndsCleanly)
 // left for real ports to show.
 TEST(BalanceLink, SetsTheChosenSpeedAndSaysWhenThePortRefusesTheFraming)
 {
-    BalanceEnd balance;
+    SimulatedBalance balance(BalanceProtocol::MtSics, FreshPath());
     for (unsigned speed : {1200u, 115200u})
     {
         Heard heard;
         BalanceLink link(heard.Lines(), heard.States());
         wxString reason;
         ASSERT_TRUE(link.Open(On(balance.Path(), Framing::Bits8N1, speed), reason)) << reason;
-        const termios port = balance.PortSettings();
+        const termios port = PortSettings(balance.Path());
         EXPECT_EQ(::cfgetispeed(&port), speed == 1200 ? speed_t(B1200) : speed_t(B115200));
         EXPECT_EQ(port.c_cflag & CSIZE, tcflag_t(CS8));
         EXPECT_EQ(port.c_cflag & CSTOPB, 0u);
@@ -133,21 +154,21 @@ TEST(BalanceLink, SetsTheChosenSpeedAndSaysWhenThePortRefusesTheFraming)
 // again without the user doing anything.
 TEST(BalanceLink, FindsAnUnpluggedBalanceAgainWhenItIsPluggedBack)
 {
-    BalanceEnd balance;
+    SimulatedBalance balance(BalanceProtocol::MtSics, FreshPath());
     Heard heard;
     BalanceLink link(heard.Lines(), heard.States());
     wxString reason;
     ASSERT_TRUE(link.Open(On(balance.Path()), reason)) << reason;
-    balance.Send("S S      10.0000 g\r\n");
+    balance.Send("S S      10.0000 g");
     ASSERT_EQ(heard.AtLeast(1).size(), 1u);
 
     balance.Unplug();
     ASSERT_EQ(heard.AtLeast(2).back(), "state: lost");
     // A second or two of nothing at the path: the link keeps trying.
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    balance.PlugIn();
+    balance.Replug();
     ASSERT_EQ(heard.AtLeast(3).back(), "state: connected");
-    balance.Send("S S      20.0000 g\r\n");
+    balance.Send("S S      20.0000 g");
     EXPECT_EQ(heard.AtLeast(4),
               (std::vector<std::string>{"line: S S      10.0000 g", "state: lost",
                                         "state: connected", "line: S S      20.0000 g"}));
@@ -157,24 +178,26 @@ TEST(BalanceLink, FindsAnUnpluggedBalanceAgainWhenItIsPluggedBack)
 // does) returns at once, and nothing is handed over afterwards.
 TEST(BalanceLink, ClosesWhileARequestWaitsAndHandsNothingOverAfter)
 {
-    BalanceEnd balance;
+    SimulatedBalance balance(BalanceProtocol::MtSics, FreshPath());
+    balance.SetAnswer(SimulatedBalance::Answer::Silent);
     Heard heard;
     {
         BalanceLink link(heard.Lines(), heard.States());
         wxString reason;
         ASSERT_TRUE(link.Open(On(balance.Path()), reason)) << reason;
         link.Send("S\r\n");
-        balance.Send("S S     100.00");
+        ASSERT_TRUE(balance.WaitForReceived(1, std::chrono::seconds(5)));
         link.Close();
         link.Send("S\r\n"); // closed: dropped
     }
-    balance.Send("23 g\r\n");
+    balance.Send("S S     100.0023 g");
     balance.Unplug();
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_EQ(heard.SoFar(), std::vector<std::string>{});
+    EXPECT_EQ(balance.Received(), std::vector<std::string>{"S"});
 
     // Closed while the port was away and being waited for.
-    BalanceEnd away;
+    SimulatedBalance away(BalanceProtocol::MtSics, FreshPath());
     BalanceLink link(heard.Lines(), heard.States());
     wxString reason;
     ASSERT_TRUE(link.Open(On(away.Path()), reason)) << reason;
