@@ -10,6 +10,13 @@ void FitLabel(wxStaticText* label)
     label->SetSize(label->GetTextExtent(label->GetLabel()) + wxSize(1, 0));
 }
 
+void ShowStatusLine(wxStaticText* line, const wxString& text)
+{
+    line->SetLabel(text);
+    FitLabel(line);
+    line->Show(!text.empty());
+}
+
 void FitWhenShown(wxWindow* window)
 {
     window->Bind(wxEVT_SHOW, [window](wxShowEvent& event) {

@@ -146,6 +146,11 @@ public:
         ID_MNU_CALIBRATIONDATA = 1113,
         ID_MNU_QUIT = 1114,
         ID_STSCALESTATUS = 1115,
+        ID_TCQUICKREADING = 1116,
+        ID_BTFROMBALANCE = 1117,
+        ID_STREADINGREFUSAL = 1118,
+        ID_STBALANCESTATUS = 1119,
+        ID_WXSTATICTEXT28 = 1140,
     };
 
     wxBitmapButton* btVerCopyToClipboard = nullptr;
@@ -170,6 +175,11 @@ public:
     wxStaticText* WxStaticText1 = nullptr;
     wxButton* btVerificationPointPrev = nullptr;
     wxPanel* pnVerificationPoint = nullptr;
+    wxStaticText* stBalanceStatus = nullptr;
+    wxStaticText* stReadingRefusal = nullptr;
+    wxButton* btFromBalance = nullptr;
+    wxTextCtrl* tcQuickReading = nullptr;
+    wxStaticText* WxStaticText28 = nullptr;
     wxStaticText* stResultAverStdDev = nullptr;
     wxStaticText* WxStaticText18 = nullptr;
     wxStaticText* stResultAverage = nullptr;

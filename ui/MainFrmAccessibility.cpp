@@ -41,6 +41,7 @@ void MainFrm::DescribeForScreenReaders()
         {stResultCount, WxStaticText14},
         {stResultAverage, WxStaticText16},
         {stResultAverStdDev, WxStaticText18},
+        {tcQuickReading, WxStaticText28},
         {tcVerResultError, WxStaticText1},
         {tcVerExtCoefficient, WxStaticText9},
         {tcVerExtUncertainity, WxStaticText8},

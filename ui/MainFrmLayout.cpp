@@ -236,7 +236,7 @@ void MainFrm::BuildMeasPage(const DesignScale& scale)
         {&btMeasPrev,             ID_BTMEASPREV,             "btMeasPrev",             {190, 240}, {75, 25},  "Wstecz", Look::White},
         {&btMeasNext,             ID_BTMEASNEXT,             "btMeasNext",             {270, 240}, {75, 25},  "Dalej", Look::White},
         {&WxStaticText7,          ID_WXSTATICTEXT7,          "WxStaticText7",          {30, 8},    {},        L"Lista pomiarów", Look::Heading},
-        {&lstMeas,                ID_LSTMEAS,                "lstMeas",                {32, 36},   {155, 197}},
+        {&lstMeas,                ID_LSTMEAS,                "lstMeas",                {32, 36},   {155, 150}},
         {&btAddMeas,              ID_BTADDMEAS,              "btAddMeas",              {10, 240},  {28, 28},  "Dodaj nowy pomiar", Look::White, 0, ButtonPicture(MainFrm_btAddMeas)},
         {&btEditMeas,             ID_BTEDITMEAS,             "btEditMeas",             {38, 240},  {28, 28},  "Edytuj pomiar", Look::Plain, 0, ButtonPicture(MainFrm_btEditMeas)},
         {&btDeleteMeas,           ID_BTDELETEMEAS,           "btDeleteMeas",           {66, 240},  {28, 28},  L"Usuń pomiar", Look::White, wxTRANSPARENT_WINDOW, ButtonPicture(MainFrm_btDeleteMeas)},
@@ -246,13 +246,22 @@ void MainFrm::BuildMeasPage(const DesignScale& scale)
         {&stResultAverage,        ID_STRESULTAVERAGE,        "stResultAverage",        {269, 132}, {},        "---"},
         {&WxStaticText18,         ID_WXSTATICTEXT18,         "WxStaticText18",         {196, 161}, {},        L"Odchylenie standardowe średniej:"},
         {&stResultAverStdDev,     ID_STRESULTAVERSTDDEV,     "stResultAverStdDev",     {272, 194}, {},        "---"},
+        {&WxStaticText28,         ID_WXSTATICTEXT28,         "WxStaticText28",         {10, 194},  {},        "Pomiar:"},
+        {&tcQuickReading,         ID_TCQUICKREADING,         "tcQuickReading",         {52, 192},  {84, 19},  {}, Look::Plain, wxTE_PROCESS_ENTER},
+        {&btFromBalance,          ID_BTFROMBALANCE,          "btFromBalance",          {140, 191}, {47, 21},  "Z wagi"},
+        {&stReadingRefusal,       ID_STREADINGREFUSAL,       "stReadingRefusal",       {10, 214},  {},        {}, Look::Warning},
+        {&stBalanceStatus,        ID_STBALANCESTATUS,        "stBalanceStatus",        {10, 270},  {},        L"Waga: brak połączenia"},
     });
     AddColumns(lstMeas, {
         {L"Nr pomiaru",    67},
         {L"Wynik pomiaru", 84},
     });
     // clang-format on
-    SetTabOrder({lstMeas, btAddMeas, btEditMeas, btDeleteMeas, btMeasPrev, btMeasNext});
+    // The balance link enables it once a balance answers.
+    btFromBalance->Disable();
+    ShowStatusLine(stReadingRefusal, wxEmptyString);
+    SetTabOrder({lstMeas, tcQuickReading, btFromBalance, btAddMeas, btEditMeas, btDeleteMeas,
+                 btMeasPrev, btMeasNext});
 }
 
 void MainFrm::BuildVerificationPointPage(const DesignScale& scale)

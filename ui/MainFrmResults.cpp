@@ -47,11 +47,9 @@ void MainFrm::MarkFields()
 
 void MainFrm::ShowScaleStatus(const wxString& status)
 {
-    stScaleStatus->SetLabel(status);
     // Sized in its own font: before the window is first shown, GTK would measure it in the
-    // desktop's. Hidden while it says nothing, as a label without text would have no height.
-    FitLabel(stScaleStatus);
-    stScaleStatus->Show(!status.empty());
+    // desktop's.
+    ShowStatusLine(stScaleStatus, status);
 }
 
 void MainFrm::chUnitSelected(wxCommandEvent&)

@@ -2,6 +2,7 @@
 #include "gui/MainFrmDrivers.h"
 
 #include "core/Units.h"
+#include "ui/CompactTheme.h"
 #include "ui/DesignScale.h"
 #include "ui/Look.h"
 #include "ui/MainFrm.h"
@@ -86,7 +87,7 @@ std::vector<Placement> DesignedControls(MainFrm* f)
         {f->btMeasPrev, "btMeasPrev", 1025, f->pnMeas, {190, 240}, {75, 25}},
         {f->btMeasNext, "btMeasNext", 1026, f->pnMeas, {270, 240}, {75, 25}},
         {f->WxStaticText7, "WxStaticText7", 1031, f->pnMeas, {30, 8}, best},
-        {f->lstMeas, "lstMeas", 1032, f->pnMeas, {32, 36}, {155, 197}},
+        {f->lstMeas, "lstMeas", 1032, f->pnMeas, {32, 36}, {155, 150}},
         {f->btAddMeas, "btAddMeas", 1058, f->pnMeas, {10, 240}, {28, 28}},
         {f->btEditMeas, "btEditMeas", 1059, f->pnMeas, {38, 240}, {28, 28}},
         {f->btDeleteMeas, "btDeleteMeas", 1060, f->pnMeas, {66, 240}, {28, 28}},
@@ -96,6 +97,11 @@ std::vector<Placement> DesignedControls(MainFrm* f)
         {f->stResultAverage, "stResultAverage", 1064, f->pnMeas, {269, 132}, best},
         {f->WxStaticText18, "WxStaticText18", 1065, f->pnMeas, {196, 161}, best},
         {f->stResultAverStdDev, "stResultAverStdDev", 1066, f->pnMeas, {272, 194}, best},
+        {f->WxStaticText28, "WxStaticText28", 1140, f->pnMeas, {10, 194}, best},
+        {f->tcQuickReading, "tcQuickReading", 1116, f->pnMeas, {52, 192}, {84, 19}},
+        {f->btFromBalance, "btFromBalance", 1117, f->pnMeas, {140, 191}, {47, 21}},
+        {f->stReadingRefusal, "stReadingRefusal", 1118, f->pnMeas, {10, 214}, best},
+        {f->stBalanceStatus, "stBalanceStatus", 1119, f->pnMeas, {10, 270}, best},
         {f->btVerificationPointPrev,
          "btVerificationPointPrev",
          1029,
@@ -357,6 +363,25 @@ TEST_F(MainFrmLayoutTest, ScaleStatusFitsItsPage)
     ASSERT_TRUE(frame->stScaleStatus->IsShown());
     EXPECT_EQ(frame->stScaleStatus->GetPosition(), Scale()(wxPoint(4, 268)));
     ExpectTidy(frame->pnScale);
+}
+
+// The lines of "Pomiary" that say why a reading was refused and what the balance link does fit
+// their page with the longest texts they are given.
+TEST_F(MainFrmLayoutTest, ReadingRefusalAndBalanceStatusFitTheirPage)
+{
+    EXPECT_FALSE(frame->stReadingRefusal->IsShown());
+    EXPECT_EQ(frame->stReadingRefusal->GetForegroundColour(), kDarkOrange);
+    EXPECT_EQ(frame->stBalanceStatus->GetLabel(), wxString::FromUTF8("Waga: brak połączenia"));
+    EXPECT_EQ(frame->btFromBalance->GetLabel(), "Z wagi");
+    EXPECT_FALSE(frame->btFromBalance->IsEnabled());
+    ExpectTidy(frame->pnMeas);
+
+    ShowStatusLine(frame->stReadingRefusal,
+                   L"Wiersz 10: Waga podaje wynik w kg, a wybrana jednostka to mg.");
+    ShowStatusLine(frame->stBalanceStatus,
+                   L"Waga: połączona (/dev/ttyUSB0, Ogólny (liczba i jednostka), 115200 8N1)");
+    EXPECT_TRUE(frame->stReadingRefusal->IsShown());
+    ExpectTidy(frame->pnMeas);
 }
 
 // Whatever the unit, its label keeps a few pixels of its page clear between itself and whatever
