@@ -100,28 +100,26 @@ void CalibrationModel::DeleteStandard(std::size_t index)
     Tell({Part::Standards, Kind::Removed, index});
 }
 
-bool CalibrationModel::AddReading(const wxString& typed)
+ReadingCheck CalibrationModel::AddReading(const wxString& typed)
 {
-    const ParsedNumber reading = ReadNumber(typed);
-    if (!reading.ok)
-        return false;
-    m_entered.readings.push_back(typed);
-    m_engine.AddResult(reading.value);
+    ReadingCheck reading = CheckReading(typed, m_entered.unit);
+    if (!reading)
+        return reading;
+    m_entered.readings.push_back(reading.number);
+    m_engine.AddResult(ReadNumber(reading.number).value);
     Tell({Part::Readings, Kind::Added, m_entered.readings.size() - 1});
-    return true;
+    return reading;
 }
 
-bool CalibrationModel::EditReading(std::size_t index, const wxString& typed)
+ReadingCheck CalibrationModel::EditReading(std::size_t index, const wxString& typed)
 {
-    const ParsedNumber reading = ReadNumber(typed);
-    if (!reading.ok)
-        return false;
-    if (!Within(m_entered.readings, index))
-        return true;
-    m_entered.readings[index] = typed;
-    m_engine.EditResult(index, reading.value);
+    ReadingCheck reading = CheckReading(typed, m_entered.unit);
+    if (!reading || !Within(m_entered.readings, index))
+        return reading;
+    m_entered.readings[index] = reading.number;
+    m_engine.EditResult(index, ReadNumber(reading.number).value);
     Tell({Part::Readings, Kind::Edited, index});
-    return true;
+    return reading;
 }
 
 void CalibrationModel::DeleteReading(std::size_t index)

@@ -4,6 +4,7 @@
 #include "core/Calibration.h"
 #include "core/PointPlausibility.h"
 #include "core/PointRows.h"
+#include "core/ReadingCheck.h"
 #include "core/Refusal.h"
 
 #include <wx/string.h>
@@ -70,9 +71,10 @@ public:
     [[nodiscard]] std::optional<Refusal> EditStandard(std::size_t index, const WeightFields& typed);
     void DeleteStandard(std::size_t index);
 
-    // A reading as typed; false, changing nothing, when it is no number.
-    [[nodiscard]] bool AddReading(const wxString& typed);
-    [[nodiscard]] bool EditReading(std::size_t index, const wxString& typed);
+    // A reading as typed, pasted or sent, in the calibration's unit (CheckReading); its number is
+    // stored. Refused, changing nothing, with the reason in the result.
+    [[nodiscard]] ReadingCheck AddReading(const wxString& typed);
+    [[nodiscard]] ReadingCheck EditReading(std::size_t index, const wxString& typed);
     void DeleteReading(std::size_t index);
 
     // The row the current point would become, in the chosen unit.

@@ -37,9 +37,11 @@ void MainFrm::btAddMeasClick(wxCommandEvent& event)
         if (dialog.ShowModal() != wxID_OK)
             return;
         typed = dialog.GetValue();
-        if (editing ? m_model.EditReading(row, typed) : m_model.AddReading(typed))
+        const ReadingCheck reading =
+            editing ? m_model.EditReading(row, typed) : m_model.AddReading(typed);
+        if (reading)
             return;
-        wxMessageBox(L"Niepoprawna wartość pomiaru.", "Edycja pomiaru", wxICON_INFORMATION);
+        wxMessageBox(reading.refusal, "Edycja pomiaru", wxICON_INFORMATION);
     }
 }
 

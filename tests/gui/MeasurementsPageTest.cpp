@@ -28,17 +28,38 @@ const wxString kDeleteQuestion = wxString::FromUTF8("Czy na pewno chcesz usunÄ…Ä
 
 } // namespace
 
+// The number as typed, without the blanks around it or the chosen unit after it.
 TEST_F(MainFrmTest, ReadingsAreShownAsTypedNumberedAndCountedByValue)
 {
-    for (const char* typed : {"12,5", "100", " 7", "-0,5", "1e1"})
+    for (const char* typed : {"12,5", "100", " 7 ", "-0,5", "1e1", "100,0023 g"})
         AddReading(frame, typed);
 
-    EXPECT_EQ(Column(frame->lstMeas, 0), (std::vector<wxString>{"1", "2", "3", "4", "5"}));
+    EXPECT_EQ(Column(frame->lstMeas, 0), (std::vector<wxString>{"1", "2", "3", "4", "5", "6"}));
     EXPECT_EQ(Column(frame->lstMeas, 1),
-              (std::vector<wxString>{"12,5", "100", " 7", "-0,5", "1e1"}));
-    EXPECT_EQ(Engine().results, (std::vector<double>{12.5, 100, 7, -0.5, 10}));
-    EXPECT_EQ(frame->stResultCount->GetLabel(), "5");
-    EXPECT_EQ(frame->stResultAverage->GetLabel(), "25.800000");
+              (std::vector<wxString>{"12,5", "100", "7", "-0,5", "1e1", "100,0023"}));
+    EXPECT_EQ(Engine().results, (std::vector<double>{12.5, 100, 7, -0.5, 10, 100.0023}));
+    EXPECT_EQ(frame->stResultCount->GetLabel(), "6");
+    EXPECT_EQ(frame->stResultAverage->GetLabel(), "38.167050");
+}
+
+// A reading in another unit than the chosen one is refused in the box that refuses a text that is
+// no number, and the dialog comes back with it to be put right.
+TEST_F(MainFrmTest, ReadingInAnotherUnitIsRefusedAndOfferedAgain)
+{
+    wxTEST_DIALOG(Click(frame->btAddMeas), AnswerReading("100,0023 kg"),
+                  ExpectMessage(L"Waga podaje wynik w kg, a wybrana jednostka to g.",
+                                "Edycja pomiaru", wxICON_INFORMATION),
+                  AnswerReading("100,0023 g", wxID_OK, "100,0023 kg"));
+    EXPECT_EQ(Column(frame->lstMeas, 1), std::vector<wxString>{"100,0023"});
+
+    SelectUnit(frame, 2);
+    FocusRow(frame->lstMeas, 0);
+    wxTEST_DIALOG(Click(frame->btEditMeas), AnswerReading("0,1000023 g", wxID_OK, "100,0023", "kg"),
+                  ExpectMessage(L"Waga podaje wynik w g, a wybrana jednostka to kg.",
+                                "Edycja pomiaru", wxICON_INFORMATION),
+                  AnswerReading("0,1000023 kg", wxID_OK, "0,1000023 g", "kg"));
+    EXPECT_EQ(Column(frame->lstMeas, 1), std::vector<wxString>{"0,1000023"});
+    EXPECT_EQ(Engine().results, std::vector<double>{0.1000023});
 }
 
 TEST_F(MainFrmTest, EditingAReadingKeepsItsNumberAndPrefillsWhatWasTyped)

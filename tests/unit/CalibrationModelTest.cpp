@@ -134,11 +134,23 @@ TEST(CalibrationModel, OperationsKeepTheEngineAndTheTypedCalibrationInStep)
                           {{kHundred}, {"150"}, "2", "0,01"}}};
          }),
          {"0.000000", "0.000000", "0.000000", "0.000000", "0.005774", 0, 0}},
+        {"a reading keeps its number, without blanks or the chosen unit",
+         [](CalibrationModel& model) {
+             model.SetUnit("kg");
+             ASSERT_TRUE(model.AddReading(" 10,0001 "));
+             ASSERT_TRUE(model.AddReading("10,0003 kg"));
+             ASSERT_TRUE(model.EditReading(1, "\t10,0002kg\r\n"));
+         },
+         Expected([](Calibration& c) {
+             c.unit = "kg";
+             c.readings = {"10,0001", "10,0002"};
+         }),
+         {"0.000000", "10.000150", "0.000050", "10.000150", "0.000100", 2, 0}},
         {"what is no standard or reading is refused",
          [](CalibrationModel& model) {
              EXPECT_TRUE(model.AddStandard({"0", "0", "0", "2"}));
              EXPECT_TRUE(model.AddStandard({"100", "0", "0", "0"}));
-             EXPECT_FALSE(model.AddReading("12 g"));
+             EXPECT_FALSE(model.AddReading("12 kg"));
              EXPECT_FALSE(model.AddReading(""));
              ASSERT_TRUE(model.AddReading("12,5"));
              EXPECT_FALSE(model.EditReading(0, "x"));
@@ -228,6 +240,23 @@ TEST(CalibrationModel, ReplaceTakesAWholeCalibrationOrNothing)
         EXPECT_TRUE(model.Entered() == before);
         EXPECT_EQ(ResultsOf(engine), resultsBefore);
     }
+}
+
+// The caller learns why a reading was refused: the dialog, the quick field and the balance link
+// show it.
+TEST(CalibrationModel, ARefusedReadingSaysWhy)
+{
+    CCalculation engine;
+    CalibrationModel model(engine);
+    EXPECT_EQ(model.AddReading("12 kg").refusal,
+              wxString(L"Waga podaje wynik w kg, a wybrana jednostka to g."));
+    EXPECT_EQ(model.AddReading("12 x").refusal, wxString(L"Niepoprawna wartość pomiaru."));
+    ASSERT_TRUE(model.AddReading("12 g"));
+    EXPECT_EQ(model.EditReading(0, "13 mg").refusal,
+              wxString(L"Waga podaje wynik w mg, a wybrana jednostka to g."));
+    model.SetUnit("mg");
+    EXPECT_TRUE(model.EditReading(0, "13 mg"));
+    EXPECT_EQ(model.Entered().readings, std::vector<wxString>{"13"});
 }
 
 // The point handed to the plausibility check carries the readings as typed next to the numbers
