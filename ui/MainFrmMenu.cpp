@@ -30,8 +30,14 @@ void MainFrm::BuildMenuBar()
     file->AppendSeparator();
     file->Append(ID_MNU_QUIT, L"Za&kończ\tCtrl+Q");
 
+    auto* balance = new wxMenu;
+    balance->Append(ID_MNU_BALANCELINK, L"&Połączenie z wagą...");
+    balance->Append(ID_MNU_FROMBALANCE, L"&Wynik z wagi\tCtrl+R");
+    balance->Enable(ID_MNU_FROMBALANCE, false);
+
     auto* bar = new wxMenuBar;
     bar->Append(file, L"&Plik");
+    bar->Append(balance, L"Wa&ga");
     SetMenuBar(bar);
 }
 
