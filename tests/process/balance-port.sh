@@ -36,8 +36,11 @@ fi
 port=$work/balance
 if [ ${#runner[@]} -gt 0 ]; then
     "${runner[@]}" reg add 'HKLM\Software\Wine\Ports' /v COM1 /d "$device" /f >/dev/null
-    # Wine reads its ports when its server starts: the next program starts a new one.
-    WINEPREFIX=${WINEPREFIX:-$root/build-win/wine-prefix} /usr/lib/wine/wineserver -w
+    # Wine reads its ports when its server starts: this one ends, and the next one, started
+    # here, reads COM1. Started apart from the test, it keeps its end-of-run object list quiet.
+    export WINEPREFIX=${WINEPREFIX:-$root/build-win/wine-prefix}
+    /usr/lib/wine/wineserver -w
+    /usr/lib/wine/wineserver -p5 2>/dev/null
     port=COM1
 fi
 GRAVIK_TEST_BALANCE_PORT=$port "${runner[@]}" "$tests" --gtest_filter='BalancePort.*'
