@@ -172,6 +172,17 @@ TEST_F(BalanceLinkTest, FromBalanceAsksForAStableReadingAndAddsTheAnswer)
     frame->DisconnectBalance();
 }
 
+// Ctrl+R asks as "Z wagi" does, wherever the keyboard focus is in the window.
+TEST_F(BalanceLinkTest, CtrlRAsksTheBalanceFromAnywhereInTheWindow)
+{
+    Connect(frame, balance, BalanceProtocol::MtSics);
+    ASSERT_TRUE(FocusOn(frame->tcScaleMinLoad));
+    EXPECT_TRUE(PressKey(
+        'R', [&] { return Readings(frame).size() == 1; }, wxMOD_CONTROL));
+    EXPECT_EQ(balance.Received(), std::vector<std::string>{"S"});
+    frame->DisconnectBalance();
+}
+
 // A balance that only prints has nothing to be asked: "Z wagi" stays off, its lines still count.
 TEST_F(BalanceLinkTest, GenericBalanceIsOnlyListenedTo)
 {
