@@ -31,7 +31,7 @@ struct BalanceLine
         NoReading
     };
     Kind kind = Kind::NoReading;
-    // For Stable/Unstable: the number as the balance sent it, blanks (also one after the sign)
+    // For Stable/Unstable: the number as the balance sent it, blanks (also those after the sign)
     // removed, nothing else changed ("+00100.0023", "-12,5"); readable by ReadNumber.
     std::string number;
     // The unit symbol as sent ("g", "kg", "mg", "t"). Empty only where an empty unit field is
@@ -41,7 +41,8 @@ struct BalanceLine
     std::string code;
 };
 
-// Reads one line without its line end. Never fails: what is not understood is NoReading.
+// Reads one line; a line end left on it is no part of it. Never fails: what is not understood
+// is NoReading.
 [[nodiscard]] BalanceLine ReadBalanceLine(BalanceProtocol protocol, std::string_view line);
 
 // What to send to ask for one stable reading: "S\r\n", "\x1bP\r\n", "Q\r\n"; empty for Generic
