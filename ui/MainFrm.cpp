@@ -62,6 +62,9 @@ wxBEGIN_EVENT_TABLE(MainFrm, wxFrame)
     EVT_LIST_KEY_DOWN(  ID_LSTMEAS,                         MainFrm::lstMeasKeyDown)
     EVT_LIST_ITEM_ACTIVATED(ID_LSTMEAS,                     MainFrm::lstMeasItemActivated)
     EVT_LIST_KEY_DOWN(  ID_LSTVERIFPOINTS,                  MainFrm::lstVerifPointsKeyDown)
+    EVT_TEXT_ENTER(     ID_TCQUICKREADING,                  MainFrm::tcQuickReadingEnter)
+    EVT_TEXT(           ID_TCQUICKREADING,                  MainFrm::tcQuickReadingUpdated)
+    EVT_TEXT_PASTE(     ID_TCQUICKREADING,                  MainFrm::tcQuickReadingPaste)
 
     // The generic list control (GTK's) reports a focused row only when its current row
     // changes, and it makes a row current unreported when it gains the keyboard focus or

@@ -18,6 +18,7 @@ class wxBitmapButton;
 class wxBoxSizer;
 class wxButton;
 class wxChoice;
+class wxClipboardTextEvent;
 class wxListCtrl;
 class wxKeyEvent;
 class wxListEvent;
@@ -367,6 +368,9 @@ private:
     void lstMeasKeyDown(wxListEvent& event);
     void lstMeasItemActivated(wxListEvent& event);
     void lstVerifPointsKeyDown(wxListEvent& event);
+    void tcQuickReadingEnter(wxCommandEvent& event);
+    void tcQuickReadingUpdated(wxCommandEvent& event);
+    void tcQuickReadingPaste(wxClipboardTextEvent& event);
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -11,11 +11,17 @@
 namespace
 {
 
-// Delete does what the page's delete button does; Space and the moving keys choose a row in a
-// list where none is chosen (RowForKey); Space never opens a row, Enter does.
-void ListKeyDown(wxListCtrl* list, wxListEvent& event, wxWindow* deleteButton)
+// Insert and Delete do what the page's add and delete buttons do, in an empty list too; Space and
+// the moving keys choose a row in a list where none is chosen (RowForKey); Space never opens a
+// row, Enter does.
+void ListKeyDown(wxListCtrl* list, wxListEvent& event, wxWindow* addButton, wxWindow* deleteButton)
 {
     const int key = event.GetKeyCode();
+    if (key == WXK_INSERT || key == WXK_NUMPAD_INSERT)
+    {
+        PressButton(addButton);
+        return;
+    }
     if (key == WXK_DELETE || key == WXK_NUMPAD_DELETE)
     {
         PressButton(deleteButton);
@@ -71,7 +77,7 @@ void MainFrm::tcVerExtCoefficientEnter(wxCommandEvent&)
 
 void MainFrm::lstWeightKeyDown(wxListEvent& event)
 {
-    ListKeyDown(lstWeight, event, btDeleteWeight);
+    ListKeyDown(lstWeight, event, btNewWeight, btDeleteWeight);
 }
 
 // Enter or a double click opens the row as the edit button does.
@@ -83,7 +89,7 @@ void MainFrm::lstWeightItemActivated(wxListEvent& event)
 
 void MainFrm::lstMeasKeyDown(wxListEvent& event)
 {
-    ListKeyDown(lstMeas, event, btDeleteMeas);
+    ListKeyDown(lstMeas, event, btAddMeas, btDeleteMeas);
 }
 
 void MainFrm::lstMeasItemActivated(wxListEvent& event)
@@ -94,5 +100,5 @@ void MainFrm::lstMeasItemActivated(wxListEvent& event)
 
 void MainFrm::lstVerifPointsKeyDown(wxListEvent& event)
 {
-    ListKeyDown(lstVerifPoints, event, btVerDeletePoint);
+    ListKeyDown(lstVerifPoints, event, btVerAddPoint, btVerDeletePoint);
 }

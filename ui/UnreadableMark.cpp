@@ -8,9 +8,13 @@
 
 void MarkUnreadable(wxTextCtrl* field, const std::optional<wxString>& doubt)
 {
-    const wxString reason = ReadLiveField(field->GetValue()).unreadable
-                                ? wxString(L"Nieczytelna wartość: wpisz liczbę, np. 0.01 lub 0,01.")
-                                : doubt.value_or(wxEmptyString);
+    MarkRefused(field, ReadLiveField(field->GetValue()).unreadable
+                           ? wxString(L"Nieczytelna wartość: wpisz liczbę, np. 0.01 lub 0,01.")
+                           : doubt.value_or(wxEmptyString));
+}
+
+void MarkRefused(wxTextCtrl* field, const wxString& reason)
+{
     const wxToolTip* shown = field->GetToolTip();
     if (reason == (shown ? shown->GetTip() : wxString()))
         return;

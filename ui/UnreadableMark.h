@@ -14,4 +14,8 @@ class wxTextCtrl;
 // once the field holds a number again, or nothing, and no doubt is given.
 void MarkUnreadable(wxTextCtrl* field, const std::optional<wxString>& doubt = std::nullopt);
 
+// Marks a field as MarkUnreadable does, for a text that was refused for `reason`, its tooltip;
+// an empty reason takes the mark away.
+void MarkRefused(wxTextCtrl* field, const wxString& reason);
+
 #endif // GRAVIK_UI_UNREADABLEMARK_H

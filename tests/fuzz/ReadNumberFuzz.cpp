@@ -1,10 +1,14 @@
 // The number reader: whatever the text, a value counts only when the whole text is a finite
 // decimal number in the "C" convention, and then it is the same number a correctly rounding
 // reference reader gets, with "," or "." alike, and it survives being shown and read back.
+// The reading rule built on it: what it accepts is such a number, between blanks, before the
+// chosen unit at most.
 
 #include "FuzzInput.h"
 
 #include "calc/Numbers.h"
+#include "core/ReadingCheck.h"
+#include "core/Units.h"
 
 #include <cfloat>
 #include <charconv>
@@ -127,11 +131,66 @@ void CheckText(const wxString& text)
     }
 }
 
+wxString WithoutLeadingBlanks(const wxString& text)
+{
+    size_t begin = 0;
+    while (begin < text.length() && IsBlank(text[begin]))
+        ++begin;
+    return text.Mid(begin);
+}
+
+wxString WithoutBlanks(const wxString& text)
+{
+    size_t end = text.length();
+    while (end > 0 && IsBlank(text[end - 1]))
+        --end;
+    return WithoutLeadingBlanks(text.Left(end));
+}
+
+void CheckReadingRule(const wxString& text)
+{
+    for (const wxString& unit : kUnits)
+    {
+        const ReadingCheck reading = CheckReading(text, unit);
+        if (!reading)
+        {
+            FUZZ_CHECK(reading.number.empty(), text);
+            FUZZ_CHECK(reading.refusal == L"Niepoprawna wartość pomiaru." ||
+                           reading.refusal.EndsWith(L", a wybrana jednostka to " + unit + L"."),
+                       text);
+            continue;
+        }
+        // The number as written, at the start of the text once the blanks are gone; after it
+        // nothing but blanks and the unit.
+        FUZZ_CHECK(ReadNumber(reading.number).ok, text);
+        FUZZ_CHECK(WithoutBlanks(reading.number) == reading.number, text);
+        wxString rest;
+        FUZZ_CHECK(WithoutLeadingBlanks(text).StartsWith(reading.number, &rest), text);
+        rest = WithoutBlanks(rest);
+        FUZZ_CHECK(rest.empty() || rest == unit, text);
+        FUZZ_CHECK(CheckReading(reading.number, unit).number == reading.number, text);
+    }
+    if (ReadNumber(WithoutBlanks(text)).ok)
+        FUZZ_CHECK(CheckReading(text, "g").number == WithoutBlanks(text), text);
+
+    const PastedReadings pasted = CheckPastedReadings(text, "g");
+    FUZZ_CHECK(pasted.refusal.empty() ||
+                   (pasted.numbers.empty() && pasted.refusal.StartsWith(L"Wiersz ")),
+               text);
+    for (const wxString& number : pasted.numbers)
+        FUZZ_CHECK(CheckReading(number, "g").number == number, text);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    CheckText(DecodeLeniently(std::string(reinterpret_cast<const char*>(data), size)));
-    CheckText(DecodeWide(data, size));
+    for (const wxString& text :
+         {DecodeLeniently(std::string(reinterpret_cast<const char*>(data), size)),
+          DecodeWide(data, size)})
+    {
+        CheckText(text);
+        CheckReadingRule(text);
+    }
     return 0;
 }

@@ -138,8 +138,8 @@ TEST_F(KeyboardCalibrationTest, WholeCalibrationWithoutTheMouse)
         ASSERT_TRUE(TabTo("btWeightNext", 4));
         ASSERT_TRUE(PressKey(WXK_RETURN, [] { return FocusName() == "lstMeas"; }));
 
-        // Page 2: three readings.
-        ASSERT_TRUE(TabTo("btAddMeas", 1));
+        // Page 2: three readings, through the add button after the quick field.
+        ASSERT_TRUE(TabTo("btAddMeas", 2));
         for (int count = 1; count <= 3; ++count)
         {
             ASSERT_TRUE(

@@ -316,6 +316,24 @@ TEST_F(KeyboardTest, DeleteWithNoRowChosenSaysSoAsTheButton)
     }
 }
 
+// Insert adds to a list as its page's add button does, in an empty list too.
+TEST_F(KeyboardTest, InsertInAListAddsAsItsButton)
+{
+    FocusList(frame->lstWeight, 1);
+    wxTEST_DIALOG(EXPECT_TRUE(PressKey(WXK_INSERT, [] { return Engine().weights.size() == 1; })),
+                  AnswerStandard({"1", "0", "0", "2"}, kNewStandard));
+
+    FocusList(frame->lstMeas, 2);
+    wxTEST_DIALOG(EXPECT_TRUE(PressKey(WXK_INSERT, [] { return Engine().results.size() == 1; })),
+                  AnswerReading("1"));
+
+    frame->tcVerCurrentLoad->SetValue("1");
+    FocusList(frame->lstVerifPoints, 4);
+    wxTEST_DIALOG(EXPECT_TRUE(PressKey(
+                      WXK_INSERT, [this] { return frame->lstVerifPoints->GetItemCount() == 1; })),
+                  ExpectDoubts({kOneReadingDoubt}));
+}
+
 // The list sits on a row without reporting it when it gains the keyboard focus: a click on
 // that row later, or the keys, must still choose it.
 TEST_F(KeyboardTest, KeyboardThenMouseChoosesTheOnlyRow)

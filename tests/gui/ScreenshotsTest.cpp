@@ -9,6 +9,7 @@
 
 #include <wx/bmpbuttn.h>
 #include <wx/notebook.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 TEST_F(MainFrmTest, ScreenshotsOfEveryPage)
@@ -50,4 +51,16 @@ TEST_F(MainFrmTest, ScreenshotOfTheReadingDialog)
         EndDialog(dialog, wxID_CANCEL);
     }});
     Click(frame->btAddMeas);
+}
+
+// "Pomiary" with a reading in another unit refused in its quick field.
+TEST_F(MainFrmTest, ScreenshotOfTheReadingsPageRefusal)
+{
+    SKIP_UNLESS_SCREENSHOTS_WANTED();
+
+    ASSERT_TRUE(frame->Model().AddReading("100.002"));
+    frame->nbWizard->ChangeSelection(2);
+    TypeInto(frame->tcQuickReading, "100,0023 kg");
+    PressKey(WXK_RETURN, [this] { return frame->stReadingRefusal->IsShown(); });
+    SaveScreenshot(frame, "page-2-readings-refusal");
 }

@@ -197,7 +197,9 @@ void ExpectLegibleTexts(wxWindow* root)
     {
         if (!child->IsTopLevel())
             ExpectLegibleTexts(child);
-        if (!ShowsText(child))
+        // A disabled control takes no input, and its faded text is how the theme says so: it is
+        // measured where it is enabled.
+        if (!ShowsText(child) || !child->IsEnabled())
             continue;
         GtkWidget* text = TextWidgetOf(child);
         ASSERT_NE(text, nullptr) << child->GetName();
@@ -240,6 +242,22 @@ TEST_F(ContrastTest, TheScalePageWithItsWarnings)
     // The themes fade a field into its new colours (Adwaita over 200 ms): measured after it.
     PumpEvents(500);
     ExpectLegibleTexts(frame->pnScale);
+}
+
+// "Pomiary" with a reading refused in its quick field, and "Z wagi" as a connected balance
+// enables it.
+TEST_F(ContrastTest, TheReadingsPageWithARefusal)
+{
+    frame->nbWizard->ChangeSelection(2);
+    frame->btFromBalance->Enable();
+    frame->tcQuickReading->SetValue("100 kg");
+    wxCommandEvent enter(wxEVT_TEXT_ENTER, frame->tcQuickReading->GetId());
+    enter.SetEventObject(frame->tcQuickReading);
+    frame->tcQuickReading->ProcessWindowEvent(enter);
+    ASSERT_TRUE(frame->stReadingRefusal->IsShown());
+    ASSERT_NE(frame->tcQuickReading->GetToolTip(), nullptr);
+    PumpEvents(500);
+    ExpectLegibleTexts(frame->pnMeas);
 }
 
 TEST_F(ContrastTest, EveryTabTitle)
