@@ -5,10 +5,12 @@
 #include "bench/LongDay.h"
 #include "calc/Calculation.h"
 #include "calc/Weight.h"
+#include "support/SimulatedBalance.h"
 #include "ui/MainFrm.h"
 
 #include <benchmark/benchmark.h>
 
+#include <wx/evtloop.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/init.h>
@@ -75,6 +77,47 @@ void BM_ReadingAddedToALongDay(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ReadingAddedToALongDay)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A stable line arriving at the balance's port, to the reading in the list and the journal: the
+// link's thread reads and splits it, the window's thread takes it from its queue, reads it and
+// adds it through the model, as above. The median of the repetitions is the figure to hold.
+void BM_BalanceLineToReadingInALongDay(benchmark::State& state)
+{
+    LongDayWindow window;
+    SimulatedBalance balance(BalanceProtocol::MtSics,
+                             wxFileName::CreateTempFileName("gravik-bench-balance-").utf8_string());
+    const wxString fault = window.frame->ConnectBalance(
+        {balance.Path(), BalanceProtocol::MtSics, 9600, Framing::Bits8N1});
+    if (!fault.empty())
+    {
+        state.SkipWithError(fault.utf8_str());
+        return;
+    }
+    CalibrationModel& model = window.frame->Model();
+    const std::size_t before = model.Entered().readings.size();
+    wxEventLoop loop;
+    wxEventLoopActivator active(&loop);
+    for (auto _ : state)
+    {
+        balance.Send("S S    5020.03 g");
+        // The window's thread sleeps in its event loop, as it does while the user waits, and
+        // wakes for the link's event: a busy wait would take a core from the link's thread.
+        while (model.Entered().readings.size() == before)
+        {
+            loop.Dispatch();
+            wxTheApp->ProcessPendingEvents();
+        }
+        window.frame->Update();
+        state.PauseTiming();
+        model.DeleteReading(before);
+        state.ResumeTiming();
+    }
+    window.frame->DisconnectBalance();
+}
+BENCHMARK(BM_BalanceLineToReadingInALongDay)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5);
 
 } // namespace
 

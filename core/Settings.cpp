@@ -13,6 +13,11 @@ namespace
 using Json = nlohmann::ordered_json;
 
 const char kRecentFilesKey[] = "recentFiles";
+const char kBalanceLinkKey[] = "balanceLink";
+const char kPortKey[] = "port";
+const char kProtocolKey[] = "protocol";
+const char kSpeedKey[] = "speed";
+const char kFramingKey[] = "framing";
 
 // Far deeper than any settings, and shallow enough that writing them back cannot exhaust the
 // stack.
@@ -22,6 +27,59 @@ constexpr int kMaxDepth = 16;
 bool CanNameAFile(const wxString& path)
 {
     return !path.empty() && path.find(wxUniChar(0)) == wxString::npos;
+}
+
+wxString WrongType(const wxString& key)
+{
+    return L"pole „" + key + L"” ma niewłaściwy typ";
+}
+
+// The balance link's object, read into `link` and `otherKeys`; the fault when it cannot be.
+wxString ReadBalanceLink(Json object, BalanceLinkSettings& link, std::string& otherKeys)
+{
+    const wxString prefix = wxString(kBalanceLinkKey) + ".";
+    if (!object.is_object())
+        return WrongType(kBalanceLinkKey);
+    const auto text = [&](const char* key, std::string& value) -> wxString {
+        const auto found = object.find(key);
+        if (found == object.end())
+            return {};
+        if (!found->is_string())
+            return WrongType(prefix + key);
+        value = found->get<std::string>();
+        object.erase(found);
+        return {};
+    };
+    std::string port;
+    std::string protocol(ProtocolName(link.protocol).utf8_string());
+    std::string framing(FramingName(link.framing));
+    for (const auto& [key, value] : {std::pair{kPortKey, &port}, std::pair{kProtocolKey, &protocol},
+                                     std::pair{kFramingKey, &framing}})
+        if (const wxString fault = text(key, *value); !fault.empty())
+            return fault;
+    if (!port.empty() && !CanNameAFile(wxString::FromUTF8(port)))
+        return L"port wagi ma niepoprawną nazwę";
+    const std::optional<BalanceProtocol> knownProtocol =
+        ProtocolNamed(wxString::FromUTF8(protocol));
+    if (!knownProtocol)
+        return L"nieznany protokół wagi";
+    const std::optional<Framing> knownFraming = FramingNamed(framing);
+    if (!knownFraming)
+        return L"nieznany format znaku portu wagi";
+    unsigned speed = link.speed;
+    if (const auto found = object.find(kSpeedKey); found != object.end())
+    {
+        if (!found->is_number_unsigned())
+            return WrongType(prefix + kSpeedKey);
+        const auto value = found->get<unsigned long long>();
+        if (value > kPortSpeeds.back() || !IsPortSpeed(unsigned(value)))
+            return L"nieznana prędkość portu wagi";
+        speed = unsigned(value);
+        object.erase(found);
+    }
+    link = {port, *knownProtocol, speed, *knownFraming};
+    otherKeys = object.dump(-1, ' ', false, Json::error_handler_t::replace);
+    return {};
 }
 
 } // namespace
@@ -39,7 +97,8 @@ void Settings::AddRecentFile(const wxString& path)
 
 bool Settings::operator==(const Settings& other) const
 {
-    return m_recentFiles == other.m_recentFiles && m_otherKeys == other.m_otherKeys;
+    return m_recentFiles == other.m_recentFiles && m_balanceLink == other.m_balanceLink &&
+           m_otherKeys == other.m_otherKeys && m_otherLinkKeys == other.m_otherLinkKeys;
 }
 
 std::string SettingsText(const Settings& settings)
@@ -48,6 +107,17 @@ std::string SettingsText(const Settings& settings)
     for (const wxString& path : settings.m_recentFiles)
         recentFiles.push_back(path.utf8_string());
     Json root = {{kRecentFilesKey, std::move(recentFiles)}};
+    // A link never chosen is not written, so that settings without one stay as they were.
+    const BalanceLinkSettings& link = settings.m_balanceLink;
+    if (link != BalanceLinkSettings() || settings.m_otherLinkKeys != "{}")
+    {
+        Json object = {{kPortKey, link.port},
+                       {kProtocolKey, ProtocolName(link.protocol).utf8_string()},
+                       {kSpeedKey, link.speed},
+                       {kFramingKey, std::string(FramingName(link.framing))}};
+        object.update(Json::parse(settings.m_otherLinkKeys));
+        root[kBalanceLinkKey] = std::move(object);
+    }
     // The other keys are a JSON object's text that this program wrote itself.
     root.update(Json::parse(settings.m_otherKeys));
     // A path that is no valid Unicode (which a file name the system gave should never be) is
@@ -95,7 +165,7 @@ SettingsRead ReadSettings(std::string_view text)
     {
         if (!recentFiles->is_array())
         {
-            read.fault = wxString(L"pole „") + kRecentFilesKey + L"” ma niewłaściwy typ";
+            read.fault = WrongType(kRecentFilesKey);
             return read;
         }
         for (std::size_t i = 0; i < recentFiles->size(); ++i)
@@ -120,6 +190,13 @@ SettingsRead ReadSettings(std::string_view text)
                 kept.push_back(path);
         }
         root.erase(recentFiles);
+    }
+    if (const auto link = root.find(kBalanceLinkKey); link != root.end())
+    {
+        read.fault = ReadBalanceLink(*link, settings.m_balanceLink, settings.m_otherLinkKeys);
+        if (!read.fault.empty())
+            return read;
+        root.erase(link);
     }
     settings.m_otherKeys = root.dump(-1, ' ', false, Json::error_handler_t::replace);
     read.settings = std::move(settings);

@@ -1,6 +1,8 @@
 #ifndef GRAVIK_CORE_SETTINGS_H
 #define GRAVIK_CORE_SETTINGS_H
 
+#include "core/BalanceLinkSettings.h"
+
 #include <wx/string.h>
 
 #include <cstddef>
@@ -33,6 +35,10 @@ public:
     // not added.
     void AddRecentFile(const wxString& path);
 
+    // The balance's port, protocol, speed and framing chosen last.
+    const BalanceLinkSettings& BalanceLink() const { return m_balanceLink; }
+    void SetBalanceLink(const BalanceLinkSettings& link) { m_balanceLink = link; }
+
     bool operator==(const Settings& other) const;
     bool operator!=(const Settings& other) const { return !(*this == other); }
 
@@ -41,8 +47,11 @@ private:
     friend SettingsRead ReadSettings(std::string_view text);
 
     std::vector<wxString> m_recentFiles;
-    // The keys this program does not know, as a JSON object's text.
+    BalanceLinkSettings m_balanceLink;
+    // The keys this program does not know, as a JSON object's text: at the top, and in the
+    // balance link's object.
     std::string m_otherKeys = "{}";
+    std::string m_otherLinkKeys = "{}";
 };
 
 // The settings file's text (UTF-8) of `settings`.
@@ -56,8 +65,9 @@ struct SettingsRead
 };
 
 // Reads a settings file's text. Nothing half-read is ever returned: a text that is no JSON object,
-// a known key holding the wrong type, a recent file no file can be, or sizes or depths beyond any
-// settings give empty settings and the fault. A list of recent files longer than this program keeps
+// a known key holding the wrong type, a recent file no file can be, a balance link's protocol,
+// speed or framing this program does not offer, or sizes or depths beyond any settings give empty
+// settings and the fault. A list of recent files longer than this program keeps
 // is cut to its latest ones, and a file named twice is kept once, where it was first.
 [[nodiscard]] SettingsRead ReadSettings(std::string_view text);
 

@@ -9,6 +9,14 @@ dir=${1:?usage: scripts/windows-smoke.sh BUILD-DIR}
 bash scripts/wine.sh wineboot --init
 ctest --test-dir "$dir" --output-on-failure
 
+# The balance link through COM1, which Wine maps to a pseudo-terminal whose far end is the
+# simulated balance: a Linux program, built here for it.
+native=build-win/native
+cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=Release -DGRAVIK_BENCH=OFF >/dev/null
+cmake --build "$native" -j"$(nproc)" --target simulated_balance
+bash tests/process/balance-port.sh "$native/tests/simulated_balance" \
+    "$dir/tests/gravik_gui_tests.exe" bash scripts/wine.sh
+
 title="TESK Gravik v$(sed -n 's/^project(Gravik VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)"
 bash scripts/wine.sh build-win/gravik.exe &
 program=$!

@@ -23,7 +23,7 @@ cp "$dir/gravik.exe" build-win/gravik.exe
 cp "$dir"/gravik-*-win64.zip "$dir"/gravik-*-x64.msi .
 
 # A PC without any toolchain runs it: every DLL it imports must be one of Windows' own.
-system_dlls='^(advapi32|comctl32|comdlg32|gdi32|imm32|kernel32|msvcrt|ole32|oleacc|oleaut32|rpcrt4|shell32|shlwapi|user32|uxtheme|version|winmm|winspool\.drv|ws2_32|api-ms-win-[a-z0-9-]+)(\.dll)?$'
+system_dlls='^(advapi32|comctl32|comdlg32|gdi32|imm32|kernel32|msvcrt|mswsock|ole32|oleacc|oleaut32|rpcrt4|setupapi|shell32|shlwapi|user32|uxtheme|version|winmm|winspool\.drv|ws2_32|api-ms-win-[a-z0-9-]+)(\.dll)?$'
 imports=$(x86_64-w64-mingw32-objdump -p build-win/gravik.exe | sed -n 's/^\s*DLL Name: //p')
 foreign=$(tr 'A-Z' 'a-z' <<<"$imports" | grep -Ev "$system_dlls" || true)
 if [ -n "$foreign" ]; then

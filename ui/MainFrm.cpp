@@ -21,6 +21,10 @@ wxBEGIN_EVENT_TABLE(MainFrm, wxFrame)
     EVT_MENU(           ID_MNU_QUIT,                        MainFrm::MenuFileQuit)
     EVT_MENU(           ID_MNU_STANDARDSLIBRARY,            MainFrm::MenuStandardsLibrary)
     EVT_BUTTON(         ID_BTMAKEUPLOAD,                    MainFrm::btMakeUpLoadClick)
+    EVT_MENU(           ID_MNU_BALANCELINK,                 MainFrm::MenuBalanceLink)
+    EVT_MENU(           ID_MNU_FROMBALANCE,                 MainFrm::MenuFromBalance)
+    EVT_BUTTON(         ID_BTFROMBALANCE,                   MainFrm::MenuFromBalance)
+    EVT_TIMER(          ID_BALANCEREQUESTTIMER,             MainFrm::balanceRequestTimeout)
     EVT_BUTTON(         ID_BTVERCOPYTOCLIPBOARD,            MainFrm::btVerCopyToClipboardClick)
     EVT_BUTTON(         ID_BTREPORT,                        MainFrm::btReportClick)
     EVT_BUTTON(         ID_BTNEWPOINT,                      MainFrm::btNewPointClick)
@@ -77,7 +81,8 @@ wxEND_EVENT_TABLE()
 MainFrm::MainFrm(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                  const wxSize& size, long style)
     : m_model(*wxGetApp().m_pCalculation),
-      m_journalTimer(this, ID_JOURNALTIMER)
+      m_journalTimer(this, ID_JOURNALTIMER),
+      m_balanceRequest(this, ID_BALANCEREQUESTTIMER)
 {
     Create(parent, id, title, pos, size, style, "frame");
     CreateGUIControls();
@@ -101,6 +106,8 @@ void MainFrm::OnClose(wxCloseEvent& event)
         return;
     }
     EndJournal(wouldLose && !event.CanVeto());
+    // The window goes once idle: no line of the balance may reach it in between.
+    DisconnectBalance();
     Destroy();
 }
 

@@ -1,6 +1,7 @@
 #ifndef GRAVIK_UI_MAINFRM_H
 #define GRAVIK_UI_MAINFRM_H
 
+#include "core/BalanceLink.h"
 #include "core/CalibrationModel.h"
 #include "core/Settings.h"
 #include "core/StandardsLibrary.h"
@@ -58,6 +59,12 @@ public:
 
     // Opens the file the program was started with, first offering to save what would be lost.
     void OpenAtStart(const wxString& path);
+
+    // Opens the link to the balance with `chosen` in place of any other, and remembers the choice
+    // in the settings; why it cannot be, or nothing when it is open.
+    wxString ConnectBalance(const BalanceLinkSettings& chosen);
+    // Closes the link to the balance; a request waiting for its answer is given up.
+    void DisconnectBalance();
 
     // The calibration the window shows, and through which every change of it is made.
     CalibrationModel& Model() { return m_model; }
@@ -161,6 +168,9 @@ public:
         ID_MNU_STANDARDSLIBRARY = 1130,
         ID_BTMAKEUPLOAD = 1131,
         ID_STSTANDARDMARKINGS = 1132,
+        ID_MNU_BALANCELINK = 1120,
+        ID_MNU_FROMBALANCE = 1121,
+        ID_BALANCEREQUESTTIMER = 1122,
         ID_WXSTATICTEXT28 = 1140,
     };
 
@@ -273,6 +283,11 @@ private:
     wxTimer m_journalTimer;
     wxDateTime m_changed;
     bool m_journalTroubleTold = false;
+    // The link to the balance; none while not connected. Its lines and changes reach the window
+    // as events, so it is closed before anything they would reach goes.
+    std::unique_ptr<BalanceLink> m_balance;
+    // A reading asked of the balance, given up when no stable answer comes in time.
+    wxTimer m_balanceRequest;
 
     void CreateGUIControls();
     void BuildMenuBar();
@@ -324,6 +339,13 @@ private:
     static bool ConfirmDeletion(int selected, const wxString& caption,
                                 const wxString& nothingSelected, const wxString& question);
 
+    // Each line of the balance, on the window's thread: a stable reading is added through the
+    // model, anything else is told of on the status line.
+    void BalanceLineArrived(const std::string& line);
+    void BalanceStateChanged(LinkState state);
+    // The balance's status line: `text`, as a warning (with the bell) or as what the link does.
+    void ShowBalanceStatus(const wxString& text, bool warning);
+
     void OnClose(wxCloseEvent& event);
     void MenuFileNew(wxCommandEvent& event);
     void MenuFileOpen(wxCommandEvent& event);
@@ -337,6 +359,9 @@ private:
     // Asks, for each standard on the pan whose certificate has passed and which the user has not
     // agreed to for this point, whether to use it: true when every one was agreed to.
     bool AgreeToExpiredStandards();
+    void MenuBalanceLink(wxCommandEvent& event);
+    void MenuFromBalance(wxCommandEvent& event);
+    void balanceRequestTimeout(wxTimerEvent& event);
     void journalTimerTick(wxTimerEvent& event);
     void btVerCopyToClipboardClick(wxCommandEvent& event);
     void btReportClick(wxCommandEvent& event);

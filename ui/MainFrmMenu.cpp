@@ -31,11 +31,17 @@ void MainFrm::BuildMenuBar()
     file->Append(ID_MNU_QUIT, L"Za&kończ\tCtrl+Q");
 
     auto* standards = new wxMenu;
-    standards->Append(ID_MNU_STANDARDSLIBRARY, L"&Biblioteka wzorców…");
+    standards->Append(ID_MNU_STANDARDSLIBRARY, L"&Biblioteka wzorców...");
+
+    auto* balance = new wxMenu;
+    balance->Append(ID_MNU_BALANCELINK, L"&Połączenie z wagą...");
+    balance->Append(ID_MNU_FROMBALANCE, L"&Wynik z wagi\tCtrl+R");
+    balance->Enable(ID_MNU_FROMBALANCE, false);
 
     auto* bar = new wxMenuBar;
     bar->Append(file, L"&Plik");
     bar->Append(standards, L"&Wzorce");
+    bar->Append(balance, L"Wa&ga");
     SetMenuBar(bar);
 }
 

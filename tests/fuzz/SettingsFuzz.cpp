@@ -39,6 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     opened.AddRecentFile("/opened.gravik");
     const SettingsRead reopened = ReadSettings(SettingsText(opened));
     FUZZ_CHECK(reopened.settings == opened, input);
+    FUZZ_CHECK(IsPortSpeed(read.settings.BalanceLink().speed), input);
     FUZZ_CHECK(opened.RecentFiles().front() == "/opened.gravik", input);
     return 0;
 }

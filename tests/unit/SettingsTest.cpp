@@ -176,3 +176,88 @@ TEST(Settings, BrokenTextsGiveEmptySettingsAndWhy)
     // At the size limit the text is still read.
     EXPECT_EQ(ReadSettings("{}" + std::string(kMaxSettingsBytes - 2, ' ')).fault, "");
 }
+
+// The balance's port, protocol, speed and framing come back as chosen; a link never chosen leaves
+// the file as it was.
+TEST(Settings, BalanceLinkIsWrittenAndReadBack)
+{
+    Settings settings;
+    settings.AddRecentFile("/a.gravik");
+    settings.SetBalanceLink({"/dev/ttyUSB0", BalanceProtocol::AnD, 2400, Framing::Bits7E1});
+    const std::string text = SettingsText(settings);
+    EXPECT_EQ(text, "{\n"
+                    "\t\"recentFiles\": [\n"
+                    "\t\t\"/a.gravik\"\n"
+                    "\t],\n"
+                    "\t\"balanceLink\": {\n"
+                    "\t\t\"port\": \"/dev/ttyUSB0\",\n"
+                    "\t\t\"protocol\": \"A&D\",\n"
+                    "\t\t\"speed\": 2400,\n"
+                    "\t\t\"framing\": \"7E1\"\n"
+                    "\t}\n"
+                    "}\n");
+    const SettingsRead read = ReadSettings(text);
+    EXPECT_EQ(read.fault, "");
+    EXPECT_EQ(read.settings, settings);
+    EXPECT_EQ(read.settings.BalanceLink(), settings.BalanceLink());
+
+    for (BalanceProtocol protocol : {BalanceProtocol::MtSics, BalanceProtocol::Sbi,
+                                     BalanceProtocol::AnD, BalanceProtocol::Generic})
+    {
+        Settings each;
+        each.SetBalanceLink({"COM3", protocol, 115200, Framing::Bits8E1});
+        EXPECT_EQ(ReadSettings(SettingsText(each)).settings, each) << ProtocolName(protocol);
+    }
+}
+
+// A later version's keys inside the link's object go back too; what is left out is the default.
+TEST(Settings, BalanceLinkKeepsALaterVersionsKeysAndDefaultsWhatIsMissing)
+{
+    const SettingsRead read =
+        ReadSettings(R"({"balanceLink": {"port": "COM4", "timeout": 5, "speed": 19200}})");
+    ASSERT_EQ(read.fault, "");
+    const BalanceLinkSettings expected{"COM4", BalanceProtocol::MtSics, 19200, Framing::Bits8N1};
+    EXPECT_EQ(read.settings.BalanceLink(), expected);
+    EXPECT_EQ(SettingsText(read.settings), "{\n"
+                                           "\t\"recentFiles\": [],\n"
+                                           "\t\"balanceLink\": {\n"
+                                           "\t\t\"port\": \"COM4\",\n"
+                                           "\t\t\"protocol\": \"MT-SICS\",\n"
+                                           "\t\t\"speed\": 19200,\n"
+                                           "\t\t\"framing\": \"8N1\",\n"
+                                           "\t\t\"timeout\": 5\n"
+                                           "\t}\n"
+                                           "}\n");
+    EXPECT_EQ(ReadSettings(R"({"balanceLink": {}})").settings.BalanceLink(), BalanceLinkSettings());
+}
+
+// A link this program cannot set up is refused whole, the recent files with it.
+TEST(Settings, BalanceLinkThatCannotBeSetUpGivesEmptySettingsAndWhy)
+{
+    const struct
+    {
+        std::string link;
+        wxString fault;
+    } cases[] = {
+        {R"("COM3")", L"pole „balanceLink” ma niewłaściwy typ"},
+        {R"({"port": 3})", L"pole „balanceLink.port” ma niewłaściwy typ"},
+        {R"({"port": "/dev/a\u0000b"})", L"port wagi ma niepoprawną nazwę"},
+        {R"({"protocol": null})", L"pole „balanceLink.protocol” ma niewłaściwy typ"},
+        {R"({"protocol": "mt-sics"})", L"nieznany protokół wagi"},
+        {R"({"framing": "8N2"})", L"nieznany format znaku portu wagi"},
+        {R"({"framing": 8})", L"pole „balanceLink.framing” ma niewłaściwy typ"},
+        {R"({"speed": "9600"})", L"pole „balanceLink.speed” ma niewłaściwy typ"},
+        {R"({"speed": -9600})", L"pole „balanceLink.speed” ma niewłaściwy typ"},
+        {R"({"speed": 9600.5})", L"pole „balanceLink.speed” ma niewłaściwy typ"},
+        {R"({"speed": 9601})", L"nieznana prędkość portu wagi"},
+        {R"({"speed": 4294976896})", L"nieznana prędkość portu wagi"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.link);
+        const SettingsRead read =
+            ReadSettings(R"({"recentFiles": ["/a.gravik"], "balanceLink": )" + c.link + "}");
+        EXPECT_EQ(read.fault, c.fault);
+        EXPECT_EQ(read.settings, Settings());
+    }
+}
