@@ -194,7 +194,8 @@ TEST_F(LibraryWindowTest, MenuBarOffersTheLibraryBetweenFileAndBalance)
     ASSERT_GE(bar->GetMenuCount(), 2u);
     EXPECT_EQ(bar->GetMenuLabel(0), L"&Plik");
     EXPECT_EQ(bar->GetMenuLabel(1), L"&Wzorce");
-    EXPECT_EQ(bar->GetMenu(1)->GetLabel(MainFrm::ID_MNU_STANDARDSLIBRARY), L"&Biblioteka wzorców...");
+    EXPECT_EQ(bar->GetMenu(1)->GetLabel(MainFrm::ID_MNU_STANDARDSLIBRARY),
+              L"&Biblioteka wzorców...");
 }
 
 // Each standard is added, changed and removed through one dialog that checks it, and each change
