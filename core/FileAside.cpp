@@ -16,3 +16,12 @@ wxString SetFileAside(const wxString& path, const wxDateTime& now)
                 .GetFullPath();
     return wxRenameFile(path, aside, false) ? aside : wxString();
 }
+
+wxString SetAsideWithNotice(const wxString& path, const wxDateTime& now, const wxString& what,
+                            const wxString& fault)
+{
+    const wxString aside = SetFileAside(path, now);
+    return L"Nie można odczytać " + what + L": " + fault + L". " +
+           (aside.empty() ? L"Nie można też przenieść pliku " + path + L", by go zachować."
+                          : L"Plik zachowano jako " + aside + L".");
+}

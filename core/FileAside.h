@@ -10,4 +10,10 @@
 // when it cannot be moved.
 [[nodiscard]] wxString SetFileAside(const wxString& path, const wxDateTime& now);
 
+// Sets the file at `path` aside as SetFileAside does and tells the user so: `what` could not be
+// read ("Nie można odczytać <what>: <fault>."), then where the file is kept or that it could not
+// be moved.
+[[nodiscard]] wxString SetAsideWithNotice(const wxString& path, const wxDateTime& now,
+                                          const wxString& what, const wxString& fault);
+
 #endif // GRAVIK_CORE_FILEASIDE_H

@@ -34,10 +34,7 @@ SettingsLoad LoadSettings(const wxString& path, const wxDateTime& now)
         }
         fault = read.fault;
     }
-    const wxString aside = SetFileAside(path, now);
-    load.notice = L"Nie można odczytać ustawień programu: " + fault + L". " +
-                  (aside.empty() ? L"Nie można też przenieść pliku " + path + L", by go zachować."
-                                 : L"Plik zachowano jako " + aside + L".");
+    load.notice = SetAsideWithNotice(path, now, L"ustawień programu", fault);
     return load;
 }
 

@@ -337,10 +337,7 @@ StandardsLibraryLoad LoadStandardsLibrary(const wxString& path, const wxDateTime
         }
         fault = read.fault;
     }
-    const wxString aside = SetFileAside(path, now);
-    load.notice = L"Nie można odczytać biblioteki wzorców: " + fault + L". " +
-                  (aside.empty() ? L"Nie można też przenieść pliku " + path + L", by go zachować."
-                                 : L"Plik zachowano jako " + aside + L".");
+    load.notice = SetAsideWithNotice(path, now, L"biblioteki wzorców", fault);
     return load;
 }
 

@@ -4,6 +4,7 @@
 #include "core/SettingsFile.h"
 #include "support/FileBytes.h"
 #include "support/Printers.h"
+#include "unit/UserFileFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -21,47 +22,13 @@ namespace
 
 const wxDateTime kNow(17, wxDateTime::Dec, 2026, 9, 5, 7);
 
-class SettingsFileTest : public ::testing::Test
+class SettingsFileTest : public UserFileFolder
 {
 protected:
-    void SetUp() override
+    SettingsFileTest()
+        : UserFileFolder("gravik-settings-", "config", "settings.json")
     {
-        dir = wxFileName::CreateTempFileName("gravik-settings-");
-        ASSERT_FALSE(dir.empty());
-        ASSERT_TRUE(wxRemoveFile(dir));
-        // Two levels that do not exist yet: saving makes the folder and what is above it.
-        folder = wxFileName(dir + "/config", "gravik").GetFullPath();
-        path = Path("settings.json");
     }
-
-    void TearDown() override { wxFileName::Rmdir(dir, wxPATH_RMDIR_RECURSIVE); }
-
-    wxString Path(const wxString& name) const { return wxFileName(folder, name).GetFullPath(); }
-
-    // The names in the folder, sorted.
-    std::vector<wxString> Names() const
-    {
-        std::vector<wxString> names;
-        wxDir listing(folder);
-        wxString name;
-        for (bool more = listing.GetFirst(&name, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN); more;
-             more = listing.GetNext(&name))
-            names.push_back(name);
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-    void Put(const std::string& bytes)
-    {
-        ASSERT_TRUE(wxFileName::Mkdir(folder, 0700, wxPATH_MKDIR_FULL));
-        wxFFile file(path, "wb");
-        ASSERT_TRUE(file.IsOpened());
-        ASSERT_TRUE(file.Write(bytes.data(), bytes.size()) == bytes.size());
-    }
-
-    wxString dir;
-    wxString folder;
-    wxString path;
 };
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "core/DurableFile.h"
 #include "support/FileBytes.h"
 #include "support/Printers.h"
+#include "unit/UserFileFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -258,46 +259,13 @@ TEST(StandardsLibraryJson, AFileThatCannotBeReadWholeIsNotReadAtAll)
 namespace
 {
 
-class StandardsLibraryFileTest : public ::testing::Test
+class StandardsLibraryFileTest : public UserFileFolder
 {
 protected:
-    void SetUp() override
+    StandardsLibraryFileTest()
+        : UserFileFolder("gravik-standards-", "share", "standards.json")
     {
-        dir = wxFileName::CreateTempFileName("gravik-standards-");
-        ASSERT_FALSE(dir.empty());
-        ASSERT_TRUE(wxRemoveFile(dir));
-        // Two levels that do not exist yet: saving makes the folder and what is above it.
-        folder = wxFileName(dir + "/share", "gravik").GetFullPath();
-        path = Path("standards.json");
     }
-
-    void TearDown() override { wxFileName::Rmdir(dir, wxPATH_RMDIR_RECURSIVE); }
-
-    wxString Path(const wxString& name) const { return wxFileName(folder, name).GetFullPath(); }
-
-    std::vector<wxString> Names() const
-    {
-        std::vector<wxString> names;
-        wxDir listing(folder);
-        wxString name;
-        for (bool more = listing.GetFirst(&name, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN); more;
-             more = listing.GetNext(&name))
-            names.push_back(name);
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-    void Put(const std::string& bytes)
-    {
-        ASSERT_TRUE(wxFileName::Mkdir(folder, 0700, wxPATH_MKDIR_FULL));
-        wxFFile file(path, "wb");
-        ASSERT_TRUE(file.IsOpened());
-        ASSERT_TRUE(file.Write(bytes.data(), bytes.size()) == bytes.size());
-    }
-
-    wxString dir;
-    wxString folder;
-    wxString path;
 };
 
 } // namespace
