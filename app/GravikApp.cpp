@@ -4,12 +4,12 @@
 #include "app/StartArguments.h"
 #include "calc/Calculation.h"
 #include "calc/Weight.h"
-#include "core/DurableFile.h"
-#include "core/SettingsFile.h"
-#include "core/StandardsLibrary.h"
-#include "ui/DesktopLanguage.h"
-#include "ui/MainFrm.h"
-#include "ui/StockTexts.h"
+#include "core/files/DurableFile.h"
+#include "core/library/StandardsLibrary.h"
+#include "core/record/SettingsFile.h"
+#include "ui/look/DesktopLanguage.h"
+#include "ui/look/StockTexts.h"
+#include "ui/main/MainFrm.h"
 
 #include <wx/filefn.h>
 

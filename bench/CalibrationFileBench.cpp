@@ -1,5 +1,5 @@
 #include "bench/LongDay.h"
-#include "core/CalibrationFile.h"
+#include "core/record/CalibrationFile.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,5 @@
 #include "bench/LongDay.h"
-#include "core/JournalFile.h"
+#include "core/record/JournalFile.h"
 
 #include <benchmark/benchmark.h>
 

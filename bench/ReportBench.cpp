@@ -1,6 +1,6 @@
 #include "calc/Numbers.h"
-#include "core/DurableFile.h"
-#include "core/ReportDocument.h"
+#include "core/files/DurableFile.h"
+#include "core/report/ReportDocument.h"
 
 #include <benchmark/benchmark.h>
 

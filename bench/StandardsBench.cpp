@@ -1,9 +1,9 @@
 // Picking a standard and making up a load, as a technician does at every point: each must come
 // back well within a frame (16 ms) for a lab's library.
 
-#include "core/LoadMakeUp.h"
-#include "core/PickList.h"
-#include "core/StandardsLibrary.h"
+#include "core/library/LoadMakeUp.h"
+#include "core/library/PickList.h"
+#include "core/library/StandardsLibrary.h"
 
 #include <benchmark/benchmark.h>
 

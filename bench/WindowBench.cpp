@@ -6,7 +6,7 @@
 #include "calc/Calculation.h"
 #include "calc/Weight.h"
 #include "support/SimulatedBalance.h"
-#include "ui/MainFrm.h"
+#include "ui/main/MainFrm.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 #include "ui/BalanceLinkDlg.h"
 
 #include "calc/Numbers.h"
-#include "ui/Accessibility.h"
-#include "ui/Look.h"
+#include "ui/look/Accessibility.h"
+#include "ui/look/Look.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>

@@ -1,8 +1,8 @@
 #ifndef GRAVIK_UI_BALANCELINKDLG_H
 #define GRAVIK_UI_BALANCELINKDLG_H
 
-#include "core/BalanceLinkSettings.h"
-#include "core/SerialPorts.h"
+#include "core/balance/BalanceLinkSettings.h"
+#include "core/balance/SerialPorts.h"
 
 #include <wx/dialog.h>
 

@@ -1,7 +1,7 @@
 #ifndef GRAVIK_UI_CALIBRATIONDATADLG_H
 #define GRAVIK_UI_CALIBRATIONDATADLG_H
 
-#include "core/Calibration.h"
+#include "core/calibration/Calibration.h"
 
 #include <wx/dialog.h>
 

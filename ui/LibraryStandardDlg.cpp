@@ -1,11 +1,11 @@
 #include "ui/LibraryStandardDlg.h"
 
-#include "ui/Accessibility.h"
-#include "ui/CompactTheme.h"
-#include "ui/ControlTable.h"
-#include "ui/DesignScale.h"
 #include "ui/Keyboard.h"
-#include "ui/Look.h"
+#include "ui/look/Accessibility.h"
+#include "ui/look/CompactTheme.h"
+#include "ui/look/ControlTable.h"
+#include "ui/look/DesignScale.h"
+#include "ui/look/Look.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>

@@ -1,7 +1,7 @@
 #ifndef GRAVIK_UI_LIBRARYSTANDARDDLG_H
 #define GRAVIK_UI_LIBRARYSTANDARDDLG_H
 
-#include "core/LibraryStandard.h"
+#include "core/library/LibraryStandard.h"
 
 #include <wx/dialog.h>
 

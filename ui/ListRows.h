@@ -1,7 +1,7 @@
 #ifndef GRAVIK_UI_LISTROWS_H
 #define GRAVIK_UI_LISTROWS_H
 
-#include "core/CalibrationModel.h"
+#include "core/calibration/CalibrationModel.h"
 
 #include <cstddef>
 #include <functional>

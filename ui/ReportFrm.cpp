@@ -1,11 +1,11 @@
 #include "ui/ReportFrm.h"
 
-#include "core/DurableFile.h"
-#include "core/ReportDocument.h"
-#include "core/ReportPath.h"
-#include "ui/DesignScale.h"
+#include "core/files/DurableFile.h"
+#include "core/report/ReportDocument.h"
+#include "core/report/ReportPath.h"
 #include "ui/ReportPrinting.h"
-#include "ui/WindowFrame.h"
+#include "ui/look/DesignScale.h"
+#include "ui/look/WindowFrame.h"
 
 #include <wx/accel.h>
 #include <wx/datetime.h>

@@ -1,6 +1,6 @@
 #include "ui/ReportPrinting.h"
 
-#include "ui/Look.h"
+#include "ui/look/Look.h"
 
 #include <wx/bitmap.h>
 #include <wx/cmndata.h>

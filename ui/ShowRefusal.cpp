@@ -1,6 +1,6 @@
 #include "ui/ShowRefusal.h"
 
-#include "core/Refusal.h"
+#include "core/calibration/Refusal.h"
 
 #include <wx/msgdlg.h>
 

@@ -1,15 +1,15 @@
 #include "ui/StandardsLibraryDlg.h"
 
 #include "calc/Numbers.h"
-#include "core/DurableFile.h"
-#include "core/FileText.h"
-#include "core/StandardsCsv.h"
-#include "ui/Accessibility.h"
-#include "ui/CompactTheme.h"
-#include "ui/ControlTable.h"
-#include "ui/DesignScale.h"
+#include "core/files/DurableFile.h"
+#include "core/files/FileText.h"
+#include "core/library/StandardsCsv.h"
 #include "ui/LibraryStandardDlg.h"
-#include "ui/Look.h"
+#include "ui/look/Accessibility.h"
+#include "ui/look/CompactTheme.h"
+#include "ui/look/ControlTable.h"
+#include "ui/look/DesignScale.h"
+#include "ui/look/Look.h"
 
 #include <wx/button.h>
 #include <wx/filedlg.h>

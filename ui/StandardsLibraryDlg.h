@@ -1,7 +1,7 @@
 #ifndef GRAVIK_UI_STANDARDSLIBRARYDLG_H
 #define GRAVIK_UI_STANDARDSLIBRARYDLG_H
 
-#include "core/StandardsLibrary.h"
+#include "core/library/StandardsLibrary.h"
 
 #include <wx/dialog.h>
 

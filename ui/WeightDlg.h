@@ -1,7 +1,7 @@
 #ifndef GRAVIK_UI_WEIGHTDLG_H
 #define GRAVIK_UI_WEIGHTDLG_H
 
-#include "core/WeightCheck.h"
+#include "core/calibration/WeightCheck.h"
 
 #include <wx/dialog.h>
 

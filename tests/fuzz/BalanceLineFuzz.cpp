@@ -6,7 +6,8 @@
 #include "FuzzInput.h"
 
 #include "calc/Numbers.h"
-#include "core/BalanceLine.h"
+#include "core/balance/BalanceLine.h"
+#include "core/balance/LineSplitter.h"
 
 #include <wx/strconv.h>
 

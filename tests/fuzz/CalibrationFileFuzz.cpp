@@ -2,7 +2,7 @@
 
 #include "CalibrationReadCheck.h"
 
-#include "core/CalibrationFile.h"
+#include "core/record/CalibrationFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -9,8 +9,8 @@
 #include "FuzzInput.h"
 
 #include "calc/Numbers.h"
-#include "core/CalibrationJson.h"
-#include "core/WeightCheck.h"
+#include "core/calibration/WeightCheck.h"
+#include "core/record/CalibrationJson.h"
 
 #include <algorithm>
 #include <iterator>

@@ -6,7 +6,7 @@
 #include "FuzzInput.h"
 
 #include "calc/Numbers.h"
-#include "core/WeightCheck.h"
+#include "core/calibration/WeightCheck.h"
 
 #include <wx/xlocale.h>
 

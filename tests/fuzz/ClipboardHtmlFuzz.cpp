@@ -4,7 +4,7 @@
 
 #include "FuzzInput.h"
 
-#include "core/ClipboardHtml.h"
+#include "core/report/ClipboardHtml.h"
 
 #include <charconv>
 #include <iterator>

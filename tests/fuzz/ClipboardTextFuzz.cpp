@@ -4,7 +4,7 @@
 
 #include "FuzzInput.h"
 
-#include "core/PointRows.h"
+#include "core/calibration/PointRows.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

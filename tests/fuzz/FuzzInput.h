@@ -1,7 +1,7 @@
 #ifndef GRAVIK_TESTS_FUZZ_FUZZINPUT_H
 #define GRAVIK_TESTS_FUZZ_FUZZINPUT_H
 
-#include "core/PointRows.h"
+#include "core/calibration/PointRows.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 #include <wx/string.h>

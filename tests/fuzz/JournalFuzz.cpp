@@ -2,7 +2,7 @@
 
 #include "CalibrationReadCheck.h"
 
-#include "core/Journal.h"
+#include "core/record/Journal.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -7,8 +7,8 @@
 #include "FuzzInput.h"
 
 #include "calc/Numbers.h"
-#include "core/ReadingCheck.h"
-#include "core/Units.h"
+#include "core/calibration/ReadingCheck.h"
+#include "core/text/Units.h"
 
 #include <cfloat>
 #include <charconv>

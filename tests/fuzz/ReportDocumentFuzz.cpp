@@ -7,7 +7,7 @@
 #include "FuzzInput.h"
 
 #include "calc/Numbers.h"
-#include "core/ReportDocument.h"
+#include "core/report/ReportDocument.h"
 
 #include "support/FileBytes.h"
 

@@ -5,7 +5,7 @@
 
 #include "FuzzInput.h"
 
-#include "core/Settings.h"
+#include "core/record/Settings.h"
 
 #include <algorithm>
 #include <string>

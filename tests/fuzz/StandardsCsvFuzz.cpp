@@ -4,7 +4,7 @@
 
 #include "FuzzInput.h"
 
-#include "core/StandardsCsv.h"
+#include "core/library/StandardsCsv.h"
 
 #include <string>
 #include <string_view>

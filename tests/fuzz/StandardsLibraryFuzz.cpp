@@ -6,10 +6,10 @@
 
 #include "FuzzInput.h"
 
-#include "core/DecimalMass.h"
-#include "core/LoadMakeUp.h"
-#include "core/PickList.h"
-#include "core/StandardsLibrary.h"
+#include "core/library/LoadMakeUp.h"
+#include "core/library/PickList.h"
+#include "core/library/StandardsLibrary.h"
+#include "core/text/DecimalMass.h"
 
 #include <algorithm>
 #include <string>

@@ -4,7 +4,7 @@
 #include "app/StartArguments.h"
 #include "calc/Calculation.h"
 #include "calc/Weight.h"
-#include "ui/MainFrm.h"
+#include "ui/main/MainFrm.h"
 
 #include <wx/filename.h>
 #include <wx/stattext.h>

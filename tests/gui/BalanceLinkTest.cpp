@@ -9,8 +9,8 @@
 #include "support/FileBytes.h"
 #include "support/SimulatedBalance.h"
 #include "ui/BalanceLinkDlg.h"
-#include "ui/Look.h"
-#include "ui/MainFrm.h"
+#include "ui/look/Look.h"
+#include "ui/main/MainFrm.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>

@@ -2,8 +2,8 @@
 #include "gui/LayoutChecks.h"
 
 #include "ui/CalibrationDataDlg.h"
-#include "ui/DesignScale.h"
-#include "ui/Look.h"
+#include "ui/look/DesignScale.h"
+#include "ui/look/Look.h"
 
 #include <wx/app.h>
 #include <wx/button.h>

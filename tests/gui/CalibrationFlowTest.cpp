@@ -1,7 +1,7 @@
 #include "gui/MainFrmDrivers.h"
 #include "support/FileBytes.h"
 
-#include "ui/MainFrm.h"
+#include "ui/main/MainFrm.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>

@@ -2,10 +2,10 @@
 #include "support/FileBytes.h"
 #include "support/ReportSamples.h"
 
-#include "core/ClipboardHtml.h"
+#include "core/report/ClipboardHtml.h"
 #include "ui/HtmlClipboardData.h"
-#include "ui/MainFrm.h"
 #include "ui/ReportFrm.h"
+#include "ui/main/MainFrm.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>

@@ -6,11 +6,11 @@
 
 #include "app/GravikApp.h"
 #include "calc/Calculation.h"
-#include "core/CalibrationFile.h"
-#include "core/Settings.h"
-#include "core/SettingsFile.h"
+#include "core/record/CalibrationFile.h"
+#include "core/record/Settings.h"
+#include "core/record/SettingsFile.h"
 #include "ui/CalibrationDataDlg.h"
-#include "ui/MainFrm.h"
+#include "ui/main/MainFrm.h"
 
 #include <wx/app.h>
 #include <wx/bmpbuttn.h>

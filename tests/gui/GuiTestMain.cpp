@@ -3,8 +3,8 @@
 #include "gui/GuiTest.h"
 
 #include "app/GravikApp.h"
-#include "ui/DesktopLanguage.h"
-#include "ui/StockTexts.h"
+#include "ui/look/DesktopLanguage.h"
+#include "ui/look/StockTexts.h"
 
 #include <wx/evtloop.h>
 #include <wx/filefn.h>

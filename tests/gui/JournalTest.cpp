@@ -6,8 +6,8 @@
 
 #include "app/GravikApp.h"
 #include "calc/Calculation.h"
-#include "core/Journal.h"
-#include "ui/MainFrm.h"
+#include "core/record/Journal.h"
+#include "ui/main/MainFrm.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>

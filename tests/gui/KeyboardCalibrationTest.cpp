@@ -2,9 +2,9 @@
 
 #include "app/GravikApp.h"
 #include "calc/Calculation.h"
-#include "ui/MainFrm.h"
 #include "ui/ReportFrm.h"
 #include "ui/WeightDlg.h"
+#include "ui/main/MainFrm.h"
 
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>

@@ -2,7 +2,7 @@
 
 #include "app/GravikApp.h"
 #include "calc/Calculation.h"
-#include "ui/MainFrm.h"
+#include "ui/main/MainFrm.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>

@@ -4,7 +4,7 @@
 #include "calc/Calculation.h"
 #include "calc/Numbers.h"
 #include "calc/Weight.h"
-#include "ui/MainFrm.h"
+#include "ui/main/MainFrm.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>

@@ -1,13 +1,13 @@
 #include "gui/LayoutChecks.h"
 #include "gui/MainFrmDrivers.h"
 
-#include "core/Units.h"
-#include "ui/CompactTheme.h"
-#include "ui/DesignScale.h"
-#include "ui/Look.h"
-#include "ui/MainFrm.h"
+#include "core/text/Units.h"
 #include "ui/ReportFrm.h"
 #include "ui/WeightDlg.h"
+#include "ui/look/CompactTheme.h"
+#include "ui/look/DesignScale.h"
+#include "ui/look/Look.h"
+#include "ui/main/MainFrm.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>

@@ -4,7 +4,7 @@
 
 #include "gui/MainFrmDrivers.h"
 
-#include "ui/MainFrm.h"
+#include "ui/main/MainFrm.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/iconbndl.h>

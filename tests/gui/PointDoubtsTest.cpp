@@ -1,6 +1,6 @@
 #include "gui/MainFrmDrivers.h"
 
-#include "ui/MainFrm.h"
+#include "ui/main/MainFrm.h"
 
 #include <wx/app.h>
 #include <wx/bmpbuttn.h>

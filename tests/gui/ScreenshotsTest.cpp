@@ -5,7 +5,7 @@
 
 #include "app/GravikApp.h"
 #include "calc/Calculation.h"
-#include "ui/MainFrm.h"
+#include "ui/main/MainFrm.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/notebook.h>

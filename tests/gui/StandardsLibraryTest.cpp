@@ -3,13 +3,13 @@
 
 #include "app/GravikApp.h"
 #include "calc/Calculation.h"
-#include "core/Journal.h"
-#include "core/StandardsCsv.h"
-#include "core/StandardsLibrary.h"
+#include "core/library/StandardsCsv.h"
+#include "core/library/StandardsLibrary.h"
+#include "core/record/Journal.h"
 #include "support/FileBytes.h"
 #include "ui/LibraryStandardDlg.h"
-#include "ui/MainFrm.h"
 #include "ui/StandardsLibraryDlg.h"
+#include "ui/main/MainFrm.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>

@@ -3,7 +3,7 @@
 
 #include "gui/MainFrmDrivers.h"
 
-#include "ui/MainFrm.h"
+#include "ui/main/MainFrm.h"
 #include "unit/NumberCases.h"
 
 #include <wx/bmpbuttn.h>

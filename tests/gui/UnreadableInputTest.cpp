@@ -2,8 +2,8 @@
 
 #include "app/GravikApp.h"
 #include "calc/Calculation.h"
-#include "ui/Look.h"
-#include "ui/MainFrm.h"
+#include "ui/look/Look.h"
+#include "ui/main/MainFrm.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/listctrl.h>

@@ -3,9 +3,9 @@
 #include "app/GravikApp.h"
 #include "calc/Calculation.h"
 #include "calc/Weight.h"
-#include "ui/Look.h"
-#include "ui/MainFrm.h"
 #include "ui/WeightDlg.h"
+#include "ui/look/Look.h"
+#include "ui/main/MainFrm.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>

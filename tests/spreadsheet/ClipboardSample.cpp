@@ -3,8 +3,8 @@
 // scripts/spreadsheet-test.sh imports the HTML into a spreadsheet and checks it against the text.
 
 #include "calc/Calculation.h"
-#include "core/ClipboardHtml.h"
-#include "core/PointRows.h"
+#include "core/calibration/PointRows.h"
+#include "core/report/ClipboardHtml.h"
 
 #include <wx/string.h>
 

@@ -4,7 +4,7 @@
 // Calibrations whose reports the tests of the report's bytes, of its window and of the main
 // window compare, the last two with the same expected files.
 
-#include "core/Calibration.h"
+#include "core/calibration/Calibration.h"
 
 // A calibration holding only these rows, as points kept without what they were computed from.
 inline Calibration CalibrationOf(const PointRows& rows)

@@ -1,5 +1,7 @@
 #include "support/SimulatedBalance.h"
 
+#include "core/balance/LineSplitter.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>

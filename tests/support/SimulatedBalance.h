@@ -1,7 +1,7 @@
 #ifndef GRAVIK_TESTS_SUPPORT_SIMULATEDBALANCE_H
 #define GRAVIK_TESTS_SUPPORT_SIMULATEDBALANCE_H
 
-#include "core/BalanceLine.h"
+#include "core/balance/BalanceLine.h"
 
 #include <chrono>
 #include <condition_variable>

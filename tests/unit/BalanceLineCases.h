@@ -3,7 +3,7 @@
 
 // A line of a balance and what it must be read as, for the table of each protocol.
 
-#include "core/BalanceLine.h"
+#include "core/balance/BalanceLine.h"
 
 #include <gtest/gtest.h>
 

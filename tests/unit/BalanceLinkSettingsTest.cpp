@@ -1,7 +1,7 @@
 // How a port and a link are named to the user and in the settings file.
 
-#include "core/BalanceLinkSettings.h"
-#include "core/SerialPorts.h"
+#include "core/balance/BalanceLinkSettings.h"
+#include "core/balance/SerialPorts.h"
 #include "support/Printers.h"
 
 #include <gtest/gtest.h>

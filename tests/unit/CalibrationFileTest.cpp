@@ -1,7 +1,7 @@
-#include "core/CalibrationFile.h"
+#include "core/record/CalibrationFile.h"
 
 #include "calc/Numbers.h"
-#include "core/Journal.h"
+#include "core/record/Journal.h"
 #include "support/FileBytes.h"
 #include "support/Printers.h"
 

@@ -1,8 +1,8 @@
-#include "core/CalibrationModel.h"
+#include "core/calibration/CalibrationModel.h"
 
 #include "calc/Calculation.h"
 #include "calc/Numbers.h"
-#include "core/Journal.h"
+#include "core/record/Journal.h"
 #include "support/Printers.h"
 
 #include <gtest/gtest.h>

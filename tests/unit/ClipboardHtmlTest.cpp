@@ -1,4 +1,4 @@
-#include "core/ClipboardHtml.h"
+#include "core/report/ClipboardHtml.h"
 
 #include "calc/Calculation.h"
 #include "support/Printers.h"

@@ -1,6 +1,6 @@
 // Masses moved between units and compared exactly, as the decimal texts they were typed as.
 
-#include "core/DecimalMass.h"
+#include "core/text/DecimalMass.h"
 #include "support/Printers.h"
 
 #include <gtest/gtest.h>

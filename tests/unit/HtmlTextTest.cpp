@@ -1,4 +1,4 @@
-#include "core/HtmlText.h"
+#include "core/report/HtmlText.h"
 
 #include "support/Printers.h"
 

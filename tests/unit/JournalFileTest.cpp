@@ -1,8 +1,8 @@
 // The journal on disk, as every platform keeps it: slots of one folder, each held by one running
 // program, and the journals put aside.
 
-#include "core/JournalFile.h"
-#include "core/DurableFile.h"
+#include "core/record/JournalFile.h"
+#include "core/files/DurableFile.h"
 #include "support/FileBytes.h"
 #include "support/Printers.h"
 

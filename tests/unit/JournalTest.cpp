@@ -1,4 +1,4 @@
-#include "core/Journal.h"
+#include "core/record/Journal.h"
 #include "support/Printers.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "core/LibraryPick.h"
+#include "core/library/LibraryPick.h"
 #include "support/Printers.h"
 #include "unit/LibrarySamples.h"
 

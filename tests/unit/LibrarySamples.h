@@ -4,7 +4,7 @@
 // Standards of a lab's library as the tests make them: a weight of a set, with a certificate's
 // plausible values unless a test says otherwise.
 
-#include "core/LibraryStandard.h"
+#include "core/library/LibraryStandard.h"
 
 #include <wx/string.h>
 

@@ -1,7 +1,7 @@
 // A standard of the lab's library: what may be kept, when its certificate has passed, and its
 // values moved into the calibration's unit.
 
-#include "core/LibraryStandard.h"
+#include "core/library/LibraryStandard.h"
 #include "LibrarySamples.h"
 #include "support/Printers.h"
 

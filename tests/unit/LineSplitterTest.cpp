@@ -1,4 +1,4 @@
-#include "core/BalanceLine.h"
+#include "core/balance/LineSplitter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/LiveField.h"
+#include "core/calibration/LiveField.h"
 #include "support/Printers.h"
 
 #include <gtest/gtest.h>

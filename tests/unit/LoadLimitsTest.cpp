@@ -1,4 +1,4 @@
-#include "core/LoadLimits.h"
+#include "core/calibration/LoadLimits.h"
 #include "support/Printers.h"
 
 #include <gtest/gtest.h>

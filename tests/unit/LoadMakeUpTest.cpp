@@ -1,6 +1,6 @@
 // The fewest weights of one set that make up a load exactly, as a technician puts them on the pan.
 
-#include "core/LoadMakeUp.h"
+#include "core/library/LoadMakeUp.h"
 #include "LibrarySamples.h"
 #include "calc/Numbers.h"
 #include "support/Printers.h"

@@ -1,7 +1,7 @@
 // The library's standards offered while the nominal mass is typed: those whose mass begins with
 // what has been typed, or is it, lightest first.
 
-#include "core/PickList.h"
+#include "core/library/PickList.h"
 #include "LibrarySamples.h"
 #include "support/Printers.h"
 

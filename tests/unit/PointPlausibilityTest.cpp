@@ -1,4 +1,4 @@
-#include "core/PointPlausibility.h"
+#include "core/calibration/PointPlausibility.h"
 #include "calc/Numbers.h"
 #include "support/Printers.h"
 

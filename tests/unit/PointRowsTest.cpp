@@ -1,4 +1,4 @@
-#include "core/PointRows.h"
+#include "core/calibration/PointRows.h"
 
 #include "calc/Calculation.h"
 #include "support/Printers.h"

@@ -1,4 +1,4 @@
-#include "core/ReadingCheck.h"
+#include "core/calibration/ReadingCheck.h"
 #include "support/Printers.h"
 
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 // Reports and the files they are written to, shared by the tests of every platform and those
 // of one platform's file system.
 
-#include "core/DurableFile.h"
-#include "core/ReportDocument.h"
+#include "core/files/DurableFile.h"
+#include "core/report/ReportDocument.h"
 #include "support/FileBytes.h"
 #include "support/Printers.h"
 #include "support/ReportSamples.h"

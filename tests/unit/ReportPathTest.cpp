@@ -1,4 +1,4 @@
-#include "core/ReportPath.h"
+#include "core/report/ReportPath.h"
 
 #include "support/Printers.h"
 

@@ -1,4 +1,4 @@
-#include "core/ResultText.h"
+#include "core/calibration/ResultText.h"
 #include "support/Printers.h"
 
 #include <gtest/gtest.h>

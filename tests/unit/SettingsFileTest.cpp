@@ -1,7 +1,7 @@
 // The settings on disk: kept in a folder made for them, and a file that cannot be read moved
 // aside whole rather than overwritten.
 
-#include "core/SettingsFile.h"
+#include "core/record/SettingsFile.h"
 #include "support/FileBytes.h"
 #include "support/Printers.h"
 #include "unit/UserFileFolder.h"

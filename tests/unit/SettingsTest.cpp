@@ -1,7 +1,7 @@
 // The settings' text: the recent files as the File menu lists them, the keys of a later version
 // kept, and every broken text refused whole.
 
-#include "core/Settings.h"
+#include "core/record/Settings.h"
 #include "support/Printers.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Standards imported from CSV as certificates and lab spreadsheets export them, and the library
 // exported so that it reads back the same.
 
-#include "core/StandardsCsv.h"
+#include "core/library/StandardsCsv.h"
 #include "LibrarySamples.h"
 #include "support/Printers.h"
 

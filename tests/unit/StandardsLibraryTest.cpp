@@ -1,10 +1,10 @@
 // The lab's library: kept in order, each standard once, and on disk as a file that is read whole
 // or not at all.
 
-#include "core/StandardsLibrary.h"
+#include "core/library/StandardsLibrary.h"
 #include "LibrarySamples.h"
 #include "calc/Numbers.h"
-#include "core/DurableFile.h"
+#include "core/files/DurableFile.h"
 #include "support/FileBytes.h"
 #include "support/Printers.h"
 #include "unit/UserFileFolder.h"

@@ -1,4 +1,4 @@
-#include "core/WeightCheck.h"
+#include "core/calibration/WeightCheck.h"
 #include "support/Printers.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "core/WeightRows.h"
+#include "core/calibration/WeightRows.h"
 
 #include "calc/Weight.h"
-#include "core/Calibration.h"
+#include "core/calibration/Calibration.h"
 #include "support/Printers.h"
 
 #include <gtest/gtest.h>

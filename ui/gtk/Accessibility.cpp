@@ -1,7 +1,7 @@
 // GTK publishes its widgets to screen readers through ATK: each widget has an AtkObject whose
 // name, role, description and relations the AT-SPI bridge hands on.
 
-#include "ui/Accessibility.h"
+#include "ui/look/Accessibility.h"
 
 #include <wx/dialog.h>
 #include <wx/listctrl.h>

@@ -1,4 +1,4 @@
-#include "ui/CompactTheme.h"
+#include "ui/look/CompactTheme.h"
 
 #include <wx/window.h>
 

@@ -3,7 +3,7 @@
 // LC_MESSAGES is taken from the environment: LC_NUMERIC would change the decimal point of every C
 // library number conversion, and LC_CTYPE the toolkit's conversions of narrow strings.
 
-#include "ui/DesktopLanguage.h"
+#include "ui/look/DesktopLanguage.h"
 
 #include <clocale>
 

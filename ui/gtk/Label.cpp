@@ -7,7 +7,7 @@
 // own, as the toolkit would have it, for what it measures and what it reports. The panels that
 // labels sit on all carry the window's font.
 
-#include "ui/Label.h"
+#include "ui/look/Label.h"
 
 void Label::InheritAttributes()
 {

@@ -4,7 +4,7 @@
 // the program's own buttons, Polish like the rest of it: the items are registered again under the
 // toolkit's translated texts.
 
-#include "ui/StockTexts.h"
+#include "ui/look/StockTexts.h"
 
 #include <wx/defs.h>
 #include <wx/stockitem.h>

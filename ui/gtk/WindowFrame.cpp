@@ -1,7 +1,7 @@
 // The toolkit reads a window's frame from the _NET_FRAME_EXTENTS property that the window manager
 // sets on it, in its handler of GTK's property-notify-event signal.
 
-#include "ui/WindowFrame.h"
+#include "ui/look/WindowFrame.h"
 
 #include <wx/toplevel.h>
 

@@ -1,7 +1,7 @@
 // The toolkit's Polish catalogue travels inside the executable, as a resource: the program is one
 // file a lab copies anywhere.
 
-#include "ui/StockTexts.h"
+#include "ui/look/StockTexts.h"
 
 #include <wx/translation.h>
 

@@ -1,6 +1,6 @@
 // Platforms without an accessibility interface of the program's own: the toolkit's defaults stay.
 
-#include "ui/Accessibility.h"
+#include "ui/look/Accessibility.h"
 
 void NameWindow(wxWindow*, const wxString&)
 {

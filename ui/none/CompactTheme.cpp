@@ -1,6 +1,6 @@
 // Native toolkits other than GTK draw their widgets as compact as the layout was drawn for.
 
-#include "ui/CompactTheme.h"
+#include "ui/look/CompactTheme.h"
 
 void ApplyCompactTheme(wxWindow*)
 {

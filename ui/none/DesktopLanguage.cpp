@@ -1,7 +1,7 @@
 // Platforms whose own dialogs speak the system's language by themselves (Windows among them):
 // nothing to do.
 
-#include "ui/DesktopLanguage.h"
+#include "ui/look/DesktopLanguage.h"
 
 void UseDesktopLanguageInPlatformDialogs()
 {

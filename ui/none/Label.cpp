@@ -1,6 +1,6 @@
 // Elsewhere a native label takes its parent's font and colour only from the toolkit.
 
-#include "ui/Label.h"
+#include "ui/look/Label.h"
 
 void Label::InheritAttributes()
 {

@@ -1,7 +1,7 @@
 // Platforms whose buttons take their texts from the toolkit itself (Windows among them): nothing
 // more to do.
 
-#include "ui/StockTexts.h"
+#include "ui/look/StockTexts.h"
 
 void TranslatePlatformStockButtons()
 {

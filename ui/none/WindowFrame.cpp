@@ -1,6 +1,6 @@
 // Elsewhere the toolkit asks the system for each window's frame and keeps no record to spoil.
 
-#include "ui/WindowFrame.h"
+#include "ui/look/WindowFrame.h"
 
 void IgnoreFrameReportsWhileHidden(wxTopLevelWindow*)
 {

@@ -4,8 +4,8 @@
 #include "gui/MainFrmDrivers.h"
 
 #include "ui/CalibrationDataDlg.h"
-#include "ui/MainFrm.h"
 #include "ui/WeightDlg.h"
+#include "ui/main/MainFrm.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>

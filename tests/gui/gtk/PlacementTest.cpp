@@ -5,8 +5,8 @@
 #include "gui/MainFrmDrivers.h"
 #include "gui/gtk/WindowManager.h"
 
-#include "ui/MainFrm.h"
 #include "ui/WeightDlg.h"
+#include "ui/main/MainFrm.h"
 
 #include <wx/app.h>
 #include <wx/bmpbuttn.h>

@@ -3,13 +3,13 @@
 #include "support/FileBytes.h"
 #include "support/ReportSamples.h"
 
-#include "core/DurableFile.h"
-#include "core/PointRows.h"
-#include "core/ReportDocument.h"
-#include "core/ReportPath.h"
-#include "ui/DesignScale.h"
+#include "core/calibration/PointRows.h"
+#include "core/files/DurableFile.h"
+#include "core/report/ReportDocument.h"
+#include "core/report/ReportPath.h"
 #include "ui/ReportFrm.h"
 #include "ui/ReportPrinting.h"
+#include "ui/look/DesignScale.h"
 
 #include <wx/app.h>
 #include <wx/cmndata.h>

@@ -8,9 +8,9 @@
 #include "app/ReportsFolder.h"
 #include "calc/Calculation.h"
 #include "calc/Weight.h"
-#include "core/CalibrationFile.h"
+#include "core/record/CalibrationFile.h"
 #include "support/FileBytes.h"
-#include "ui/MainFrm.h"
+#include "ui/main/MainFrm.h"
 
 #include <wx/ffile.h>
 #include <wx/filefn.h>

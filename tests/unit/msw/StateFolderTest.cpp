@@ -1,7 +1,7 @@
 // Where Windows keeps the program's state: the user's local application data, which roams to no
 // other PC and which the user alone can read; and its settings and data, which roam with the user.
 
-#include "core/DurableFile.h"
+#include "core/files/DurableFile.h"
 #include "support/Printers.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // path, and closing while a request waits. The link's handlers run on its own thread, so what they
 // see is collected under a lock and awaited with a bound.
 
-#include "core/BalanceLink.h"
+#include "core/balance/BalanceLink.h"
 #include "support/Printers.h"
 #include "support/SimulatedBalance.h"
 

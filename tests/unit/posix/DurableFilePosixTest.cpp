@@ -2,7 +2,7 @@
 // whoever the umask lets), a write cut short as by a full disk, a lock that a killed process gives
 // up, the system's own reasons, and the variables of the state and settings folders.
 
-#include "core/DurableFile.h"
+#include "core/files/DurableFile.h"
 #include "support/FileBytes.h"
 #include "support/Printers.h"
 #include "unit/posix/FileSizeLimit.h"

@@ -1,7 +1,7 @@
 // What a POSIX system adds to the settings file: modes for the owner alone, and files the user's
 // own permissions keep the program from reading or moving.
 
-#include "core/SettingsFile.h"
+#include "core/record/SettingsFile.h"
 #include "support/FileBytes.h"
 #include "support/Printers.h"
 

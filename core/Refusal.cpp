@@ -1,6 +1,0 @@
-#include "core/Refusal.h"
-
-bool operator==(const Refusal& a, const Refusal& b)
-{
-    return a.message == b.message && a.caption == b.caption && a.flags == b.flags;
-}

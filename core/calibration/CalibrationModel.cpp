@@ -1,0 +1,232 @@
+#include "core/calibration/CalibrationModel.h"
+
+#include "calc/Calculation.h"
+#include "calc/Numbers.h"
+#include "core/calibration/LiveField.h"
+#include "core/calibration/WeightCheck.h"
+
+#include <utility>
+
+namespace
+{
+
+using Part = CalibrationChange::Part;
+using Kind = CalibrationChange::Kind;
+
+template <class T>
+bool Within(const std::vector<T>& list, std::size_t index)
+{
+    return index < list.size();
+}
+
+} // namespace
+
+CalibrationModel::CalibrationModel(CCalculation& engine)
+    : m_engine(engine)
+{
+    m_engine.Initialize();
+    FeedFields();
+}
+
+void CalibrationModel::Tell(CalibrationChange change) const
+{
+    if (m_listener)
+        m_listener(change);
+}
+
+void CalibrationModel::FeedFields()
+{
+    const PointFields& fields = m_entered.fields;
+    m_engine.SetScaleParams(ReadLiveField(fields.readingUnit).value,
+                            ReadLiveField(fields.minLoad).value,
+                            ReadLiveField(fields.maxLoad).value);
+    m_engine.SetVerParams(ReadLiveField(fields.currentLoad).value,
+                          ReadLiveField(fields.coefficient).value);
+}
+
+void CalibrationModel::SetIdentification(const Identification& identification)
+{
+    m_entered.identification = identification;
+    Tell({Part::Identification});
+}
+
+void CalibrationModel::SetUnit(const wxString& unit)
+{
+    m_entered.unit = unit;
+    Tell({Part::Unit});
+}
+
+void CalibrationModel::SetFields(const PointFields& fields)
+{
+    m_entered.fields = fields;
+    FeedFields();
+    Tell({Part::Fields});
+}
+
+std::optional<Refusal> CalibrationModel::AddStandard(const WeightFields& typed)
+{
+    const WeightCheck check = CheckStandard(typed);
+    if (check.refusal)
+        return check.refusal;
+    const SWeight& standard = check.values;
+    m_entered.standards.push_back(typed);
+    m_engine.AddWeight(standard.nominalMass, standard.error, standard.extCoefficient,
+                       standard.extUncertainity);
+    Tell({Part::Standards, Kind::Added, m_entered.standards.size() - 1});
+    return std::nullopt;
+}
+
+std::optional<Refusal> CalibrationModel::EditStandard(std::size_t index, const WeightFields& typed)
+{
+    const WeightCheck check = CheckStandard(typed);
+    if (check.refusal)
+        return check.refusal;
+    if (!Within(m_entered.standards, index))
+        return std::nullopt;
+    const SWeight& standard = check.values;
+    m_entered.standards[index] = typed;
+    m_engine.EditWeight(index, standard.nominalMass, standard.error, standard.extCoefficient,
+                        standard.extUncertainity);
+    Tell({Part::Standards, Kind::Edited, index});
+    return std::nullopt;
+}
+
+void CalibrationModel::DeleteStandard(std::size_t index)
+{
+    if (!Within(m_entered.standards, index))
+        return;
+    m_entered.standards.erase(m_entered.standards.begin() + std::ptrdiff_t(index));
+    m_engine.DeleteWeight(index);
+    Tell({Part::Standards, Kind::Removed, index});
+}
+
+std::optional<Refusal> CalibrationModel::ReplaceStandards(const std::vector<WeightFields>& typed)
+{
+    ArrayOfWeights standards;
+    standards.reserve(typed.size());
+    for (const WeightFields& standard : typed)
+    {
+        const WeightCheck check = CheckStandard(standard);
+        if (check.refusal)
+            return check.refusal;
+        standards.push_back(check.values);
+    }
+    m_entered.standards = typed;
+    while (!m_engine.weights.empty())
+        m_engine.DeleteWeight(m_engine.weights.size() - 1);
+    for (const SWeight& standard : standards)
+        m_engine.AddWeight(standard.nominalMass, standard.error, standard.extCoefficient,
+                           standard.extUncertainity);
+    Tell({Part::Standards, Kind::Replaced});
+    return std::nullopt;
+}
+
+ReadingCheck CalibrationModel::AddReading(const wxString& typed)
+{
+    ReadingCheck reading = CheckReading(typed, m_entered.unit);
+    if (!reading)
+        return reading;
+    m_entered.readings.push_back(reading.number);
+    m_engine.AddResult(ReadNumber(reading.number).value);
+    Tell({Part::Readings, Kind::Added, m_entered.readings.size() - 1});
+    return reading;
+}
+
+ReadingCheck CalibrationModel::EditReading(std::size_t index, const wxString& typed)
+{
+    ReadingCheck reading = CheckReading(typed, m_entered.unit);
+    if (!reading || !Within(m_entered.readings, index))
+        return reading;
+    m_entered.readings[index] = reading.number;
+    m_engine.EditResult(index, ReadNumber(reading.number).value);
+    Tell({Part::Readings, Kind::Edited, index});
+    return reading;
+}
+
+void CalibrationModel::DeleteReading(std::size_t index)
+{
+    if (!Within(m_entered.readings, index))
+        return;
+    m_entered.readings.erase(m_entered.readings.begin() + std::ptrdiff_t(index));
+    m_engine.DeleteResult(index);
+    Tell({Part::Readings, Kind::Removed, index});
+}
+
+PointRow CalibrationModel::CurrentPoint() const
+{
+    return PointRowOf(m_engine, m_entered.unit);
+}
+
+PointToStore CalibrationModel::ToStore() const
+{
+    const std::vector<StoredPoint>& points = m_entered.points;
+    std::vector<ReadingToStore> readings;
+    readings.reserve(m_entered.readings.size());
+    // The engine's readings are the typed ones read, in the same order.
+    for (std::size_t i = 0; i < m_entered.readings.size(); ++i)
+        readings.push_back({m_entered.readings[i], m_engine.results[i]});
+    return {m_engine.verCurrentLoad,
+            m_engine.scaleMaxLoad,
+            m_engine.scaleReadingUnit,
+            m_engine.weightNominalMassSum,
+            std::move(readings),
+            CurrentPoint(),
+            points.empty() ? std::nullopt : std::optional<PointRow>(points.back().row),
+            m_entered.unit};
+}
+
+void CalibrationModel::StorePoint()
+{
+    const PointBasis basis = {m_entered.standards, m_entered.readings, m_entered.fields.coefficient,
+                              m_entered.fields.readingUnit};
+    m_entered.points.push_back({CurrentPoint(), basis});
+    Tell({Part::Points, Kind::Added, m_entered.points.size() - 1});
+}
+
+void CalibrationModel::DeletePoint(std::size_t index)
+{
+    if (!Within(m_entered.points, index))
+        return;
+    m_entered.points.erase(m_entered.points.begin() + std::ptrdiff_t(index));
+    Tell({Part::Points, Kind::Removed, index});
+}
+
+void CalibrationModel::NewPoint()
+{
+    m_engine.Initialize();
+    m_entered.standards.clear();
+    m_entered.readings.clear();
+    m_entered.fields.currentLoad.clear();
+    m_entered.fields.coefficient = FirstCoefficient();
+    FeedFields();
+    Tell({Part::NewPoint});
+}
+
+bool CalibrationModel::Replace(const Calibration& calibration)
+{
+    ArrayOfWeights standards;
+    standards.reserve(calibration.standards.size());
+    for (const WeightFields& typed : calibration.standards)
+    {
+        const WeightCheck check = CheckStandard(typed);
+        if (check.refusal)
+            return false;
+        standards.push_back(check.values);
+    }
+    ArrayOfDoubles readings;
+    readings.reserve(calibration.readings.size());
+    for (const wxString& typed : calibration.readings)
+    {
+        const ParsedNumber reading = ReadNumber(typed);
+        if (!reading.ok)
+            return false;
+        readings.push_back(reading.value);
+    }
+
+    m_entered = calibration;
+    m_engine.Initialize();
+    FeedFields();
+    m_engine.LoadPoint(std::move(standards), std::move(readings));
+    Tell({Part::Everything});
+    return true;
+}

@@ -1,0 +1,107 @@
+#ifndef GRAVIK_CORE_CALIBRATIONMODEL_H
+#define GRAVIK_CORE_CALIBRATIONMODEL_H
+
+#include "core/calibration/Calibration.h"
+#include "core/calibration/PointPlausibility.h"
+#include "core/calibration/PointRows.h"
+#include "core/calibration/ReadingCheck.h"
+#include "core/calibration/Refusal.h"
+
+#include <wx/string.h>
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+
+class CCalculation;
+
+// What one operation of the model changed: which part of the calibration, and for a list (the
+// standards, the readings, the stored points) whether its entry at `index` was added, edited or
+// removed, or the whole list replaced.
+struct CalibrationChange
+{
+    enum class Part
+    {
+        Identification,
+        Unit,
+        Fields,
+        Standards,
+        Readings,
+        Points,
+        NewPoint,   // the point's standards and readings cleared, its load and factor anew
+        Everything, // a calibration put in place of the one there was
+    };
+    enum class Kind
+    {
+        Added,
+        Edited,
+        Removed,
+        Replaced,
+    };
+    Part part;
+    Kind kind = Kind::Added;
+    std::size_t index = 0;
+};
+
+// The one owner of the calibration being worked on: what the user entered (all of it text, as
+// typed) and the engine, kept in step with it. Every change, typed, restored or read from a file,
+// goes through these operations, each of which updates both and then tells the listener what
+// changed; windows show what it holds and keep no copy of their own.
+class CalibrationModel
+{
+public:
+    using Listener = std::function<void(const CalibrationChange&)>;
+
+    // `engine` is the application's; it is emptied and fed the untouched calibration.
+    explicit CalibrationModel(CCalculation& engine);
+
+    // Who is told of each change, once the engine has recalculated.
+    void Listen(Listener listener) { m_listener = std::move(listener); }
+
+    const Calibration& Entered() const { return m_entered; }
+    const CCalculation& Engine() const { return m_engine; }
+
+    void SetIdentification(const Identification& identification);
+    void SetUnit(const wxString& unit);
+    // The five live fields: an empty one counts as 0, one that is no number as NaN.
+    void SetFields(const PointFields& fields);
+
+    // A standard as the standard dialog accepted it. Refused, changing nothing, when its own
+    // values are not those of a standard (whatever the load limits).
+    [[nodiscard]] std::optional<Refusal> AddStandard(const WeightFields& typed);
+    [[nodiscard]] std::optional<Refusal> EditStandard(std::size_t index, const WeightFields& typed);
+    void DeleteStandard(std::size_t index);
+    // Puts `typed` on the pan in place of every standard there: all of them, or, refused, none.
+    [[nodiscard]] std::optional<Refusal> ReplaceStandards(const std::vector<WeightFields>& typed);
+
+    // A reading as typed, pasted or sent, in the calibration's unit (CheckReading); its number is
+    // stored. Refused, changing nothing, with the reason in the result.
+    [[nodiscard]] ReadingCheck AddReading(const wxString& typed);
+    [[nodiscard]] ReadingCheck EditReading(std::size_t index, const wxString& typed);
+    void DeleteReading(std::size_t index);
+
+    // The row the current point would become, in the chosen unit.
+    [[nodiscard]] PointRow CurrentPoint() const;
+    // The current point as the plausibility check takes it.
+    [[nodiscard]] PointToStore ToStore() const;
+    void StorePoint();
+    void DeletePoint(std::size_t index);
+
+    // The next point: no standards, no readings, no load, the first coverage factor; the scale's
+    // parameters and the stored points stay.
+    void NewPoint();
+
+    // Puts `calibration` in place of the one held, the engine computing once. Returns false,
+    // changing nothing, when a standard or reading in it is no longer readable as one.
+    [[nodiscard]] bool Replace(const Calibration& calibration);
+
+private:
+    void Tell(CalibrationChange change) const;
+    void FeedFields();
+
+    CCalculation& m_engine;
+    Calibration m_entered = UntouchedCalibration();
+    Listener m_listener;
+};
+
+#endif // GRAVIK_CORE_CALIBRATIONMODEL_H

@@ -1,0 +1,19 @@
+#ifndef GRAVIK_CORE_POINTCHECK_H
+#define GRAVIK_CORE_POINTCHECK_H
+
+#include "core/calibration/Calibration.h"
+#include "core/calibration/Refusal.h"
+
+#include <wx/string.h>
+
+#include <optional>
+
+class CCalculation;
+
+// Checks the fields and the engine's results before the point becomes a row of the table: no
+// refusal, or the first failing check's. An accepted point has every field readable, a positive
+// coverage factor, and a finite error and uncertainty.
+[[nodiscard]] std::optional<Refusal> CheckPoint(const PointFields& fields,
+                                                const CCalculation& calculation);
+
+#endif // GRAVIK_CORE_POINTCHECK_H

@@ -1,0 +1,49 @@
+#ifndef GRAVIK_CORE_LIBRARYSTANDARD_H
+#define GRAVIK_CORE_LIBRARYSTANDARD_H
+
+#include "core/calibration/Calibration.h"
+
+#include <wx/datetime.h>
+#include <wx/string.h>
+
+#include <optional>
+
+// One of the lab's own standards, as its certificate gives it: every value is the text typed or
+// imported. The error and the expanded uncertainty are masses in the standard's own unit.
+struct LibraryStandard
+{
+    wxString marking;     // the weight's marking, e.g. "F1-100g" or "2*"
+    wxString set;         // the set it belongs to; may be empty
+    wxString nominalMass; // above 0
+    wxString unit;        // one of kUnits (core/text/Units.h)
+    wxString massClass;   // one of kMassClasses, or empty
+    wxString error;       // the certificate's correction
+    wxString uncertainty; // expanded, not negative
+    wxString coefficient; // coverage factor k, above 0
+    wxString certificate; // the certificate's number; may be empty
+    wxString validUntil;  // YYYY-MM-DD, or empty when the certificate names no date
+};
+
+bool operator==(const LibraryStandard& a, const LibraryStandard& b);
+bool operator!=(const LibraryStandard& a, const LibraryStandard& b);
+
+// The accuracy classes a weight may have, in the order a choice lists them.
+inline const wxString kMassClasses[] = {"E1", "E2", "F1", "F2", "M1", "M2", "M3"};
+
+// Why `standard` cannot be kept in the library, as a whole sentence in Polish, or nothing when it
+// can: a marking, numbers that the standard dialog reads (the nominal mass above 0, the expanded
+// uncertainty not negative, k above 0), a known unit and class, and a date that exists. Only the
+// first failing check is reported; the standard dialog's own texts are used where the case is
+// the same.
+[[nodiscard]] std::optional<wxString> CheckLibraryStandard(const LibraryStandard& standard);
+
+// Whether the certificate of `standard` has passed on `today`: it is valid through the day its
+// "valid until" names. A standard whose date is empty or unreadable never expires.
+[[nodiscard]] bool IsExpired(const LibraryStandard& standard, const wxDateTime& today);
+
+// The four values the standard dialog asks for, with the masses moved exactly into `unit` and k
+// as it is; nothing when `standard` cannot be read or `unit` is not one of kUnits.
+[[nodiscard]] std::optional<WeightFields> FieldsIn(const LibraryStandard& standard,
+                                                   const wxString& unit);
+
+#endif // GRAVIK_CORE_LIBRARYSTANDARD_H

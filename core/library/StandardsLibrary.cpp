@@ -1,0 +1,354 @@
+#include "core/library/StandardsLibrary.h"
+
+#include "calc/Numbers.h"
+#include "core/files/DurableFile.h"
+#include "core/files/FileAside.h"
+#include "core/files/FileText.h"
+#include "core/files/JsonWriter.h"
+#include "core/text/DecimalMass.h"
+
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+namespace
+{
+
+using Json = nlohmann::json;
+
+const char kFormat[] = "gravik-standards";
+constexpr int kVersion = 1;
+
+// A standard's fields as the file names them.
+struct FieldKey
+{
+    const char* key;
+    wxString LibraryStandard::*field;
+};
+
+const FieldKey kFieldKeys[] = {
+    {"marking", &LibraryStandard::marking},         {"set", &LibraryStandard::set},
+    {"nominalMass", &LibraryStandard::nominalMass}, {"unit", &LibraryStandard::unit},
+    {"class", &LibraryStandard::massClass},         {"error", &LibraryStandard::error},
+    {"uncertainty", &LibraryStandard::uncertainty}, {"coefficient", &LibraryStandard::coefficient},
+    {"certificate", &LibraryStandard::certificate}, {"validUntil", &LibraryStandard::validUntil},
+};
+
+// Far deeper than a library goes, and few enough values for any library, so that a file made to
+// exhaust the stack or the memory is refused while it is read.
+constexpr int kMaxDepth = 8;
+constexpr std::size_t kMaxValues =
+    (std::size(kFieldKeys) + 1) * StandardsLibrary::kMostStandards + 16;
+
+wxString Duplicate(const LibraryStandard& standard)
+{
+    return (standard.set.empty() ? wxString(L"Poza zestawami")
+                                 : L"Zestaw „" + standard.set + L"”") +
+           L" ma już wzorzec o oznaczeniu „" + standard.marking + L"”.";
+}
+
+// The standard's place in a fault: its number in the file.
+wxString Which(std::size_t index)
+{
+    return L"wzorzec nr " + FormatInt(long(index + 1));
+}
+
+// A refusal's sentence as a phrase to follow a colon: from a small letter, without its stop.
+wxString AsPhrase(wxString sentence)
+{
+    if (sentence.EndsWith("."))
+        sentence.RemoveLast();
+    if (!sentence.empty())
+        sentence[0] = wxString(sentence[0]).Lower()[0];
+    return sentence;
+}
+
+// A standard's nominal mass for the order: exactly, in one unit, so that 0.5 kg goes after
+// 200 g and 0.1 + 0.2 never meets binary rounding.
+std::optional<Decimal> Mass(const LibraryStandard& standard)
+{
+    return MassIn(standard.nominalMass, standard.unit, "mg");
+}
+
+// Whether `a`, of nominal mass `massA`, goes before `b`, of `massB`.
+bool Before(const LibraryStandard& a, const std::optional<Decimal>& massA, const LibraryStandard& b,
+            const std::optional<Decimal>& massB)
+{
+    if (a.set != b.set)
+        return a.set < b.set;
+    // A mass that cannot be read (never one a library accepted) goes last.
+    if (!massA || !massB)
+        return massA && !massB;
+    if (const int mass = CompareDecimal(*massA, *massB))
+        return mass < 0;
+    return a.marking < b.marking;
+}
+
+} // namespace
+
+bool StandardBefore(const LibraryStandard& a, const LibraryStandard& b)
+{
+    return Before(a, Mass(a), b, Mass(b));
+}
+
+std::optional<std::size_t> StandardsLibrary::Find(const wxString& set,
+                                                  const wxString& marking) const
+{
+    for (std::size_t i = 0; i < m_standards.size(); ++i)
+        if (m_standards[i].set == set && m_standards[i].marking == marking)
+            return i;
+    return std::nullopt;
+}
+
+std::optional<wxString> StandardsLibrary::Add(const LibraryStandard& standard)
+{
+    if (std::optional<wxString> refusal = CheckLibraryStandard(standard))
+        return refusal;
+    if (Find(standard.set, standard.marking))
+        return Duplicate(standard);
+    if (m_standards.size() >= kMostStandards)
+        return wxString(L"Biblioteka wzorców jest pełna.");
+    Insert(standard);
+    return std::nullopt;
+}
+
+std::optional<wxString> StandardsLibrary::Edit(std::size_t index, const LibraryStandard& standard)
+{
+    if (index >= m_standards.size())
+        return Add(standard);
+    if (std::optional<wxString> refusal = CheckLibraryStandard(standard))
+        return refusal;
+    const std::optional<std::size_t> same = Find(standard.set, standard.marking);
+    if (same && *same != index)
+        return Duplicate(standard);
+    m_standards.erase(m_standards.begin() + std::ptrdiff_t(index));
+    Insert(standard);
+    return std::nullopt;
+}
+
+void StandardsLibrary::Delete(std::size_t index)
+{
+    if (index < m_standards.size())
+        m_standards.erase(m_standards.begin() + std::ptrdiff_t(index));
+}
+
+std::size_t StandardsLibrary::Import(const std::vector<LibraryStandard>& standards)
+{
+    std::map<std::pair<wxString, wxString>, std::size_t> where;
+    for (std::size_t i = 0; i < m_standards.size(); ++i)
+        where.emplace(std::make_pair(m_standards[i].set, m_standards[i].marking), i);
+    std::vector<bool> renewed(m_standards.size());
+    std::size_t replaced = 0;
+    for (const LibraryStandard& standard : standards)
+    {
+        if (CheckLibraryStandard(standard))
+            continue;
+        const auto [at, added] =
+            where.emplace(std::make_pair(standard.set, standard.marking), m_standards.size());
+        if (!added)
+        {
+            m_standards[at->second] = standard;
+            if (at->second < renewed.size() && !renewed[at->second])
+            {
+                renewed[at->second] = true;
+                ++replaced;
+            }
+        }
+        else if (m_standards.size() < kMostStandards)
+            m_standards.push_back(standard);
+        else
+            where.erase(at);
+    }
+    SortAll();
+    return replaced;
+}
+
+void StandardsLibrary::SortAll()
+{
+    // Each mass read once, not at each of the n log n comparisons.
+    struct Keyed
+    {
+        std::optional<Decimal> mass;
+        LibraryStandard standard;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(m_standards.size());
+    for (LibraryStandard& standard : m_standards)
+        keyed.push_back({Mass(standard), std::move(standard)});
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        return Before(a.standard, a.mass, b.standard, b.mass);
+    });
+    m_standards.clear();
+    for (Keyed& each : keyed)
+        m_standards.push_back(std::move(each.standard));
+}
+
+void StandardsLibrary::Insert(const LibraryStandard& standard)
+{
+    m_standards.insert(
+        std::upper_bound(m_standards.begin(), m_standards.end(), standard, StandardBefore),
+        standard);
+}
+
+std::string StandardsLibraryJson(const StandardsLibrary& library)
+{
+    JsonWriter json;
+    json.BeginObject();
+    json.Member("format", kFormat);
+    json.Member("version", kVersion);
+    json.Key("standards");
+    json.BeginArray();
+    for (const LibraryStandard& standard : library.Standards())
+    {
+        json.BeginObject();
+        for (const FieldKey& field : kFieldKeys)
+            json.Member(field.key, standard.*field.field);
+        json.EndObject();
+    }
+    json.EndArray();
+    json.EndObject();
+    return json.Finish();
+}
+
+StandardsLibraryRead ReadStandardsLibraryJson(std::string_view text)
+{
+    StandardsLibraryRead read;
+    if (text.size() > kMaxStandardsLibraryBytes)
+    {
+        read.fault = L"plik jest zbyt duży";
+        return read;
+    }
+    bool tooDeep = false;
+    std::size_t values = 0;
+    const Json::parser_callback_t guard = [&](int depth, Json::parse_event_t event, Json&) {
+        if (event == Json::parse_event_t::value && ++values > kMaxValues)
+            return false;
+        if (event == Json::parse_event_t::key || event == Json::parse_event_t::object_end ||
+            event == Json::parse_event_t::array_end || depth <= kMaxDepth)
+            return true;
+        tooDeep = true;
+        return false;
+    };
+    const Json root = Json::parse(text.begin(), text.end(), guard, false);
+    if (values > kMaxValues)
+    {
+        read.fault = L"plik jest zbyt duży";
+        return read;
+    }
+    if (tooDeep)
+    {
+        read.fault = L"plik ma niepoprawną budowę";
+        return read;
+    }
+    if (root.is_discarded())
+    {
+        read.fault = L"plik jest niekompletny lub nie jest w formacie JSON";
+        return read;
+    }
+    const auto format = root.is_object() ? root.find("format") : root.end();
+    if (!root.is_object() || format == root.end() || *format != kFormat)
+    {
+        read.fault = L"plik nie jest biblioteką wzorców programu Gravik";
+        return read;
+    }
+    const auto version = root.find("version");
+    if (version == root.end() || !version->is_number_integer() || *version < 1 ||
+        *version > kVersion)
+    {
+        read.fault = L"nieobsługiwana wersja zapisu";
+        return read;
+    }
+    const auto standards = root.find("standards");
+    if (standards == root.end() || !standards->is_array())
+    {
+        read.fault = L"pole „standards” ma niewłaściwy typ lub go brak";
+        return read;
+    }
+    if (standards->size() > StandardsLibrary::kMostStandards)
+    {
+        read.fault = L"plik jest zbyt duży";
+        return read;
+    }
+
+    std::vector<LibraryStandard> all(standards->size());
+    std::map<std::pair<wxString, wxString>, std::size_t> where;
+    for (std::size_t i = 0; i < standards->size(); ++i)
+    {
+        const Json& entry = (*standards)[i];
+        if (!entry.is_object())
+        {
+            read.fault = Which(i) + L" ma niewłaściwy typ";
+            return read;
+        }
+        LibraryStandard& standard = all[i];
+        for (const FieldKey& field : kFieldKeys)
+        {
+            const auto found = entry.find(field.key);
+            if (found == entry.end() || !found->is_string())
+            {
+                read.fault =
+                    Which(i) + L": pole „" + field.key + L"” ma niewłaściwy typ lub go brak";
+                return read;
+            }
+            standard.*field.field = wxString::FromUTF8(found->get_ref<const std::string&>());
+        }
+        std::optional<wxString> refusal = CheckLibraryStandard(standard);
+        if (!refusal && !where.emplace(std::make_pair(standard.set, standard.marking), i).second)
+            refusal = Duplicate(standard);
+        if (refusal)
+        {
+            read.fault = Which(i) + L": " + AsPhrase(*refusal);
+            return read;
+        }
+    }
+    StandardsLibrary library;
+    library.Import(all);
+    read.library = std::move(library);
+    return read;
+}
+
+wxString StandardsLibraryPath()
+{
+    const wxString folder = DataFolder();
+    return folder.empty() ? folder : wxFileName(folder, "standards", "json").GetFullPath();
+}
+
+StandardsLibraryLoad LoadStandardsLibrary(const wxString& path, const wxDateTime& now)
+{
+    StandardsLibraryLoad load;
+    wxLogNull quiet;
+    if (path.empty() || !wxFileExists(path))
+        return load;
+    std::string text;
+    wxString fault;
+    if (ReadFileText(path, kMaxStandardsLibraryBytes, text, fault))
+    {
+        StandardsLibraryRead read = ReadStandardsLibraryJson(text);
+        if (read.library)
+        {
+            load.library = std::move(*read.library);
+            return load;
+        }
+        fault = read.fault;
+    }
+    load.notice = SetAsideWithNotice(path, now, L"biblioteki wzorców", fault);
+    return load;
+}
+
+bool SaveStandardsLibrary(const wxString& path, const StandardsLibrary& library, wxString& reason)
+{
+    if (path.empty())
+    {
+        reason = L"nie znaleziono folderu danych użytkownika";
+        return false;
+    }
+    return MakePrivateFolder(wxFileName(path).GetPath(), reason) &&
+           ReplaceFileAtomically(path, StandardsLibraryJson(library), FileReaders::OwnerOnly,
+                                 reason);
+}

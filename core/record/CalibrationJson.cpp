@@ -1,0 +1,437 @@
+#include "core/record/CalibrationJson.h"
+
+#include "calc/Numbers.h"
+#include "core/calibration/WeightCheck.h"
+#include "core/files/JsonWriter.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <iterator>
+
+namespace
+{
+
+using Json = nlohmann::json;
+
+// Far beyond a real calibration, and small enough that a file built to exhaust memory cannot.
+constexpr std::size_t kMaxValues = 1'000'000;
+constexpr std::size_t kMaxStandards = 10'000;
+constexpr std::size_t kMaxReadings = 100'000;
+constexpr std::size_t kMaxPoints = 100'000;
+// The values lie at most this deep: the root, the points, a point, its basis, the basis's
+// standards, a standard, its texts.
+constexpr int kMaxDepth = 6;
+
+// The time of the last change as written: UTC, to the second, in ISO 8601.
+const char kTimeFormat[] = "%Y-%m-%dT%H:%M:%SZ";
+
+void WriteFields(JsonWriter& json, const PointFields& fields)
+{
+    json.BeginObject();
+    json.Member("minLoad", fields.minLoad);
+    json.Member("maxLoad", fields.maxLoad);
+    json.Member("readingUnit", fields.readingUnit);
+    json.Member("currentLoad", fields.currentLoad);
+    json.Member("coefficient", fields.coefficient);
+    json.EndObject();
+}
+
+void WriteStandards(JsonWriter& json, const std::vector<WeightFields>& standards)
+{
+    json.BeginArray();
+    for (const WeightFields& standard : standards)
+    {
+        json.BeginObject();
+        json.Member("nominalMass", standard.nominalMass);
+        json.Member("error", standard.error);
+        json.Member("uncertainty", standard.uncertainty);
+        json.Member("coefficient", standard.coefficient);
+        json.Member("marking", standard.marking);
+        json.EndObject();
+    }
+    json.EndArray();
+}
+
+void WriteReadings(JsonWriter& json, const std::vector<wxString>& readings)
+{
+    json.BeginArray();
+    for (const wxString& reading : readings)
+        json.Value(reading);
+    json.EndArray();
+}
+
+void WritePoints(JsonWriter& json, const std::vector<StoredPoint>& points)
+{
+    json.BeginArray();
+    for (const StoredPoint& point : points)
+    {
+        json.BeginObject();
+        json.Member("load", point.row.load);
+        json.Member("error", point.row.error);
+        json.Member("uncertainty", point.row.uncertainty);
+        json.Key("basis");
+        json.BeginObject();
+        json.Key("standards");
+        WriteStandards(json, point.basis.standards);
+        json.Key("readings");
+        WriteReadings(json, point.basis.readings);
+        json.Member("coefficient", point.basis.coefficient);
+        json.Member("readingUnit", point.basis.readingUnit);
+        json.EndObject();
+        json.EndObject();
+    }
+    json.EndArray();
+}
+
+void WriteIdentification(JsonWriter& json, const Identification& identification)
+{
+    json.BeginObject();
+    for (std::size_t i = 0; i < identification.size(); ++i)
+    {
+        json.Member(kIdentification[i].key, identification[i]);
+    }
+    json.EndObject();
+}
+
+// How a JSON text is built, found in one pass without building it: how deep its deepest value
+// lies (the root's members at 1) and how many values it holds (each object, array and scalar,
+// keys not), as the JSON library's parser counts them. For a text that is no JSON, the figures of
+// what it would be; the parser then refuses it.
+struct Shape
+{
+    int depth = 0;
+    std::size_t values = 0;
+};
+
+Shape ShapeOf(std::string_view text)
+{
+    Shape shape;
+    int open = 0;
+    const auto count = [&shape, &open] {
+        ++shape.values;
+        shape.depth = std::max(shape.depth, open);
+    };
+    const auto blank = [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+    };
+    bool inScalar = false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
+        const char c = text[i];
+        if (c == '"')
+        {
+            for (++i; i < text.size() && text[i] != '"'; ++i)
+                if (text[i] == '\\')
+                    ++i;
+            std::size_t next = i + 1;
+            while (next < text.size() && blank(text[next]))
+                ++next;
+            if (next >= text.size() || text[next] != ':')
+                count();
+            inScalar = false;
+        }
+        else if (c == '{' || c == '[')
+        {
+            count();
+            ++open;
+            inScalar = false;
+        }
+        else if (c == '}' || c == ']')
+        {
+            --open;
+            inScalar = false;
+        }
+        else if (c == ',' || c == ':' || blank(c))
+            inScalar = false;
+        else if (!inScalar)
+        {
+            inScalar = true;
+            count();
+        }
+    }
+    return shape;
+}
+
+wxString Ordinal(std::size_t index)
+{
+    return FormatInt(long(index + 1));
+}
+
+// Reads the parts of a parsed calibration; the first fault found stops it.
+class Reader
+{
+public:
+    wxString fault;
+
+    // The text under `key` of `object`, named `name` in a fault.
+    bool Text(const Json& object, const char* key, const wxString& name, wxString& text)
+    {
+        const auto found = object.find(key);
+        if (found == object.end() || !found->is_string())
+            return WrongType(name);
+        text = wxString::FromUTF8(found->get_ref<const std::string&>());
+        return true;
+    }
+
+    // The list under `key`, named `name` in a fault, of at most `most` entries.
+    const Json* List(const Json& parent, const char* key, const wxString& name, std::size_t most,
+                     const wxString& tooMany)
+    {
+        const auto found = parent.find(key);
+        if (found == parent.end() || !found->is_array())
+        {
+            WrongType(name);
+            return nullptr;
+        }
+        if (found->size() > most)
+        {
+            Fail(tooMany);
+            return nullptr;
+        }
+        return &*found;
+    }
+
+    const Json* Object(const Json& parent, const char* key, const wxString& name)
+    {
+        const auto found = parent.find(key);
+        if (found == parent.end() || !found->is_object())
+        {
+            WrongType(name);
+            return nullptr;
+        }
+        return &*found;
+    }
+
+    bool Fail(const wxString& why)
+    {
+        fault = why;
+        return false;
+    }
+
+    bool WrongType(const wxString& name)
+    {
+        return Fail(L"pole „" + name + L"” ma niewłaściwy typ lub go brak");
+    }
+};
+
+bool ReadIdentification(Reader& reader, const Json& root, Identification& identification)
+{
+    const Json* object = reader.Object(root, "identification", L"identification");
+    if (!object)
+        return false;
+    for (std::size_t i = 0; i < identification.size(); ++i)
+        if (!reader.Text(*object, kIdentification[i].key,
+                         wxString("identification.") + kIdentification[i].key, identification[i]))
+            return false;
+    return true;
+}
+
+bool ReadFields(Reader& reader, const Json& root, PointFields& fields)
+{
+    const Json* object = reader.Object(root, "fields", L"fields");
+    return object && reader.Text(*object, "minLoad", L"fields.minLoad", fields.minLoad) &&
+           reader.Text(*object, "maxLoad", L"fields.maxLoad", fields.maxLoad) &&
+           reader.Text(*object, "readingUnit", L"fields.readingUnit", fields.readingUnit) &&
+           reader.Text(*object, "currentLoad", L"fields.currentLoad", fields.currentLoad) &&
+           reader.Text(*object, "coefficient", L"fields.coefficient", fields.coefficient);
+}
+
+// The standards pass the checks of a standard typed into the dialog, whatever the load limits
+// now: a standard stays on the pan when the limits change after it was accepted.
+// `where` names the object the list is in and `of` what the entries belong to, for a fault: both
+// empty for the root's.
+// `withMarking` says whether the version keeps a standard's marking.
+bool ReadStandards(Reader& reader, const Json& parent, const wxString& where, const wxString& of,
+                   bool withMarking, std::vector<WeightFields>& standards)
+{
+    const Json* list = reader.List(parent, "standards", where + L"standards", kMaxStandards,
+                                   L"zbyt wiele wzorców");
+    if (!list)
+        return false;
+    for (std::size_t i = 0; i < list->size(); ++i)
+    {
+        const Json& entry = (*list)[i];
+        const wxString name = where + L"standards[" + FormatInt(long(i)) + L"]";
+        if (!entry.is_object())
+            return reader.WrongType(name);
+        WeightFields standard;
+        if (!reader.Text(entry, "nominalMass", name + L".nominalMass", standard.nominalMass) ||
+            !reader.Text(entry, "error", name + L".error", standard.error) ||
+            !reader.Text(entry, "uncertainty", name + L".uncertainty", standard.uncertainty) ||
+            !reader.Text(entry, "coefficient", name + L".coefficient", standard.coefficient))
+            return false;
+        if (withMarking && !reader.Text(entry, "marking", name + L".marking", standard.marking))
+            return false;
+        if (CheckStandard(standard).refusal)
+            return reader.Fail(L"wzorzec nr " + Ordinal(i) + of + L" jest niepoprawny");
+        standards.push_back(standard);
+    }
+    return true;
+}
+
+bool ReadReadings(Reader& reader, const Json& parent, const wxString& where, const wxString& of,
+                  std::vector<wxString>& readings)
+{
+    const Json* list =
+        reader.List(parent, "readings", where + L"readings", kMaxReadings, L"zbyt wiele pomiarów");
+    if (!list)
+        return false;
+    for (std::size_t i = 0; i < list->size(); ++i)
+    {
+        const Json& entry = (*list)[i];
+        if (!entry.is_string())
+            return reader.WrongType(where + L"readings[" + FormatInt(long(i)) + L"]");
+        const wxString reading = wxString::FromUTF8(entry.get_ref<const std::string&>());
+        if (!ReadNumber(reading).ok)
+            return reader.Fail(L"pomiar nr " + Ordinal(i) + of + L" jest niepoprawny");
+        readings.push_back(reading);
+    }
+    return true;
+}
+
+// A point's basis, which versions before it was kept lack.
+bool ReadBasis(Reader& reader, const Json& point, const wxString& name, std::size_t index,
+               bool withMarking, PointBasis& basis)
+{
+    const wxString where = name + L".basis.";
+    const wxString of = L" punktu wzorcowania nr " + Ordinal(index);
+    const Json* object = reader.Object(point, "basis", name + L".basis");
+    return object && ReadStandards(reader, *object, where, of, withMarking, basis.standards) &&
+           ReadReadings(reader, *object, where, of, basis.readings) &&
+           reader.Text(*object, "coefficient", where + L"coefficient", basis.coefficient) &&
+           reader.Text(*object, "readingUnit", where + L"readingUnit", basis.readingUnit);
+}
+
+bool ReadPoints(Reader& reader, const Json& root, bool withBasis, bool withMarking,
+                std::vector<StoredPoint>& points)
+{
+    const Json* list =
+        reader.List(root, "points", L"points", kMaxPoints, L"zbyt wiele punktów wzorcowania");
+    if (!list)
+        return false;
+    for (std::size_t i = 0; i < list->size(); ++i)
+    {
+        const Json& entry = (*list)[i];
+        const wxString name = L"points[" + FormatInt(long(i)) + L"]";
+        if (!entry.is_object())
+            return reader.WrongType(name);
+        PointRow point;
+        if (!reader.Text(entry, "load", name + L".load", point.load) ||
+            !reader.Text(entry, "error", name + L".error", point.error) ||
+            !reader.Text(entry, "uncertainty", name + L".uncertainty", point.uncertainty))
+            return false;
+        if (!CellNumberOf(point.load) || !CellNumberOf(point.error) ||
+            !CellNumberOf(point.uncertainty))
+            return reader.Fail(L"punkt wzorcowania nr " + Ordinal(i) + L" jest niepoprawny");
+        PointBasis basis;
+        if (withBasis && !ReadBasis(reader, entry, name, i, withMarking, basis))
+            return false;
+        points.push_back({point, std::move(basis)});
+    }
+    return true;
+}
+
+} // namespace
+
+std::string CalibrationJson(const CalibrationDocument& document, const Calibration& calibration,
+                            const wxDateTime& changed, const wxString& file)
+{
+    JsonWriter json;
+    json.BeginObject();
+    json.Member("format", document.format);
+    json.Member("version", document.version);
+    json.Member("changed", changed.Format(kTimeFormat, wxDateTime::UTC));
+    if (document.withFile)
+    {
+        json.Member("file", file);
+    }
+    json.Key("identification");
+    WriteIdentification(json, calibration.identification);
+    json.Member("unit", calibration.unit);
+    json.Key("fields");
+    WriteFields(json, calibration.fields);
+    json.Key("standards");
+    WriteStandards(json, calibration.standards);
+    json.Key("readings");
+    WriteReadings(json, calibration.readings);
+    json.Key("points");
+    WritePoints(json, calibration.points);
+    json.EndObject();
+    return json.Finish();
+}
+
+CalibrationRead ReadCalibrationJson(const CalibrationDocument& document, std::string_view text)
+{
+    CalibrationRead read;
+    if (text.size() > kMaxCalibrationBytes)
+    {
+        read.fault = L"plik jest zbyt duży";
+        return read;
+    }
+
+    // Anything deeper than a calibration goes, or with more values than it could hold, is refused
+    // before it is built, so that a file made to exhaust memory cannot.
+    const Shape shape = ShapeOf(text);
+    if (shape.values > kMaxValues)
+    {
+        read.fault = L"plik jest zbyt duży";
+        return read;
+    }
+    if (shape.depth > kMaxDepth)
+    {
+        read.fault = L"plik ma niepoprawną budowę";
+        return read;
+    }
+    const Json root = Json::parse(text.begin(), text.end(), nullptr, false);
+    if (root.is_discarded())
+    {
+        read.fault = L"plik jest niekompletny lub nie jest w formacie JSON";
+        return read;
+    }
+
+    const auto format = root.is_object() ? root.find("format") : root.end();
+    if (!root.is_object() || format == root.end() || *format != document.format)
+    {
+        read.fault = L"plik nie jest zapisem wzorcowania programu Gravik";
+        return read;
+    }
+    const auto version = root.find("version");
+    if (version == root.end() || !version->is_number_integer() || *version < 1 ||
+        *version > document.version)
+    {
+        read.fault = L"nieobsługiwana wersja zapisu";
+        return read;
+    }
+    // What a record holds beyond the calibration as typed came with this version.
+    const bool asRecord = version->get<int>() >= document.firstRecordVersion;
+    const bool withMarking = version->get<int>() >= document.firstMarkingVersion;
+
+    Reader reader;
+    Calibration calibration;
+    wxString changed;
+    if (reader.Text(root, "changed", L"changed", changed) &&
+        !read.changed.ParseFormat(changed, kTimeFormat))
+        reader.Fail(L"czas ostatniej zmiany jest niepoprawny");
+    if (reader.fault.empty() && asRecord && document.withFile)
+        reader.Text(root, "file", L"file", read.file);
+    if (reader.fault.empty() && asRecord)
+        ReadIdentification(reader, root, calibration.identification);
+    if (reader.fault.empty() && reader.Text(root, "unit", L"unit", calibration.unit) &&
+        std::find(std::begin(kUnits), std::end(kUnits), calibration.unit) == std::end(kUnits))
+        reader.Fail(L"nieznana jednostka „" + calibration.unit + L"”");
+    if (reader.fault.empty() && ReadFields(reader, root, calibration.fields) &&
+        ReadStandards(reader, root, wxString(), wxString(), withMarking, calibration.standards) &&
+        ReadReadings(reader, root, wxString(), wxString(), calibration.readings))
+        ReadPoints(reader, root, asRecord, withMarking, calibration.points);
+
+    if (!reader.fault.empty())
+    {
+        read = CalibrationRead();
+        read.fault = reader.fault;
+        return read;
+    }
+    read.changed.MakeFromUTC();
+    read.calibration = std::move(calibration);
+    return read;
+}

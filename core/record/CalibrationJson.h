@@ -1,0 +1,64 @@
+#ifndef GRAVIK_CORE_CALIBRATIONJSON_H
+#define GRAVIK_CORE_CALIBRATIONJSON_H
+
+#include "core/calibration/Calibration.h"
+
+#include <wx/datetime.h>
+#include <wx/string.h>
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// A calibration as JSON, the text of both the journal and the calibration file: every number in
+// it is the text the user typed or the cell the table shows, so that a window that reads it back
+// shows exactly what was there. The text names its format and version first.
+//
+// Versions: a version that adds fields raises the number. A program reads every version of a
+// format from 1 up to its own, filling each field an older version lacks with what that version
+// meant (no identification, points without their basis, standards without a marking); a newer
+// version, whose fields it cannot
+// know, or a version that is no whole number, is refused as "nieobsługiwana wersja zapisu" and
+// never read in part.
+
+// The largest text read back, in bytes: far beyond any day's calibration.
+constexpr std::size_t kMaxCalibrationBytes = 16 * 1024 * 1024;
+
+// One of the documents a calibration is written as.
+struct CalibrationDocument
+{
+    const char* format;
+    int version; // written, and the newest read
+    // The first version that holds the identification and each point's basis.
+    int firstRecordVersion;
+    // The first version that holds the marking of each standard.
+    int firstMarkingVersion;
+    // Whether it names the calibration file the calibration was last opened from or saved to.
+    bool withFile;
+};
+
+// The text (UTF-8) of `calibration`, changed last at `changed`, naming `file` where the document
+// does.
+[[nodiscard]] std::string CalibrationJson(const CalibrationDocument& document,
+                                          const Calibration& calibration, const wxDateTime& changed,
+                                          const wxString& file);
+
+// A calibration read back: the calibration, when it changed last and the file it names, or why it
+// cannot be read.
+struct CalibrationRead
+{
+    std::optional<Calibration> calibration;
+    wxDateTime changed;
+    wxString file;
+    wxString fault; // in Polish, a phrase to follow a sentence's colon
+};
+
+// Reads the text of a `document`. Nothing half-read is ever returned: a text that is no document
+// of this format and of a version it reads, a field of the wrong type, a standard or reading that
+// the program's own checks refuse, a stored point no table could show, or sizes beyond any real
+// calibration give no calibration and the fault.
+[[nodiscard]] CalibrationRead ReadCalibrationJson(const CalibrationDocument& document,
+                                                  std::string_view text);
+
+#endif // GRAVIK_CORE_CALIBRATIONJSON_H

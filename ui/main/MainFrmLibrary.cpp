@@ -1,0 +1,82 @@
+#include "ui/main/MainFrm.h"
+
+#include "calc/Calculation.h"
+#include "calc/Numbers.h"
+#include "core/library/LibraryPick.h"
+#include "core/library/LoadMakeUp.h"
+#include "ui/ShowRefusal.h"
+#include "ui/StandardsLibraryDlg.h"
+
+#include <wx/msgdlg.h>
+#include <wx/windowptr.h>
+
+#include <vector>
+
+void MainFrm::KeepStandardsLibrary(const wxString& path)
+{
+    m_libraryPath = path;
+    if (path.empty())
+        return;
+    const StandardsLibraryLoad load = LoadStandardsLibrary(path, wxDateTime::Now());
+    m_library = load.library;
+    if (!load.notice.empty())
+        wxMessageBox(load.notice, L"Biblioteka wzorców", wxOK | wxICON_INFORMATION);
+}
+
+void MainFrm::MenuStandardsLibrary(wxCommandEvent&)
+{
+    const wxWindowPtr<StandardsLibraryDlg> dialog(
+        new StandardsLibraryDlg(this, m_library, m_libraryPath));
+    dialog->ShowModal();
+}
+
+void MainFrm::btMakeUpLoadClick(wxCommandEvent&)
+{
+    const wxString caption = L"Dobieranie wzorców";
+    const Calibration& entered = m_model.Entered();
+    const ParsedNumber load = ReadNumber(entered.fields.currentLoad);
+    if (!load.ok || !(load.value > 0.0))
+    {
+        wxMessageBox(L"Nie określono poprawnie aktualnego punktu wzorcowania.", caption,
+                     wxICON_INFORMATION);
+        return;
+    }
+    const std::vector<std::size_t> pieces =
+        MakeUpLoad(m_library.Standards(), entered.fields.currentLoad, entered.unit);
+    if (pieces.empty())
+    {
+        wxMessageBox(L"Żaden zestaw z biblioteki nie składa się na obciążenie " +
+                         FormatFixed(m_model.Engine().verCurrentLoad) + " " + entered.unit + ".",
+                     caption, wxICON_INFORMATION);
+        return;
+    }
+    if (!entered.standards.empty() &&
+        wxMessageBox(L"Czy zastąpić wzorce aktualnego punktu wzorcami dobranymi z biblioteki?",
+                     caption, wxYES_NO | wxICON_QUESTION) != wxYES)
+        return;
+
+    std::vector<WeightFields> pan;
+    for (std::size_t index : pieces)
+        if (const std::optional<WeightFields> picked =
+                Picked(m_library.Standards()[index], entered.unit))
+            pan.push_back(*picked);
+    if (auto refusal = m_model.ReplaceStandards(pan))
+        ShowRefusal(*refusal);
+}
+
+bool MainFrm::AgreeToExpiredStandards()
+{
+    const std::vector<std::size_t> expired = ExpiredOnPan(
+        m_library, m_model.Entered().standards, m_model.Entered().unit, wxDateTime::Today());
+    for (std::size_t index : expired)
+    {
+        const LibraryStandard& standard = m_library.Standards()[index];
+        if (m_agreedExpired.count(standard.marking))
+            continue;
+        if (wxMessageBox(ExpiredQuestion(standard), "Dodawanie punktu wzorcowania",
+                         wxYES_NO | wxNO_DEFAULT | wxICON_WARNING) != wxYES)
+            return false;
+        m_agreedExpired.insert(standard.marking);
+    }
+    return true;
+}
