@@ -6,6 +6,7 @@
 
 #include "app/GravikApp.h"
 #include "calc/Calculation.h"
+#include "core/record/CalibrationFile.h"
 #include "core/record/Journal.h"
 #include "ui/main/MainFrm.h"
 
@@ -200,12 +201,16 @@ TEST_F(JournalTest, CloseAsksOnlyWhenWhatWasEnteredWouldBeLost)
     EXPECT_EQ(state.Names("journal-*.json"), std::vector<wxString>{});
 }
 
-TEST_F(JournalTest, NoQuestionOnceTheReportHoldsEverything)
+// A report is no save: only a calibration file holds all that was entered.
+TEST_F(JournalTest, AReportIsNoSave)
 {
     frame->KeepJournal(state.Path());
     CalibrateSamplePoints(frame);
     Click(frame->btReport);
-    EXPECT_TRUE(frame->Close());
+    wxTEST_DIALOG(EXPECT_FALSE(frame->Close()), ExpectUnsavedQuestion(kCloseCaption, wxID_CANCEL));
+    EXPECT_EQ(state.Names("journal-*.json"), std::vector<wxString>{"journal-1.json"});
+
+    wxTEST_DIALOG(EXPECT_TRUE(frame->Close()), ExpectUnsavedQuestion(kCloseCaption, wxID_NO));
     EXPECT_TRUE(IsClosing(frame));
     EXPECT_EQ(state.Names("journal-*.json"), std::vector<wxString>{});
 }
@@ -252,10 +257,48 @@ TEST_F(JournalTest, AWindowThatEndedWithoutClosingIsRestored)
     EXPECT_EQ(Engine().results.size(), 5u);
     EXPECT_EQ(Engine().weights.size(), 2u);
 
-    // What was restored is asked about at the close until a report of this window holds it.
+    // What was restored is asked about at the close, and reports as it did.
     wxTEST_DIALOG(EXPECT_FALSE(frame->Close()), ExpectUnsavedQuestion(kCloseCaption, wxID_CANCEL));
     Click(frame->btReport);
     EXPECT_EQ(FileBytes("raport.htm"), report);
+}
+
+// A window ended with nothing changed since its file was opened (the desktop ends it at a
+// log-out) leaves nothing the file does not hold: the next start asks nothing. One changed since
+// is offered as any other.
+TEST_F(JournalTest, AJournalThatHoldsWhatItsFileHoldsAsksNothing)
+{
+    CalibrateSamplePoints(frame);
+    const wxString path = wxFileName(wxGetCwd(), "waga.gravik").GetFullPath();
+    wxString reason;
+    ASSERT_TRUE(SaveCalibrationFile(path, frame->Entered(), wxDateTime::Now(), reason)) << reason;
+    DestroyTopLevel(frame);
+    ResetAppObjects();
+
+    frame = CreateMainWindow();
+    frame->Show(true);
+    frame->KeepJournal(state.Path());
+    ASSERT_TRUE(frame->OpenCalibration(path));
+    EndWithoutClosing(frame);
+    ResetAppObjects();
+
+    frame = CreateMainWindow();
+    frame->Show(true);
+    frame->KeepJournal(state.Path());
+    EXPECT_TRUE(frame->Entered() == UntouchedCalibration());
+    EXPECT_EQ(state.Names("*.json"), std::vector<wxString>{});
+    ASSERT_TRUE(frame->OpenCalibration(path));
+    wxTEST_DIALOG(Click(frame->btAddMeas), AnswerReading("150,005"));
+    const std::string journal = FileBytes(state.File("journal-1.json"));
+    EndWithoutClosing(frame);
+    ResetAppObjects();
+
+    frame = CreateMainWindow();
+    frame->Show(true);
+    wxTEST_DIALOG(frame->KeepJournal(state.Path()),
+                  ExpectMessage(RestoreQuestion(journal, 3, 2, 5), kRestoreCaption,
+                                wxYES_NO | wxYES_DEFAULT | wxICON_QUESTION, wxID_YES));
+    EXPECT_EQ(frame->Entered().readings.back(), "150,005");
 }
 
 TEST_F(JournalTest, AnsweringNoStartsEmptyAndKeepsTheJournalAside)

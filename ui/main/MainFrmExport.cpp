@@ -29,8 +29,6 @@ void MainFrm::btReportClick(wxCommandEvent&)
         wxMessageBox(ReportNotWritten(path), "Raport", wxOK | wxICON_ERROR);
         return;
     }
-    m_unsaved = false;
-    ShowTitle();
 
     ReportFrm* report = new ReportFrm(this, 1, "Raport", wxDefaultPosition, wxDefaultSize,
                                       wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxMAXIMIZE_BOX |

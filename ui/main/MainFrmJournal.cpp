@@ -1,9 +1,24 @@
 #include "ui/main/MainFrm.h"
 
 #include "calc/Numbers.h"
+#include "core/record/CalibrationFile.h"
 #include "core/record/JournalFile.h"
 
 #include <wx/msgdlg.h>
+
+namespace
+{
+
+// Whether the calibration file at `path` holds exactly `calibration`.
+bool IsHeldByItsFile(const Calibration& calibration, const wxString& path)
+{
+    if (path.empty())
+        return false;
+    const CalibrationRead saved = OpenCalibrationFile(path);
+    return saved.calibration && *saved.calibration == calibration;
+}
+
+} // namespace
 
 void MainFrm::KeepJournal(const wxString& folder)
 {
@@ -22,8 +37,9 @@ void MainFrm::KeepJournal(const wxString& folder)
         return;
     }
     const Calibration& left = *read.calibration;
-    // A window closed by a crash before anything was typed has nothing to offer.
-    if (left == UntouchedCalibration())
+    // A window closed by a crash before anything was typed has nothing to offer, nor has one
+    // ended (at a log-out, say) with nothing changed since its file was opened or saved.
+    if (left == UntouchedCalibration() || IsHeldByItsFile(left, read.file))
     {
         m_journal->TakeOverLeftover();
         m_journal->Remove();
