@@ -34,19 +34,20 @@ struct ColumnName
     const char* english;
     wxString LibraryStandard::*field;
     bool required;
+    bool number; // the others are text, which a spreadsheet must not take for a formula
 };
 
 const ColumnName kColumns[ColumnCount] = {
-    {L"Oznaczenie", "marking", &LibraryStandard::marking, true},
-    {L"Zestaw", "set", &LibraryStandard::set, false},
-    {L"Masa nominalna", "nominal", &LibraryStandard::nominalMass, true},
-    {L"Jednostka", "unit", &LibraryStandard::unit, true},
-    {L"Klasa", "class", &LibraryStandard::massClass, false},
-    {L"Błąd", "error", &LibraryStandard::error, true},
-    {L"Niepewność rozszerzona", "uncertainty", &LibraryStandard::uncertainty, true},
-    {L"Współczynnik rozszerzenia", "k", &LibraryStandard::coefficient, true},
-    {L"Numer świadectwa", "certificate", &LibraryStandard::certificate, false},
-    {L"Ważne do", "valid until", &LibraryStandard::validUntil, false},
+    {L"Oznaczenie", "marking", &LibraryStandard::marking, true, false},
+    {L"Zestaw", "set", &LibraryStandard::set, false, false},
+    {L"Masa nominalna", "nominal", &LibraryStandard::nominalMass, true, true},
+    {L"Jednostka", "unit", &LibraryStandard::unit, true, false},
+    {L"Klasa", "class", &LibraryStandard::massClass, false, false},
+    {L"Błąd", "error", &LibraryStandard::error, true, true},
+    {L"Niepewność rozszerzona", "uncertainty", &LibraryStandard::uncertainty, true, true},
+    {L"Współczynnik rozszerzenia", "k", &LibraryStandard::coefficient, true, true},
+    {L"Numer świadectwa", "certificate", &LibraryStandard::certificate, false, false},
+    {L"Ważne do", "valid until", &LibraryStandard::validUntil, false, false},
 };
 
 const wchar_t kSeparators[] = {L';', L'\t', L','};
@@ -219,12 +220,34 @@ wxString IsoDate(const wxString& date)
     return date.Mid(6, 4) + "-" + date.Mid(3, 2) + "-" + date.Mid(0, 2);
 }
 
+// Whether a spreadsheet opening a cell of `text` would take it for a formula.
+bool StartsAFormula(const wxString& text)
+{
+    return !text.empty() && wxString("=+-@").Find(text[0]) != wxNOT_FOUND;
+}
+
+// A cell of a text column as the export writes it: one a spreadsheet would take for a formula
+// is kept text by an apostrophe before it.
+wxString GuardedText(const wxString& text)
+{
+    return StartsAFormula(text) ? "'" + text : text;
+}
+
+// A cell of a text column as it is read: the apostrophe GuardedText put before it dropped.
+wxString UnguardedText(const wxString& cell)
+{
+    return cell.StartsWith("'") && StartsAFormula(cell.Mid(1)) ? cell.Mid(1) : cell;
+}
+
 LibraryStandard StandardOf(const Record& record, const Layout& layout)
 {
     LibraryStandard standard;
     for (int column = 0; column < ColumnCount; ++column)
         if (layout[column] && *layout[column] < record.fields.size())
-            standard.*kColumns[column].field = wxString(record.fields[*layout[column]]);
+        {
+            const wxString cell(record.fields[*layout[column]]);
+            standard.*kColumns[column].field = kColumns[column].number ? cell : UnguardedText(cell);
+        }
     standard.unit.MakeLower();
     standard.massClass.MakeUpper();
     standard.validUntil = IsoDate(standard.validUntil);
@@ -360,7 +383,11 @@ std::string StandardsCsv(const StandardsLibrary& library)
     for (const LibraryStandard& standard : library.Standards())
     {
         for (int column = 0; column < ColumnCount; ++column)
-            csv += (column > 0 ? ";" : "") + CsvField(standard.*kColumns[column].field);
+        {
+            const wxString& value = standard.*kColumns[column].field;
+            csv += (column > 0 ? ";" : "") +
+                   CsvField(kColumns[column].number ? value : GuardedText(value));
+        }
         csv += "\r\n";
     }
     return csv;

@@ -247,3 +247,26 @@ TEST(StandardsCsv, TheExportReadsBackAsTheLibraryWas)
     EXPECT_EQ(again, library);
     EXPECT_EQ(read.read, library.Standards());
 }
+
+// A text cell that a spreadsheet would take for a formula is written after an apostrophe, and
+// read back without it; numbers, a negative error among them, stay numbers.
+TEST(StandardsCsv, TextThatLooksLikeAFormulaIsExportedAsText)
+{
+    StandardsLibrary library;
+    LibraryStandard formulas = Weight("=1+1", "+E2", "1", "g");
+    formulas.certificate = "@SUM(A1)";
+    formulas.error = "-0,0002";
+    LibraryStandard apostrophe = Weight("'ok", "-E2", "2", "g");
+    for (const LibraryStandard& standard : {formulas, apostrophe})
+        ASSERT_EQ(library.Add(standard), std::nullopt);
+
+    const std::string csv = StandardsCsv(library);
+    EXPECT_NE(csv.find("\r\n'=1+1;'+E2;1;g;F1;-0,0002;0.00006;2;'@SUM(A1);2027-06-30\r\n"),
+              std::string::npos)
+        << csv;
+    EXPECT_NE(csv.find("\r\n'ok;'-E2;2;g;"), std::string::npos) << csv;
+
+    const StandardsCsvRead read = ReadStandardsCsv(csv);
+    EXPECT_TRUE(read.refused.empty());
+    EXPECT_EQ(read.read, library.Standards());
+}
