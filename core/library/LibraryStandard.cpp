@@ -1,6 +1,7 @@
 #include "core/library/LibraryStandard.h"
 
 #include "calc/Numbers.h"
+#include "calc/TextChars.h"
 #include "core/text/DecimalMass.h"
 
 #include <algorithm>
@@ -15,7 +16,7 @@ std::optional<wxDateTime> ReadDate(const wxString& text)
     if (text.length() != 10 || text[4] != '-' || text[7] != '-')
         return std::nullopt;
     for (std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9})
-        if (text[i] < '0' || text[i] > '9')
+        if (!IsDigit(text[i]))
             return std::nullopt;
     const auto number = [&](std::size_t from, std::size_t length) {
         int value = 0;

@@ -1,6 +1,7 @@
 #include "core/library/StandardsCsv.h"
 
 #include "calc/Numbers.h"
+#include "calc/TextChars.h"
 #include "core/text/Windows1250.h"
 
 #include <array>
@@ -51,11 +52,6 @@ const ColumnName kColumns[ColumnCount] = {
 
 const wchar_t kSeparators[] = {L';', L'\t', L','};
 
-bool IsBlank(wchar_t c)
-{
-    return c == L' ' || c == L'\t' || c == L'\u00A0';
-}
-
 // A column's name as it is compared: lower case, Polish letters without their marks, no blanks,
 // so that "Niepewnosc  rozszerzona" and "NIEPEWNOŚĆ ROZSZERZONA" are one name.
 std::wstring Folded(const std::wstring& name)
@@ -65,7 +61,7 @@ std::wstring Folded(const std::wstring& name)
     std::wstring folded;
     for (wchar_t c : name)
     {
-        if (IsBlank(c) || c == L'_')
+        if (IsCsvBlank(c) || c == L'_')
             continue;
         const std::size_t at = polish.find(c);
         if (at != std::wstring::npos)
@@ -103,7 +99,7 @@ Record ReadRecord(const std::wstring& text, std::size_t& at, wchar_t separator)
     for (;;)
     {
         std::wstring field;
-        while (at < text.size() && IsBlank(text[at]) && text[at] != separator)
+        while (at < text.size() && IsCsvBlank(text[at]) && text[at] != separator)
             ++at;
         if (at < text.size() && text[at] == L'"')
         {
@@ -129,7 +125,7 @@ Record ReadRecord(const std::wstring& text, std::size_t& at, wchar_t separator)
         while (at < text.size() && text[at] != separator && text[at] != L'\n' && text[at] != L'\r')
             ++at;
         std::size_t to = at;
-        while (to > from && IsBlank(text[to - 1]))
+        while (to > from && IsCsvBlank(text[to - 1]))
             --to;
         field.append(text, from, to - from);
         record.fields.push_back(std::move(field));
@@ -163,7 +159,7 @@ bool IsBlankLine(const std::wstring& text, std::size_t& at)
 {
     bool blank = true;
     for (; at < text.size() && text[at] != L'\n' && text[at] != L'\r'; ++at)
-        blank &= IsBlank(text[at]) ||
+        blank &= IsCsvBlank(text[at]) ||
                  std::wstring_view(kSeparators, 3).find(text[at]) != std::wstring_view::npos;
     if (at < text.size() && text[at] == L'\r')
         ++at;
@@ -241,10 +237,10 @@ wxString Row(std::size_t row)
 std::string CsvField(const wxString& value)
 {
     const std::string text = value.utf8_string();
-    const bool quote =
-        text.find_first_of(";\"\r\n") != std::string::npos ||
-        (!text.empty() && (IsBlank(wchar_t(text.front())) || IsBlank(wchar_t(text.back())))) ||
-        text.find("\xC2\xA0") != std::string::npos;
+    const bool quote = text.find_first_of(";\"\r\n") != std::string::npos ||
+                       (!text.empty() &&
+                        (IsCsvBlank(wchar_t(text.front())) || IsCsvBlank(wchar_t(text.back())))) ||
+                       text.find("\xC2\xA0") != std::string::npos;
     if (!quote)
         return text;
     std::string quoted = "\"";

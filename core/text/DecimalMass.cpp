@@ -1,5 +1,6 @@
 #include "core/text/DecimalMass.h"
 
+#include "calc/TextChars.h"
 #include "core/text/Units.h"
 
 #include <algorithm>
@@ -10,16 +11,6 @@ namespace
 
 // Far beyond the digits of any mass, and small enough that no exponent arithmetic overflows.
 constexpr long kMostPlaces = 1000;
-
-bool IsDigit(wxUniChar c)
-{
-    return c >= '0' && c <= '9';
-}
-
-bool IsBlank(wxUniChar c)
-{
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
 
 // `number` moved by `places` decimal places (up for positive), when it stays within reason.
 std::optional<Decimal> Shifted(Decimal number, long places)
@@ -43,12 +34,9 @@ bool operator==(const Decimal& a, const Decimal& b)
 
 std::optional<Decimal> ReadDecimal(const wxString& text)
 {
-    auto at = text.begin();
-    auto end = text.end();
-    while (at != end && IsBlank(*at))
-        ++at;
-    while (end != at && IsBlank(*std::prev(end)))
-        --end;
+    const wxString trimmed = TrimFieldBlanks(text);
+    auto at = trimmed.begin();
+    const auto end = trimmed.end();
 
     Decimal number;
     if (at != end && (*at == '+' || *at == '-'))
