@@ -3,6 +3,7 @@
 #include "calc/Numbers.h"
 #include "calc/TextChars.h"
 #include "core/text/DecimalMass.h"
+#include "core/text/Units.h"
 
 #include <algorithm>
 #include <iterator>

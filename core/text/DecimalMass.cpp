@@ -3,9 +3,6 @@
 #include "calc/TextChars.h"
 #include "core/text/Units.h"
 
-#include <algorithm>
-#include <iterator>
-
 namespace
 {
 
@@ -131,14 +128,6 @@ int CompareDecimal(const Decimal& a, const Decimal& b)
     return signA * magnitude;
 }
 
-std::optional<int> UnitIndex(const wxString& unit)
-{
-    const auto found = std::find(std::begin(kUnits), std::end(kUnits), unit);
-    if (found == std::end(kUnits))
-        return std::nullopt;
-    return int(found - std::begin(kUnits));
-}
-
 std::optional<Decimal> MassIn(const wxString& number, const wxString& fromUnit,
                               const wxString& toUnit)
 {
@@ -147,8 +136,7 @@ std::optional<Decimal> MassIn(const wxString& number, const wxString& fromUnit,
     const std::optional<Decimal> read = ReadDecimal(number);
     if (!from || !to || !read)
         return std::nullopt;
-    // Each unit in the list is a thousand of the one before it.
-    return Shifted(*read, 3L * (*from - *to));
+    return Shifted(*read, PlacesBetween(*from, *to));
 }
 
 std::optional<wxString> ConvertMass(const wxString& number, const wxString& fromUnit,
