@@ -31,10 +31,9 @@ bool operator!=(const LibraryStandard& a, const LibraryStandard& b);
 inline const wxString kMassClasses[] = {"E1", "E2", "F1", "F2", "M1", "M2", "M3"};
 
 // Why `standard` cannot be kept in the library, as a whole sentence in Polish, or nothing when it
-// can: a marking, numbers that the standard dialog reads (the nominal mass above 0, the expanded
-// uncertainty not negative, k above 0), a known unit and class, and a date that exists. Only the
-// first failing check is reported; the standard dialog's own texts are used where the case is
-// the same.
+// can: a marking, a known unit, values that pass CheckStandard (core/calibration/WeightCheck.h)
+// with its texts, each number read exactly as well, a known class, and a date that exists. Only
+// the first failing check is reported.
 [[nodiscard]] std::optional<wxString> CheckLibraryStandard(const LibraryStandard& standard);
 
 // Whether the certificate of `standard` has passed on `today`: it is valid through the day its
