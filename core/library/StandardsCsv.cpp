@@ -2,6 +2,7 @@
 
 #include "calc/Numbers.h"
 #include "calc/TextChars.h"
+#include "core/files/FileFaults.h"
 #include "core/text/Windows1250.h"
 
 #include <array>
@@ -260,7 +261,7 @@ StandardsCsvRead ReadStandardsCsv(std::string_view bytes)
     StandardsCsvRead read;
     if (bytes.size() > kMaxStandardsCsvBytes)
     {
-        read.fault = L"plik jest zbyt duży";
+        read.fault = kFileTooLarge;
         return read;
     }
     const std::optional<std::wstring> text = Decode(bytes);

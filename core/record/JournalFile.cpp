@@ -3,6 +3,7 @@
 #include "calc/Numbers.h"
 #include "core/files/DurableFile.h"
 #include "core/files/FileAside.h"
+#include "core/files/FileFaults.h"
 #include "core/files/FileText.h"
 
 #include <wx/dir.h>
@@ -130,7 +131,7 @@ bool JournalFile::Write(const Calibration& calibration, const wxDateTime& change
     {
         if (m_folder.empty())
         {
-            reason = L"nie znaleziono folderu danych użytkownika";
+            reason = kNoUserDataFolder;
             return false;
         }
         if (!MakePrivateFolder(m_folder, reason))

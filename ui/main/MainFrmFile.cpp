@@ -1,5 +1,6 @@
 #include "ui/main/MainFrm.h"
 
+#include "core/files/FileFaults.h"
 #include "core/record/CalibrationFile.h"
 #include "core/record/SettingsFile.h"
 #include "ui/CalibrationDataDlg.h"
@@ -80,8 +81,7 @@ bool MainFrm::OpenCalibration(const wxString& path)
     const CalibrationRead read = OpenCalibrationFile(path);
     if (!read.calibration || !m_model.Replace(*read.calibration))
     {
-        const wxString fault =
-            read.fault.empty() ? wxString(L"plik ma niepoprawną budowę") : read.fault;
+        const wxString fault = read.fault.empty() ? wxString(kFileMisshapen) : read.fault;
         wxMessageBox(L"Nie można otworzyć pliku „" + NameOf(path) + L"”: " + fault + L".",
                      L"Otwieranie wzorcowania", wxOK | wxICON_ERROR);
         return false;
