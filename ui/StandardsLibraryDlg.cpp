@@ -1,6 +1,7 @@
 #include "ui/StandardsLibraryDlg.h"
 
 #include "calc/Numbers.h"
+#include "core/calibration/WeightCheck.h"
 #include "core/files/DurableFile.h"
 #include "core/files/FileText.h"
 #include "core/library/StandardsCsv.h"
@@ -36,7 +37,6 @@ wxEND_EVENT_TABLE()
 namespace
 {
 
-const wchar_t kCaption[] = L"Biblioteka wzorców";
 const wchar_t kCsvFiles[] = L"Pliki CSV (*.csv)|*.csv|Wszystkie pliki|*";
 
 // The cells of a standard's row, in the order of the columns.
@@ -196,7 +196,7 @@ void StandardsLibraryDlg::EditChosen()
     StandardsLibrary& library = m_library;
     const std::size_t at = *index;
     const wxWindowPtr<LibraryStandardDlg> dialog(new LibraryStandardDlg(
-        this, L"Edycja wzorca", library.Standards()[at],
+        this, kEditingStandardCaption, library.Standards()[at],
         [&library, at](const LibraryStandard& s) { return library.Edit(at, s); }));
     if (dialog->ShowModal() != wxID_OK)
         return;

@@ -86,7 +86,7 @@ void WeightDlg::CreateGUIControls()
     OfferPicks(std::nullopt);
     MarkAsDialog(this);
 
-    SetTitle("Parametry wzorca");
+    SetTitle(kTitle);
     SetIcon(wxNullIcon);
     SetSize(scale(wxRect(7, 8, 308, 297)));
     ShowWithoutWaitingForFrame(this);
@@ -207,7 +207,7 @@ void WeightDlg::chLibrarySelected(wxCommandEvent&)
         return;
     if (IsExpired(standard, wxDateTime::Today()))
     {
-        if (wxMessageBox(ExpiredQuestion(standard), "Parametry wzorca",
+        if (wxMessageBox(ExpiredQuestion(standard), kTitle,
                          wxYES_NO | wxNO_DEFAULT | wxICON_WARNING) != wxYES)
         {
             chLibrary->SetSelection(0);

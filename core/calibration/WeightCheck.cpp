@@ -17,11 +17,13 @@ WeightCheck Refuse(const wxString& message, const wxString& caption, long flags)
 
 } // namespace
 
+const wchar_t kEditingStandardCaption[] = L"Edycja wzorca";
+
 WeightCheck CheckWeight(const WeightFields& fields, double minLoad, double maxLoad,
                         FieldReader read)
 {
-    const wxString editing = L"Edycja wzorca";
-    const wxString noValue = L"Brak wartości";
+    const wxString editing = kEditingStandardCaption;
+    const wxString noValue = kNoValueCaption;
     const wxString belowMin =
         L"Masa nominalna wzorca nie może być mniejsza od minimalnego obciążenia wagi.";
     const wxString aboveMax =

@@ -10,6 +10,10 @@
 
 #include <optional>
 
+// The caption of the messages about a standard being edited, and the title of the library's
+// window that edits one.
+extern const wchar_t kEditingStandardCaption[];
+
 // What "Zapisz" makes of the fields: either the engine's record of the standard to store, or the
 // refusal that says why not.
 struct WeightCheck

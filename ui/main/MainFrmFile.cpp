@@ -13,6 +13,8 @@
 namespace
 {
 
+const wchar_t kOpeningCaption[] = L"Otwieranie wzorcowania";
+
 const wxString kWildcard = wxString(L"Wzorcowanie Gravik (*.") + kCalibrationFileExtension +
                            ")|*." + kCalibrationFileExtension;
 
@@ -68,7 +70,7 @@ bool MainFrm::SaveTo(const wxString& path)
     if (!SaveCalibrationFile(path, m_model.Entered(), m_changed, reason))
     {
         wxMessageBox(L"Nie można zapisać pliku „" + NameOf(path) + L"”: " + reason + L".",
-                     L"Zapisywanie wzorcowania", wxOK | wxICON_ERROR);
+                     kSavingCaption, wxOK | wxICON_ERROR);
         return false;
     }
     HoldFile(path);
@@ -83,7 +85,7 @@ bool MainFrm::OpenCalibration(const wxString& path)
     {
         const wxString fault = read.fault.empty() ? wxString(kFileMisshapen) : read.fault;
         wxMessageBox(L"Nie można otworzyć pliku „" + NameOf(path) + L"”: " + fault + L".",
-                     L"Otwieranie wzorcowania", wxOK | wxICON_ERROR);
+                     kOpeningCaption, wxOK | wxICON_ERROR);
         return false;
     }
     HoldFile(path);
@@ -124,7 +126,7 @@ void MainFrm::KeepSettings(const wxString& path)
 
 void MainFrm::OpenAtStart(const wxString& path)
 {
-    if (OfferToSave(L"Otwieranie wzorcowania"))
+    if (OfferToSave(kOpeningCaption))
         OpenCalibration(path);
 }
 
@@ -141,7 +143,7 @@ void MainFrm::MenuFileNew(wxCommandEvent&)
 
 void MainFrm::MenuFileOpen(wxCommandEvent&)
 {
-    if (!OfferToSave(L"Otwieranie wzorcowania"))
+    if (!OfferToSave(kOpeningCaption))
         return;
     wxFileDialog dialog(this, L"Otwórz wzorcowanie", wxFileName(m_file).GetPath(), wxEmptyString,
                         kWildcard, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
@@ -152,7 +154,7 @@ void MainFrm::MenuFileOpen(wxCommandEvent&)
 void MainFrm::MenuFileRecent(wxCommandEvent& event)
 {
     const wxString path = m_recentFiles->GetHistoryFile(event.GetId() - wxID_FILE1);
-    if (OfferToSave(L"Otwieranie wzorcowania"))
+    if (OfferToSave(kOpeningCaption))
         OpenCalibration(path);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/Version.h"
 #include "ui/Keyboard.h"
+#include "ui/ReportFrm.h"
 #include "ui/images/Drawings.h"
 #include "ui/look/CompactTheme.h"
 #include "ui/look/ControlTable.h"
@@ -170,7 +171,8 @@ void MainFrm::BuildLogo(const DesignScale& scale)
 
 void MainFrm::BuildScalePage(const DesignScale& scale)
 {
-    pnScale = NewPage(nbWizard, ID_PNSCALE, "Parametry wagi", true);
+    const wxString title = "Parametry wagi";
+    pnScale = NewPage(nbWizard, ID_PNSCALE, title, true);
     // clang-format off
     MakeControls(pnScale, scale, {
         {&WxStaticText2,          ID_WXSTATICTEXT2,          "WxStaticText2",          {30, 90},   {},       L"Minimalne obciążenie:"},
@@ -181,7 +183,7 @@ void MainFrm::BuildScalePage(const DesignScale& scale)
         {&tcScaleReadingUnit,     ID_TCSCALEREADINGUNIT,     "tcScaleReadingUnit",     {150, 170}, {80, 19}},
         {&chUnit,                 ID_CHUNIT,                 "chUnit",                 {150, 50},  {47, 21}},
         {&btScaleNext,            ID_BTSCALENEXT,            "btScaleNext",            {270, 240}, {75, 25}, "Dalej", Look::White},
-        {&WxStaticText6,          ID_WXSTATICTEXT6,          "WxStaticText6",          {90, 8},    {},       "Parametry wagi", Look::Heading},
+        {&WxStaticText6,          ID_WXSTATICTEXT6,          "WxStaticText6",          {90, 8},    {},       title, Look::Heading},
         {&WxStaticText13,         ID_WXSTATICTEXT13,         "WxStaticText13",         {30, 50},   {},       "Jednostka:"},
         {&stMinLoadUnit,          ID_STMINLOADUNIT,          "stMinLoadUnit",          {235, 90},  {}},
         {&stMaxLoadUnit,          ID_STMAXLOADUNIT,          "stMaxLoadUnit",          {235, 130}, {}},
@@ -254,7 +256,7 @@ void MainFrm::BuildMeasPage(const DesignScale& scale)
         {&tcQuickReading,         ID_TCQUICKREADING,         "tcQuickReading",         {52, 192},  {84, 19},  {}, Look::Plain, wxTE_PROCESS_ENTER},
         {&btFromBalance,          ID_BTFROMBALANCE,          "btFromBalance",          {140, 191}, {47, 21},  "Z wagi"},
         {&stReadingRefusal,       ID_STREADINGREFUSAL,       "stReadingRefusal",       {10, 214},  {},        {}, Look::Warning},
-        {&stBalanceStatus,        ID_STBALANCESTATUS,        "stBalanceStatus",        {10, 270},  {},        L"Waga: brak połączenia"},
+        {&stBalanceStatus,        ID_STBALANCESTATUS,        "stBalanceStatus",        {10, 270},  {},        kBalanceNotConnected},
     });
     AddColumns(lstMeas, {
         {L"Nr pomiaru",    67},
@@ -304,7 +306,7 @@ void MainFrm::BuildVerificationAllPointsPage(const DesignScale& scale)
         {&btVerAddPoint,               ID_BTVERADDPOINT,               "btVerAddPoint",               {37, 240},  {28, 28},   "Dodaj aktualny punkt wzorcowania", Look::Plain, 0, ButtonPicture(MainFrm_btVerAddPoint)},
         {&btVerDeletePoint,            ID_BTVERDELETEPOINT,            "btVerDeletePoint",            {66, 240},  {28, 28},   L"Usuń punkt wzorcowania", Look::White, wxTRANSPARENT_WINDOW, ButtonPicture(MainFrm_btVerDeletePoint)},
         {&btNewPoint,                  ID_BTNEWPOINT,                  "btNewPoint",                  {105, 240}, {91, 25},   L"Następny punkt", Look::White},
-        {&btReport,                    ID_BTREPORT,                    "btReport",                    {284, 240}, {75, 25},   "Raport", Look::White},
+        {&btReport,                    ID_BTREPORT,                    "btReport",                    {284, 240}, {75, 25},   ReportFrm::kTitle, Look::White},
         {&btVerCopyToClipboard,        ID_BTVERCOPYTOCLIPBOARD,        "btVerCopyToClipboard",        {9, 240},   {28, 28},   "Kopiuj dane z tabeli do Schowka", Look::Plain, 0, ButtonPicture(MainFrm_btVerCopyToClipboard)},
     });
     AddColumns(lstVerifPoints, {

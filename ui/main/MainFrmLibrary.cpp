@@ -21,7 +21,7 @@ void MainFrm::KeepStandardsLibrary(const wxString& path)
     const StandardsLibraryLoad load = LoadStandardsLibrary(path, wxDateTime::Now());
     m_library = load.library;
     if (!load.notice.empty())
-        wxMessageBox(load.notice, L"Biblioteka wzorców", wxOK | wxICON_INFORMATION);
+        wxMessageBox(load.notice, StandardsLibraryDlg::kCaption, wxOK | wxICON_INFORMATION);
 }
 
 void MainFrm::MenuStandardsLibrary(wxCommandEvent&)
