@@ -91,22 +91,22 @@ void StandardsLibraryDlg::CreateGUIControls()
         {&btExport,     ID_BTEXPORT,     "btExport",     {365, 320}, {90, 25},   L"E&ksportuj CSV…"},
         {&btClose,      wxID_CANCEL,     "btClose",      {735, 320}, {75, 25},   L"Zamknij"},
     });
-    // clang-format on
     const struct
     {
         const wchar_t* title;
         int width;
     } columns[] = {
-        {L"Oznaczenie", 75},
-        {L"Zestaw", 60},
-        {L"Masa nominalna", 90},
-        {L"Klasa", 40},
-        {L"Błąd", 70},
-        {L"Niepewność rozszerzona", 130},
-        {L"Współczynnik rozszerzenia", 140},
-        {L"Numer świadectwa", 105},
-        {L"Ważne do", 70},
+        {kMarkingName,     75},
+        {kSetName,         60},
+        {kNominalMassName, 90},
+        {kClassName,       40},
+        {kErrorName,       70},
+        {kUncertaintyName, 130},
+        {kCoefficientName, 140},
+        {kCertificateName, 105},
+        {kValidUntilName,  70},
     };
+    // clang-format on
     for (const auto& column : columns)
         lstStandards->AppendColumn(column.title, wxLIST_FORMAT_LEFT, column.width);
     scale.Apply(this);

@@ -6,6 +6,7 @@
 #include "calc/Weight.h"
 #include "core/calibration/WeightCheck.h"
 #include "core/library/LibraryPick.h"
+#include "core/library/LibraryStandard.h"
 #include "core/library/PickList.h"
 #include "core/text/DecimalMass.h"
 #include "ui/Keyboard.h"
@@ -60,10 +61,10 @@ void WeightDlg::CreateGUIControls()
         {&tcUncertainity, ID_TCUNCERTAINITY, "tcUncertainity", {160, 108}, {121, 19}},
         {&tcError,        ID_TCERROR,        "tcError",        {160, 68},  {121, 19}},
         {&tcNominalMass,  ID_TCNOMINALMASS,  "tcNominalMass",  {160, 28},  {121, 19}},
-        {&WxStaticText4,  ID_WXSTATICTEXT4,  "WxStaticText4",  {20, 150},  {},        L"Współczynnik rozszerzenia:"},
-        {&WxStaticText3,  ID_WXSTATICTEXT3,  "WxStaticText3",  {20, 110},  {},        L"Niepewność rozszerzona:"},
+        {&WxStaticText4,  ID_WXSTATICTEXT4,  "WxStaticText4",  {20, 150},  {},        LabelOf(kCoefficientName)},
+        {&WxStaticText3,  ID_WXSTATICTEXT3,  "WxStaticText3",  {20, 110},  {},        LabelOf(kUncertaintyName)},
         {&WxStaticText2,  ID_WXSTATICTEXT2,  "WxStaticText2",  {20, 70},   {},        L"Błąd wzorca:"},
-        {&WxStaticText1,  ID_WXSTATICTEXT1,  "WxStaticText1",  {20, 30},   {},        "Masa nominalna:"},
+        {&WxStaticText1,  ID_WXSTATICTEXT1,  "WxStaticText1",  {20, 30},   {},        LabelOf(kNominalMassName)},
         {&WxStaticText5,  ID_WXSTATICTEXT5,  "WxStaticText5",  {20, 190},  {},        "Z biblioteki:"},
         {&chLibrary,      ID_CHLIBRARY,      "chLibrary",      {100, 186}, {181, 21}},
     });

@@ -27,6 +27,19 @@ struct LibraryStandard
 bool operator==(const LibraryStandard& a, const LibraryStandard& b);
 bool operator!=(const LibraryStandard& a, const LibraryStandard& b);
 
+// What the library calls the values of a standard, in Polish: the heads of the columns of its
+// window and of its CSV file, and the labels of the fields that ask for them.
+inline constexpr wchar_t kMarkingName[] = L"Oznaczenie";
+inline constexpr wchar_t kSetName[] = L"Zestaw";
+inline constexpr wchar_t kNominalMassName[] = L"Masa nominalna";
+inline constexpr wchar_t kUnitName[] = L"Jednostka";
+inline constexpr wchar_t kClassName[] = L"Klasa";
+inline constexpr wchar_t kErrorName[] = L"Błąd";
+inline constexpr wchar_t kUncertaintyName[] = L"Niepewność rozszerzona";
+inline constexpr wchar_t kCoefficientName[] = L"Współczynnik rozszerzenia";
+inline constexpr wchar_t kCertificateName[] = L"Numer świadectwa";
+inline constexpr wchar_t kValidUntilName[] = L"Ważne do";
+
 // The accuracy classes a weight may have, in the order a choice lists them.
 inline const wxString kMassClasses[] = {"E1", "E2", "F1", "F2", "M1", "M2", "M3"};
 

@@ -39,16 +39,16 @@ struct ColumnName
 };
 
 const ColumnName kColumns[ColumnCount] = {
-    {L"Oznaczenie", "marking", &LibraryStandard::marking, true},
-    {L"Zestaw", "set", &LibraryStandard::set, false},
-    {L"Masa nominalna", "nominal", &LibraryStandard::nominalMass, true},
-    {L"Jednostka", "unit", &LibraryStandard::unit, true},
-    {L"Klasa", "class", &LibraryStandard::massClass, false},
-    {L"Błąd", "error", &LibraryStandard::error, true},
-    {L"Niepewność rozszerzona", "uncertainty", &LibraryStandard::uncertainty, true},
-    {L"Współczynnik rozszerzenia", "k", &LibraryStandard::coefficient, true},
-    {L"Numer świadectwa", "certificate", &LibraryStandard::certificate, false},
-    {L"Ważne do", "valid until", &LibraryStandard::validUntil, false},
+    {kMarkingName, "marking", &LibraryStandard::marking, true},
+    {kSetName, "set", &LibraryStandard::set, false},
+    {kNominalMassName, "nominal", &LibraryStandard::nominalMass, true},
+    {kUnitName, "unit", &LibraryStandard::unit, true},
+    {kClassName, "class", &LibraryStandard::massClass, false},
+    {kErrorName, "error", &LibraryStandard::error, true},
+    {kUncertaintyName, "uncertainty", &LibraryStandard::uncertainty, true},
+    {kCoefficientName, "k", &LibraryStandard::coefficient, true},
+    {kCertificateName, "certificate", &LibraryStandard::certificate, false},
+    {kValidUntilName, "valid until", &LibraryStandard::validUntil, false},
 };
 
 const wchar_t kSeparators[] = {L';', L'\t', L','};
