@@ -2,6 +2,7 @@
 
 #include "ui/Keyboard.h"
 #include "ui/look/Accessibility.h"
+#include "ui/look/ButtonTexts.h"
 #include "ui/look/CompactTheme.h"
 #include "ui/look/ControlTable.h"
 #include "ui/look/DesignScale.h"
@@ -64,8 +65,8 @@ void LibraryStandardDlg::CreateGUIControls()
         {&tcCertificate, wxID_ANY,    "tcCertificate", {190, 224}, field},
         {&stValidUntil,  wxID_ANY,    "stValidUntil",  {20, 252}, {},       kValidUntilName + wxString(L" (RRRR-MM-DD):")},
         {&tcValidUntil,  wxID_ANY,    "tcValidUntil",  {190, 250}, field},
-        {&btSave,        wxID_OK,     "btSave",        {182, 290}, {75, 25}, "Zapisz"},
-        {&btCancel,      wxID_CANCEL, "btCancel",      {265, 290}, {75, 25}, "Anuluj"},
+        {&btSave,        wxID_OK,     "btSave",        {182, 290}, {75, 25}, kSaveButton},
+        {&btCancel,      wxID_CANCEL, "btCancel",      {265, 290}, {75, 25}, kCancelButton},
     });
     // clang-format on
     scale.Apply(this);

@@ -7,6 +7,7 @@
 #include "core/library/StandardsCsv.h"
 #include "ui/LibraryStandardDlg.h"
 #include "ui/look/Accessibility.h"
+#include "ui/look/ButtonTexts.h"
 #include "ui/look/CompactTheme.h"
 #include "ui/look/ControlTable.h"
 #include "ui/look/DesignScale.h"
@@ -89,7 +90,7 @@ void StandardsLibraryDlg::CreateGUIControls()
         {&btDelete,     ID_BTDELETE,     "btDelete",     {170, 320}, {75, 25},   L"&Usuń"},
         {&btImport,     ID_BTIMPORT,     "btImport",     {270, 320}, {90, 25},   L"&Importuj CSV…"},
         {&btExport,     ID_BTEXPORT,     "btExport",     {365, 320}, {90, 25},   L"E&ksportuj CSV…"},
-        {&btClose,      wxID_CANCEL,     "btClose",      {735, 320}, {75, 25},   L"Zamknij"},
+        {&btClose,      wxID_CANCEL,     "btClose",      {735, 320}, {75, 25},   kCloseButton},
     });
     const struct
     {

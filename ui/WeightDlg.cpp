@@ -12,6 +12,7 @@
 #include "ui/Keyboard.h"
 #include "ui/ShowRefusal.h"
 #include "ui/look/Accessibility.h"
+#include "ui/look/ButtonTexts.h"
 #include "ui/look/CompactTheme.h"
 #include "ui/look/ControlTable.h"
 #include "ui/look/DesignScale.h"
@@ -55,8 +56,8 @@ void WeightDlg::CreateGUIControls()
 
     // clang-format off
     MakeControls(this, scale, {
-        {&btCancel,       wxID_CANCEL,       "btCancel",       {205, 231}, {75, 25},  "Anuluj"},
-        {&btSave,         wxID_OK,           "btSave",         {122, 231}, {75, 25},  "Zapisz"},
+        {&btCancel,       wxID_CANCEL,       "btCancel",       {205, 231}, {75, 25},  kCancelButton},
+        {&btSave,         wxID_OK,           "btSave",         {122, 231}, {75, 25},  kSaveButton},
         {&tcCoefficient,  ID_TCCOEFFICIENT,  "tcCoefficient",  {160, 148}, {121, 19}},
         {&tcUncertainity, ID_TCUNCERTAINITY, "tcUncertainity", {160, 108}, {121, 19}},
         {&tcError,        ID_TCERROR,        "tcError",        {160, 68},  {121, 19}},

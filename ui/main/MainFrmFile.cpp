@@ -4,6 +4,7 @@
 #include "core/record/CalibrationFile.h"
 #include "core/record/SettingsFile.h"
 #include "ui/CalibrationDataDlg.h"
+#include "ui/look/ButtonTexts.h"
 
 #include <wx/filedlg.h>
 #include <wx/filehistory.h>
@@ -33,7 +34,7 @@ bool MainFrm::OfferToSave(const wxString& caption)
     wxMessageDialog question(this,
                              L"Wprowadzone dane wzorcowania nie zostały zapisane. Zapisać je?",
                              caption, wxYES_NO | wxCANCEL | wxYES_DEFAULT | wxICON_QUESTION);
-    question.SetYesNoCancelLabels(L"Zapisz", L"Nie zapisuj", L"Anuluj");
+    question.SetYesNoCancelLabels(kSaveButton, L"Nie zapisuj", kCancelButton);
     switch (question.ShowModal())
     {
     case wxID_YES:
