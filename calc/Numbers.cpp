@@ -1,5 +1,7 @@
 #include "calc/Numbers.h"
 
+#include "calc/TextChars.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -8,11 +10,6 @@
 
 namespace
 {
-
-bool IsDigit(wchar_t c)
-{
-    return c >= L'0' && c <= L'9';
-}
 
 // Where the plain decimal number starting at `p` ends, or nullptr when there is none.
 // `nonZero` tells whether its digits hold anything but zeros, so that a value that underflowed
@@ -50,12 +47,6 @@ const wchar_t* ScanDecimal(const wchar_t* p, bool& nonZero)
     return p;
 }
 
-// The blanks strtod skips in the "C" locale.
-bool IsBlank(wchar_t c)
-{
-    return c == L' ' || (c >= L'\t' && c <= L'\r');
-}
-
 bool StartsWithNoCase(const std::string& text, const char* word)
 {
     for (size_t i = 0; word[i]; ++i)
@@ -91,7 +82,7 @@ bool AtLeastOne(const std::string& decimal)
 // libraries differ in their locales and in which of these forms they know.
 double PrefixValue(const wchar_t* p)
 {
-    while (IsBlank(*p))
+    while (IsFieldBlank(*p))
         ++p;
     const bool negative = *p == L'-';
     if (*p == L'+' || *p == L'-')
@@ -140,7 +131,7 @@ ParsedNumber ReadNumber(const wxString& text)
     // The value alone would also come from "inf", "nan" and hexadecimal: the text's shape and
     // the value decide.
     const wchar_t* number = start;
-    while (IsBlank(*number))
+    while (IsFieldBlank(*number))
         ++number;
     bool nonZero = false;
     const wchar_t* numberEnd = ScanDecimal(number, nonZero);

@@ -2,6 +2,7 @@
 
 #include "calc/Numbers.h"
 #include "ui/look/Accessibility.h"
+#include "ui/look/ButtonTexts.h"
 #include "ui/look/Look.h"
 
 #include <wx/button.h>
@@ -102,7 +103,7 @@ void BalanceLinkDlg::CreateGUIControls(const std::vector<SerialPortInfo>& ports,
 
     btConnect = new wxButton(this, ID_BTCONNECT, L"Połącz");
     btDisconnect = new wxButton(this, ID_BTDISCONNECT, L"Rozłącz");
-    btClose = new wxButton(this, wxID_CANCEL, "Zamknij");
+    btClose = new wxButton(this, wxID_CANCEL, kCloseButton);
     btDisconnect->Enable(connected);
     btConnect->SetDefault();
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);

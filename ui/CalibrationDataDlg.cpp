@@ -1,6 +1,7 @@
 #include "ui/CalibrationDataDlg.h"
 
 #include "ui/look/Accessibility.h"
+#include "ui/look/ButtonTexts.h"
 #include "ui/look/CompactTheme.h"
 #include "ui/look/ControlTable.h"
 #include "ui/look/DesignScale.h"
@@ -82,8 +83,8 @@ void CalibrationDataDlg::CreateGUIControls()
         {&fields[kHumidity],          ID_TCHUMIDITY,    "tcHumidity",          {170, 306}, shortLine},
         {&labels[kRemarks],           wxID_ANY,         "stRemarks",           {20, 334},  {}, LabelOf(kRemarks)},
         {&fields[kRemarks],           wxID_ANY,         "tcRemarks",           {170, 332}, lines, {}, Look::Plain, wxTE_MULTILINE},
-        {&btSave,                     wxID_OK,          "btSave",              {242, 396}, {75, 25}, "Zapisz"},
-        {&btCancel,                   wxID_CANCEL,      "btCancel",            {325, 396}, {75, 25}, "Anuluj"},
+        {&btSave,                     wxID_OK,          "btSave",              {242, 396}, {75, 25}, kSaveButton},
+        {&btCancel,                   wxID_CANCEL,      "btCancel",            {325, 396}, {75, 25}, kCancelButton},
     });
     // clang-format on
     scale.Apply(this);

@@ -2,6 +2,7 @@
 
 #include "ui/Keyboard.h"
 #include "ui/look/Accessibility.h"
+#include "ui/look/ButtonTexts.h"
 #include "ui/look/CompactTheme.h"
 #include "ui/look/ControlTable.h"
 #include "ui/look/DesignScale.h"
@@ -44,28 +45,28 @@ void LibraryStandardDlg::CreateGUIControls()
     // Made in reading order, which is the tab order: the fields top to bottom, then the buttons.
     // clang-format off
     MakeControls(this, scale, {
-        {&stMarking,     wxID_ANY,    "stMarking",     {20, 18},  {},       L"Oznaczenie:"},
+        {&stMarking,     wxID_ANY,    "stMarking",     {20, 18},  {},       LabelOf(kMarkingName)},
         {&tcMarking,     wxID_ANY,    "tcMarking",     {190, 16}, field},
-        {&stSet,         wxID_ANY,    "stSet",         {20, 44},  {},       L"Zestaw:"},
+        {&stSet,         wxID_ANY,    "stSet",         {20, 44},  {},       LabelOf(kSetName)},
         {&tcSet,         wxID_ANY,    "tcSet",         {190, 42}, field},
-        {&stNominalMass, wxID_ANY,    "stNominalMass", {20, 70},  {},       L"Masa nominalna:"},
+        {&stNominalMass, wxID_ANY,    "stNominalMass", {20, 70},  {},       LabelOf(kNominalMassName)},
         {&tcNominalMass, wxID_ANY,    "tcNominalMass", {190, 68}, field},
-        {&stUnit,        wxID_ANY,    "stUnit",        {20, 96},  {},       L"Jednostka:"},
+        {&stUnit,        wxID_ANY,    "stUnit",        {20, 96},  {},       LabelOf(kUnitName)},
         {&chUnit,        wxID_ANY,    "chUnit",        {190, 93}, choice},
-        {&stClass,       wxID_ANY,    "stClass",       {20, 122}, {},       L"Klasa:"},
+        {&stClass,       wxID_ANY,    "stClass",       {20, 122}, {},       LabelOf(kClassName)},
         {&chClass,       wxID_ANY,    "chClass",       {190, 119}, choice},
-        {&stError,       wxID_ANY,    "stError",       {20, 148}, {},       L"Błąd:"},
+        {&stError,       wxID_ANY,    "stError",       {20, 148}, {},       LabelOf(kErrorName)},
         {&tcError,       wxID_ANY,    "tcError",       {190, 146}, field},
-        {&stUncertainty, wxID_ANY,    "stUncertainty", {20, 174}, {},       L"Niepewność rozszerzona:"},
+        {&stUncertainty, wxID_ANY,    "stUncertainty", {20, 174}, {},       LabelOf(kUncertaintyName)},
         {&tcUncertainty, wxID_ANY,    "tcUncertainty", {190, 172}, field},
-        {&stCoefficient, wxID_ANY,    "stCoefficient", {20, 200}, {},       L"Współczynnik rozszerzenia:"},
+        {&stCoefficient, wxID_ANY,    "stCoefficient", {20, 200}, {},       LabelOf(kCoefficientName)},
         {&tcCoefficient, wxID_ANY,    "tcCoefficient", {190, 198}, field},
-        {&stCertificate, wxID_ANY,    "stCertificate", {20, 226}, {},       L"Numer świadectwa:"},
+        {&stCertificate, wxID_ANY,    "stCertificate", {20, 226}, {},       LabelOf(kCertificateName)},
         {&tcCertificate, wxID_ANY,    "tcCertificate", {190, 224}, field},
-        {&stValidUntil,  wxID_ANY,    "stValidUntil",  {20, 252}, {},       L"Ważne do (RRRR-MM-DD):"},
+        {&stValidUntil,  wxID_ANY,    "stValidUntil",  {20, 252}, {},       kValidUntilName + wxString(L" (RRRR-MM-DD):")},
         {&tcValidUntil,  wxID_ANY,    "tcValidUntil",  {190, 250}, field},
-        {&btSave,        wxID_OK,     "btSave",        {182, 290}, {75, 25}, "Zapisz"},
-        {&btCancel,      wxID_CANCEL, "btCancel",      {265, 290}, {75, 25}, "Anuluj"},
+        {&btSave,        wxID_OK,     "btSave",        {182, 290}, {75, 25}, kSaveButton},
+        {&btCancel,      wxID_CANCEL, "btCancel",      {265, 290}, {75, 25}, kCancelButton},
     });
     // clang-format on
     scale.Apply(this);

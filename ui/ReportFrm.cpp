@@ -169,7 +169,7 @@ void ReportFrm::MenuFileSaveAs(wxCommandEvent&)
     wxString reason; // the message names the file, which is all the user can act on
     if (!ReadWholeFile(reportFileName, bytes) ||
         !ReplaceFileAtomically(path, bytes, FileReaders::AsAnyNewFile, reason))
-        wxMessageBox(ReportNotWritten(path), "Raport", wxOK | wxICON_ERROR, this);
+        wxMessageBox(ReportNotWritten(path), kTitle, wxOK | wxICON_ERROR, this);
 }
 
 void ReportFrm::MenuFilePageSetup(wxCommandEvent&)

@@ -19,6 +19,9 @@ public:
               const wxSize& size, long style);
     ~ReportFrm() override;
 
+    // The window's title, and the caption of the messages about the report.
+    static constexpr wchar_t kTitle[] = L"Raport";
+
     void LoadReport(wxString fileName);
 
     enum

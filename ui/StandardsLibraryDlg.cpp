@@ -1,11 +1,13 @@
 #include "ui/StandardsLibraryDlg.h"
 
 #include "calc/Numbers.h"
+#include "core/calibration/WeightCheck.h"
 #include "core/files/DurableFile.h"
 #include "core/files/FileText.h"
 #include "core/library/StandardsCsv.h"
 #include "ui/LibraryStandardDlg.h"
 #include "ui/look/Accessibility.h"
+#include "ui/look/ButtonTexts.h"
 #include "ui/look/CompactTheme.h"
 #include "ui/look/ControlTable.h"
 #include "ui/look/DesignScale.h"
@@ -36,7 +38,6 @@ wxEND_EVENT_TABLE()
 namespace
 {
 
-const wchar_t kCaption[] = L"Biblioteka wzorców";
 const wchar_t kCsvFiles[] = L"Pliki CSV (*.csv)|*.csv|Wszystkie pliki|*";
 
 // The cells of a standard's row, in the order of the columns.
@@ -89,24 +90,24 @@ void StandardsLibraryDlg::CreateGUIControls()
         {&btDelete,     ID_BTDELETE,     "btDelete",     {170, 320}, {75, 25},   L"&Usuń"},
         {&btImport,     ID_BTIMPORT,     "btImport",     {270, 320}, {90, 25},   L"&Importuj CSV…"},
         {&btExport,     ID_BTEXPORT,     "btExport",     {365, 320}, {90, 25},   L"E&ksportuj CSV…"},
-        {&btClose,      wxID_CANCEL,     "btClose",      {735, 320}, {75, 25},   L"Zamknij"},
+        {&btClose,      wxID_CANCEL,     "btClose",      {735, 320}, {75, 25},   kCloseButton},
     });
-    // clang-format on
     const struct
     {
         const wchar_t* title;
         int width;
     } columns[] = {
-        {L"Oznaczenie", 75},
-        {L"Zestaw", 60},
-        {L"Masa nominalna", 90},
-        {L"Klasa", 40},
-        {L"Błąd", 70},
-        {L"Niepewność rozszerzona", 130},
-        {L"Współczynnik rozszerzenia", 140},
-        {L"Numer świadectwa", 105},
-        {L"Ważne do", 70},
+        {kMarkingName,     75},
+        {kSetName,         60},
+        {kNominalMassName, 90},
+        {kClassName,       40},
+        {kErrorName,       70},
+        {kUncertaintyName, 130},
+        {kCoefficientName, 140},
+        {kCertificateName, 105},
+        {kValidUntilName,  70},
     };
+    // clang-format on
     for (const auto& column : columns)
         lstStandards->AppendColumn(column.title, wxLIST_FORMAT_LEFT, column.width);
     scale.Apply(this);
@@ -196,7 +197,7 @@ void StandardsLibraryDlg::EditChosen()
     StandardsLibrary& library = m_library;
     const std::size_t at = *index;
     const wxWindowPtr<LibraryStandardDlg> dialog(new LibraryStandardDlg(
-        this, L"Edycja wzorca", library.Standards()[at],
+        this, kEditingStandardCaption, library.Standards()[at],
         [&library, at](const LibraryStandard& s) { return library.Edit(at, s); }));
     if (dialog->ShowModal() != wxID_OK)
         return;

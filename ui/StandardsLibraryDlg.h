@@ -19,6 +19,9 @@ class StandardsLibraryDlg : public wxDialog
 public:
     StandardsLibraryDlg(wxWindow* parent, StandardsLibrary& library, const wxString& path);
 
+    // The window's title, and the caption of every message about the library.
+    static constexpr wchar_t kCaption[] = L"Biblioteka wzorców";
+
     wxListCtrl* lstStandards = nullptr;
     wxButton* btAdd = nullptr;
     wxButton* btEdit = nullptr;

@@ -6,11 +6,13 @@
 #include "calc/Weight.h"
 #include "core/calibration/WeightCheck.h"
 #include "core/library/LibraryPick.h"
+#include "core/library/LibraryStandard.h"
 #include "core/library/PickList.h"
 #include "core/text/DecimalMass.h"
 #include "ui/Keyboard.h"
 #include "ui/ShowRefusal.h"
 #include "ui/look/Accessibility.h"
+#include "ui/look/ButtonTexts.h"
 #include "ui/look/CompactTheme.h"
 #include "ui/look/ControlTable.h"
 #include "ui/look/DesignScale.h"
@@ -54,16 +56,16 @@ void WeightDlg::CreateGUIControls()
 
     // clang-format off
     MakeControls(this, scale, {
-        {&btCancel,       wxID_CANCEL,       "btCancel",       {205, 231}, {75, 25},  "Anuluj"},
-        {&btSave,         wxID_OK,           "btSave",         {122, 231}, {75, 25},  "Zapisz"},
+        {&btCancel,       wxID_CANCEL,       "btCancel",       {205, 231}, {75, 25},  kCancelButton},
+        {&btSave,         wxID_OK,           "btSave",         {122, 231}, {75, 25},  kSaveButton},
         {&tcCoefficient,  ID_TCCOEFFICIENT,  "tcCoefficient",  {160, 148}, {121, 19}},
         {&tcUncertainity, ID_TCUNCERTAINITY, "tcUncertainity", {160, 108}, {121, 19}},
         {&tcError,        ID_TCERROR,        "tcError",        {160, 68},  {121, 19}},
         {&tcNominalMass,  ID_TCNOMINALMASS,  "tcNominalMass",  {160, 28},  {121, 19}},
-        {&WxStaticText4,  ID_WXSTATICTEXT4,  "WxStaticText4",  {20, 150},  {},        L"Współczynnik rozszerzenia:"},
-        {&WxStaticText3,  ID_WXSTATICTEXT3,  "WxStaticText3",  {20, 110},  {},        L"Niepewność rozszerzona:"},
+        {&WxStaticText4,  ID_WXSTATICTEXT4,  "WxStaticText4",  {20, 150},  {},        LabelOf(kCoefficientName)},
+        {&WxStaticText3,  ID_WXSTATICTEXT3,  "WxStaticText3",  {20, 110},  {},        LabelOf(kUncertaintyName)},
         {&WxStaticText2,  ID_WXSTATICTEXT2,  "WxStaticText2",  {20, 70},   {},        L"Błąd wzorca:"},
-        {&WxStaticText1,  ID_WXSTATICTEXT1,  "WxStaticText1",  {20, 30},   {},        "Masa nominalna:"},
+        {&WxStaticText1,  ID_WXSTATICTEXT1,  "WxStaticText1",  {20, 30},   {},        LabelOf(kNominalMassName)},
         {&WxStaticText5,  ID_WXSTATICTEXT5,  "WxStaticText5",  {20, 190},  {},        "Z biblioteki:"},
         {&chLibrary,      ID_CHLIBRARY,      "chLibrary",      {100, 186}, {181, 21}},
     });
@@ -86,7 +88,7 @@ void WeightDlg::CreateGUIControls()
     OfferPicks(std::nullopt);
     MarkAsDialog(this);
 
-    SetTitle("Parametry wzorca");
+    SetTitle(kTitle);
     SetIcon(wxNullIcon);
     SetSize(scale(wxRect(7, 8, 308, 297)));
     ShowWithoutWaitingForFrame(this);
@@ -207,7 +209,7 @@ void WeightDlg::chLibrarySelected(wxCommandEvent&)
         return;
     if (IsExpired(standard, wxDateTime::Today()))
     {
-        if (wxMessageBox(ExpiredQuestion(standard), "Parametry wzorca",
+        if (wxMessageBox(ExpiredQuestion(standard), kTitle,
                          wxYES_NO | wxNO_DEFAULT | wxICON_WARNING) != wxYES)
         {
             chLibrary->SetSelection(0);

@@ -28,6 +28,9 @@ public:
     WeightDlg(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
               const wxSize& size, long style);
 
+    // The dialog's title, and the caption of its messages.
+    static constexpr wchar_t kTitle[] = L"Parametry wzorca";
+
     enum
     {
         ID_WXSTATICTEXT1 = 1001,

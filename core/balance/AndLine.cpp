@@ -4,14 +4,16 @@
 
 #include "core/balance/BalanceLineReaders.h"
 
+#include "calc/TextChars.h"
+
 BalanceLine ReadAndLine(std::string_view line)
 {
-    line = TrimBlanks(line);
+    line = TrimLineBlanks(line);
     const std::size_t comma = line.find(',');
     if (comma == std::string_view::npos)
         return {};
     const std::string_view header = line.substr(0, comma);
-    const std::string_view data = TrimBlanks(line.substr(comma + 1));
+    const std::string_view data = TrimLineBlanks(line.substr(comma + 1));
     if (header == "ST")
         return WithUnit(ReadWeight(BalanceLine::Kind::Stable, data));
     if (header == "US")

@@ -1,5 +1,6 @@
 #include "core/balance/BalanceLine.h"
 
+#include "calc/TextChars.h"
 #include "core/balance/BalanceLineReaders.h"
 
 #include <wx/strconv.h>
@@ -14,7 +15,7 @@ constexpr std::size_t kQuoted = 40;
 // as "?", shortened with "…".
 wxString Quoted(std::string_view sent)
 {
-    const std::string bytes(TrimBlanks(sent));
+    const std::string bytes(TrimLineBlanks(sent));
     wxString text = wxString::FromUTF8(bytes.data(), bytes.size());
     if (text.empty())
         text = wxString(bytes.data(), wxConvISO8859_1, bytes.size());

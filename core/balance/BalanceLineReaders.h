@@ -13,9 +13,6 @@ BalanceLine ReadGenericLine(std::string_view line);
 
 // What every protocol reads alike.
 
-// The text without the blanks (spaces and tabs) around it.
-std::string_view TrimBlanks(std::string_view text);
-
 // A weight as balances print it: an optional sign, any blanks, digits with at most one "." or
 // ",", then either nothing or blanks (or none) and a unit symbol of a few letters. The result is of
 // `kind` with its number and unit; NoReading when the text is anything else or its number is

@@ -1,22 +1,13 @@
 #include "core/balance/BalanceLineReaders.h"
 
 #include "calc/Numbers.h"
+#include "calc/TextChars.h"
 
 namespace
 {
 
 // "ozt", "dwt", or "µg" in UTF-8; a longer word is text, not a unit.
 constexpr std::size_t kLongestUnit = 4;
-
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
 
 // Unit symbols are letters; a byte beyond ASCII lets "µg" through in any encoding.
 bool IsUnitCharacter(char c)
@@ -27,25 +18,16 @@ bool IsUnitCharacter(char c)
 
 } // namespace
 
-std::string_view TrimBlanks(std::string_view text)
-{
-    while (!text.empty() && IsBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
 BalanceLine ReadWeight(BalanceLine::Kind kind, std::string_view text)
 {
-    text = TrimBlanks(text);
+    text = TrimLineBlanks(text);
     std::string number;
     std::size_t i = 0;
     if (i < text.size() && (text[i] == '+' || text[i] == '-'))
     {
         number += text[i++];
         // Balances print the sign in a column of its own, the digits right-aligned after it.
-        while (i < text.size() && IsBlank(text[i]))
+        while (i < text.size() && IsLineBlank(text[i]))
             ++i;
     }
     bool digits = false;
@@ -61,7 +43,7 @@ BalanceLine ReadWeight(BalanceLine::Kind kind, std::string_view text)
             break;
         number += c;
     }
-    const std::string_view unit = TrimBlanks(text.substr(i));
+    const std::string_view unit = TrimLineBlanks(text.substr(i));
     if (unit.size() > kLongestUnit)
         return {};
     for (const char c : unit)

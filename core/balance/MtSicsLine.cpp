@@ -6,9 +6,11 @@
 
 #include "core/balance/BalanceLineReaders.h"
 
+#include "calc/TextChars.h"
+
 BalanceLine ReadMtSicsLine(std::string_view line)
 {
-    line = TrimBlanks(line);
+    line = TrimLineBlanks(line);
     if (line == "ES" || line == "ET" || line == "EL")
     {
         BalanceLine error;
@@ -19,7 +21,7 @@ BalanceLine ReadMtSicsLine(std::string_view line)
     // The command's name, blanks, the status, and the weight after it.
     if (line.size() < 2 || line[0] != 'S')
         return {};
-    const std::string_view afterName = TrimBlanks(line.substr(1));
+    const std::string_view afterName = TrimLineBlanks(line.substr(1));
     if (afterName.empty() || afterName.size() == line.size() - 1)
         return {};
     const char status = afterName[0];
@@ -28,7 +30,7 @@ BalanceLine ReadMtSicsLine(std::string_view line)
         return WithUnit(ReadWeight(BalanceLine::Kind::Stable, rest));
     if (status == 'D')
         return WithUnit(ReadWeight(BalanceLine::Kind::Unstable, rest));
-    if (!TrimBlanks(rest).empty())
+    if (!TrimLineBlanks(rest).empty())
         return {};
     BalanceLine answer;
     if (status == '+')

@@ -7,6 +7,8 @@
 
 #include "core/balance/BalanceLineReaders.h"
 
+#include "calc/TextChars.h"
+
 namespace
 {
 
@@ -32,9 +34,9 @@ BalanceLine ReadSbiLine(std::string_view line)
 {
     // Trailing blanks may be lost on the way, so an identification is told by the line being
     // longer than one without could be; a status word may fill the whole line.
-    if (line.size() > kData && !IsStatusWord(TrimBlanks(line)))
+    if (line.size() > kData && !IsStatusWord(TrimLineBlanks(line)))
         line.remove_prefix(kIdentification);
-    const std::string_view data = TrimBlanks(line);
+    const std::string_view data = TrimLineBlanks(line);
     if (data.substr(0, 3) == "Err")
         return Answer(BalanceLine::Kind::Error, data);
     if (data == "H")

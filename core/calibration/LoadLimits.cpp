@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 
+const wchar_t kNoValueCaption[] = L"Brak wartości";
+
 double LoadLimit(const wxString& text)
 {
     const ParsedNumber number = ReadNumber(text);
@@ -15,11 +17,12 @@ double LoadLimit(const wxString& text)
 
 std::optional<Refusal> CheckLoadLimits(double minLoad, double maxLoad)
 {
-    const wxString noValue = L"Brak wartości";
     if (!std::isfinite(minLoad))
-        return Refusal{L"Nie określono minimalnego obciążenia wagi.", noValue, wxOK | wxCENTRE};
+        return Refusal{L"Nie określono minimalnego obciążenia wagi.", kNoValueCaption,
+                       wxOK | wxCENTRE};
     if (!std::isfinite(maxLoad))
-        return Refusal{L"Nie określono maksymalnego obciążenia wagi.", noValue, wxOK | wxCENTRE};
+        return Refusal{L"Nie określono maksymalnego obciążenia wagi.", kNoValueCaption,
+                       wxOK | wxCENTRE};
     return std::nullopt;
 }
 

@@ -7,6 +7,9 @@
 
 #include <optional>
 
+// The caption of a refusal for a value that is missing or out of the scale's range.
+extern const wchar_t kNoValueCaption[];
+
 // A load limit as the checks take it: the number its field holds, or NaN when the field holds
 // none (empty, or no number).
 [[nodiscard]] double LoadLimit(const wxString& text);

@@ -8,11 +8,13 @@
 
 #include <cmath>
 
+const wchar_t kAddingPointCaption[] = L"Dodawanie punktu wzorcowania";
+const wchar_t kCurrentLoadUnclear[] = L"Nie określono poprawnie aktualnego punktu wzorcowania.";
+
 std::optional<Refusal> CheckPoint(const PointFields& fields, const CCalculation& calculation)
 {
-    const wxString adding = L"Dodawanie punktu wzorcowania";
-    const auto refuse = [&adding](const wchar_t* message) {
-        return Refusal{message, adding, wxICON_INFORMATION};
+    const auto refuse = [](const wchar_t* message) {
+        return Refusal{message, kAddingPointCaption, wxICON_INFORMATION};
     };
 
     if (fields.coefficient.empty() || fields.currentLoad.empty())
@@ -30,7 +32,7 @@ std::optional<Refusal> CheckPoint(const PointFields& fields, const CCalculation&
         const wchar_t* message;
     } required[] = {
         {fields.readingUnit, L"Nie określono poprawnie działki odczytowej wagi."},
-        {fields.currentLoad, L"Nie określono poprawnie aktualnego punktu wzorcowania."},
+        {fields.currentLoad, kCurrentLoadUnclear},
         {fields.coefficient, L"Nie określono poprawnie współczynnika rozszerzania."},
     };
     for (const auto& field : required)

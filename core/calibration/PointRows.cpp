@@ -4,9 +4,6 @@
 #include "calc/Numbers.h"
 #include "core/text/Units.h"
 
-#include <algorithm>
-#include <iterator>
-
 bool operator==(const PointRow& a, const PointRow& b)
 {
     return a.load == b.load && a.error == b.error && a.uncertainty == b.uncertainty;
@@ -32,8 +29,7 @@ std::optional<CellNumber> CellNumberOf(const wxString& cell)
     const wxString number = cell.substr(0, blank);
     const wxString unit = cell.substr(blank + 1);
     const ParsedNumber read = ReadNumber(number);
-    if (!read.ok || FormatFixed(read.value) != number ||
-        std::find(std::begin(kUnits), std::end(kUnits), unit) == std::end(kUnits))
+    if (!read.ok || FormatFixed(read.value) != number || !UnitIndex(unit))
         return std::nullopt;
     return CellNumber{read.value, unit};
 }

@@ -1,27 +1,11 @@
 #include "core/calibration/ReadingCheck.h"
 
 #include "calc/Numbers.h"
+#include "calc/TextChars.h"
 #include "core/text/Units.h"
 
 namespace
 {
-
-// The blanks ReadNumber skips before a number, so that a number is read the same after them.
-bool IsBlank(wxUniChar c)
-{
-    return c == L' ' || (c >= L'\t' && c <= L'\r');
-}
-
-wxString WithoutBlanks(const wxString& text)
-{
-    size_t begin = 0;
-    size_t end = text.length();
-    while (begin < end && IsBlank(text[begin]))
-        ++begin;
-    while (end > begin && IsBlank(text[end - 1]))
-        --end;
-    return text.Mid(begin, end - begin);
-}
 
 bool IsNumber(const wxString& text)
 {
@@ -32,7 +16,7 @@ bool IsNumber(const wxString& text)
 
 ReadingCheck CheckReading(const wxString& text, const wxString& unit)
 {
-    const wxString reading = WithoutBlanks(text);
+    const wxString reading = TrimFieldBlanks(text);
     if (IsNumber(reading))
         return {reading, {}};
     // A symbol that ends another ("g" of "mg") leaves a letter before it, never a number.
@@ -41,7 +25,7 @@ ReadingCheck CheckReading(const wxString& text, const wxString& unit)
         wxString number;
         if (!reading.EndsWith(symbol, &number))
             continue;
-        number = WithoutBlanks(number);
+        number = TrimFieldBlanks(number);
         if (!IsNumber(number))
             continue;
         if (symbol == unit)
@@ -62,7 +46,7 @@ PastedReadings CheckPastedReadings(const wxString& text, const wxString& unit)
         while (end < text.length() && text[end] != L'\r' && text[end] != L'\n')
             ++end;
         const wxString typed = text.Mid(begin, end - begin);
-        if (!WithoutBlanks(typed).empty())
+        if (!TrimFieldBlanks(typed).empty())
         {
             ReadingCheck reading = CheckReading(typed, unit);
             if (!reading)

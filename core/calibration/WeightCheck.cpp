@@ -17,10 +17,13 @@ WeightCheck Refuse(const wxString& message, const wxString& caption, long flags)
 
 } // namespace
 
-WeightCheck CheckWeight(const WeightFields& fields, double minLoad, double maxLoad)
+const wchar_t kEditingStandardCaption[] = L"Edycja wzorca";
+
+WeightCheck CheckWeight(const WeightFields& fields, double minLoad, double maxLoad,
+                        FieldReader read)
 {
-    const wxString editing = L"Edycja wzorca";
-    const wxString noValue = L"Brak wartości";
+    const wxString editing = kEditingStandardCaption;
+    const wxString noValue = kNoValueCaption;
     const wxString belowMin =
         L"Masa nominalna wzorca nie może być mniejsza od minimalnego obciążenia wagi.";
     const wxString aboveMax =
@@ -28,7 +31,7 @@ WeightCheck CheckWeight(const WeightFields& fields, double minLoad, double maxLo
 
     // An empty or non-numeric nominal mass counts as 0; one that only begins with a number
     // ("5 g", "1e-320", "inf") is refused as unreadable rather than taken for its prefix.
-    const ParsedNumber nominalMass = ReadNumber(fields.nominalMass);
+    const ParsedNumber nominalMass = read(fields.nominalMass);
     // Negated so that a "nan" typed in is refused as well.
     if (!(nominalMass.value > 0.0))
         return Refuse(L"Masa nominalna powinna być większa od zera.", editing, wxICON_INFORMATION);
@@ -41,10 +44,10 @@ WeightCheck CheckWeight(const WeightFields& fields, double minLoad, double maxLo
     if (nominalMass.value > maxLoad)
         return Refuse(aboveMax, noValue, wxOK | wxCENTRE);
 
-    const ParsedNumber error = ReadNumber(fields.error);
+    const ParsedNumber error = read(fields.error);
     if (!error.ok)
         return Refuse(L"Niepoprawna wartość błędu wzorca.", editing, wxICON_INFORMATION);
-    const ParsedNumber uncertainty = ReadNumber(fields.uncertainty);
+    const ParsedNumber uncertainty = read(fields.uncertainty);
     if (!uncertainty.ok)
         return Refuse(L"Niepoprawna wartość niopewności wzorca.", editing, wxICON_INFORMATION);
     // An expanded uncertainty is the half-width of an interval: a negative one is a slip of the
@@ -52,7 +55,7 @@ WeightCheck CheckWeight(const WeightFields& fields, double minLoad, double maxLo
     if (uncertainty.value < 0.0)
         return Refuse(L"Niepewność rozszerzona wzorca nie może być ujemna.", editing,
                       wxICON_INFORMATION);
-    const ParsedNumber coefficient = ReadNumber(fields.coefficient);
+    const ParsedNumber coefficient = read(fields.coefficient);
     if (!coefficient.ok)
         return Refuse(L"Niepoprawna wartość współczynnika rozszerzenia.", editing,
                       wxICON_INFORMATION);
@@ -68,9 +71,9 @@ WeightCheck CheckWeight(const WeightFields& fields, double minLoad, double maxLo
     return accepted;
 }
 
-WeightCheck CheckStandard(const WeightFields& fields)
+WeightCheck CheckStandard(const WeightFields& fields, FieldReader read)
 {
     // Limits that hold every finite number leave the standard's own checks.
     return CheckWeight(fields, std::numeric_limits<double>::lowest(),
-                       std::numeric_limits<double>::max());
+                       std::numeric_limits<double>::max(), read);
 }

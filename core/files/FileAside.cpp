@@ -5,16 +5,25 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 
+wxString AsideStamp(const wxDateTime& when)
+{
+    return when.Format("%Y-%m-%d-%H%M%S");
+}
+
+wxString MoveToFreeName(const wxString& path, const wxString& folder, const wxString& stem)
+{
+    wxString aside;
+    for (int copy = 1; aside.empty() || wxFileExists(aside); ++copy)
+        aside = wxFileName(folder, stem + (copy > 1 ? "-" + FormatInt(copy) : ""), "json")
+                    .GetFullPath();
+    return wxRenameFile(path, aside, false) ? aside : wxString();
+}
+
 wxString SetFileAside(const wxString& path, const wxDateTime& now)
 {
     const wxFileName original(path);
-    const wxString stem = original.GetName() + "-broken-" + now.Format("%Y-%m-%d-%H%M%S");
-    wxString aside;
-    for (int copy = 1; aside.empty() || wxFileExists(aside); ++copy)
-        aside =
-            wxFileName(original.GetPath(), stem + (copy > 1 ? "-" + FormatInt(copy) : ""), "json")
-                .GetFullPath();
-    return wxRenameFile(path, aside, false) ? aside : wxString();
+    return MoveToFreeName(path, original.GetPath(),
+                          original.GetName() + "-broken-" + AsideStamp(now));
 }
 
 wxString SetAsideWithNotice(const wxString& path, const wxDateTime& now, const wxString& what,

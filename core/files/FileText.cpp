@@ -1,5 +1,7 @@
 #include "core/files/FileText.h"
 
+#include "core/files/FileFaults.h"
+
 #include <wx/ffile.h>
 #include <wx/log.h>
 
@@ -16,7 +18,7 @@ bool ReadFileText(const wxString& path, std::size_t mostBytes, std::string& text
     const wxFileOffset length = file.Length();
     if (length < 0 || std::size_t(length) > mostBytes)
     {
-        fault = L"plik jest zbyt duży";
+        fault = kFileTooLarge;
         return false;
     }
     text.assign(std::size_t(length), '\0');

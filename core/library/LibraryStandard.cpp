@@ -1,7 +1,10 @@
 #include "core/library/LibraryStandard.h"
 
 #include "calc/Numbers.h"
+#include "calc/TextChars.h"
+#include "core/calibration/WeightCheck.h"
 #include "core/text/DecimalMass.h"
+#include "core/text/Units.h"
 
 #include <algorithm>
 #include <iterator>
@@ -15,7 +18,7 @@ std::optional<wxDateTime> ReadDate(const wxString& text)
     if (text.length() != 10 || text[4] != '-' || text[7] != '-')
         return std::nullopt;
     for (std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9})
-        if (text[i] < '0' || text[i] > '9')
+        if (!IsDigit(text[i]))
             return std::nullopt;
     const auto number = [&](std::size_t from, std::size_t length) {
         int value = 0;
@@ -30,6 +33,15 @@ std::optional<wxDateTime> ReadDate(const wxString& text)
         day > wxDateTime::GetNumberOfDays(wxDateTime::Month(month - 1), year))
         return std::nullopt;
     return wxDateTime(wxDateTime::wxDateTime_t(day), wxDateTime::Month(month - 1), year);
+}
+
+// A number only when both readings take it: the dialog's, which the calibration will use, and the
+// exact one, which moves the value into another unit.
+ParsedNumber ReadBoth(const wxString& text)
+{
+    ParsedNumber number = ReadNumber(text);
+    number.ok = number.ok && ReadDecimal(text).has_value();
+    return number;
 }
 
 } // namespace
@@ -53,28 +65,10 @@ std::optional<wxString> CheckLibraryStandard(const LibraryStandard& standard)
         return wxString(L"Oznaczenie wzorca nie może być puste.");
     if (!UnitIndex(standard.unit))
         return wxString(L"Jednostka masy wzorca powinna być jedną z: mg, g, kg, t.");
-    // Both readings must hold: the dialog's, which the calibration will use, and the exact one,
-    // which moves the value into another unit.
-    const auto readable = [](const wxString& text) {
-        return ReadNumber(text).ok && ReadDecimal(text).has_value();
-    };
-    const ParsedNumber nominalMass = ReadNumber(standard.nominalMass);
-    // Negated so that a "nan" typed in is refused as well.
-    if (!(nominalMass.value > 0.0))
-        return wxString(L"Masa nominalna powinna być większa od zera.");
-    if (!readable(standard.nominalMass))
-        return wxString(L"Niepoprawna wartość masy nominalnej.");
-    if (!readable(standard.error))
-        return wxString(L"Niepoprawna wartość błędu wzorca.");
-    if (!readable(standard.uncertainty))
-        return wxString(L"Niepoprawna wartość niopewności wzorca.");
-    if (ReadNumber(standard.uncertainty).value < 0.0)
-        return wxString(L"Niepewność rozszerzona wzorca nie może być ujemna.");
-    const ParsedNumber coefficient = ReadNumber(standard.coefficient);
-    if (!readable(standard.coefficient))
-        return wxString(L"Niepoprawna wartość współczynnika rozszerzenia.");
-    if (!(coefficient.value > 0.0))
-        return wxString(L"Współczynnik rozszerzenia powinien być większy od zera.");
+    const WeightFields values{standard.nominalMass, standard.error, standard.uncertainty,
+                              standard.coefficient};
+    if (const std::optional<Refusal> refusal = CheckStandard(values, ReadBoth).refusal)
+        return refusal->message;
     if (!standard.massClass.empty() && std::find(std::begin(kMassClasses), std::end(kMassClasses),
                                                  standard.massClass) == std::end(kMassClasses))
         return wxString(L"Klasa wzorca powinna być jedną z: E1, E2, F1, F2, M1, M2, M3.");

@@ -27,14 +27,26 @@ struct LibraryStandard
 bool operator==(const LibraryStandard& a, const LibraryStandard& b);
 bool operator!=(const LibraryStandard& a, const LibraryStandard& b);
 
+// What the library calls the values of a standard, in Polish: the heads of the columns of its
+// window and of its CSV file, and the labels of the fields that ask for them.
+inline constexpr wchar_t kMarkingName[] = L"Oznaczenie";
+inline constexpr wchar_t kSetName[] = L"Zestaw";
+inline constexpr wchar_t kNominalMassName[] = L"Masa nominalna";
+inline constexpr wchar_t kUnitName[] = L"Jednostka";
+inline constexpr wchar_t kClassName[] = L"Klasa";
+inline constexpr wchar_t kErrorName[] = L"Błąd";
+inline constexpr wchar_t kUncertaintyName[] = L"Niepewność rozszerzona";
+inline constexpr wchar_t kCoefficientName[] = L"Współczynnik rozszerzenia";
+inline constexpr wchar_t kCertificateName[] = L"Numer świadectwa";
+inline constexpr wchar_t kValidUntilName[] = L"Ważne do";
+
 // The accuracy classes a weight may have, in the order a choice lists them.
 inline const wxString kMassClasses[] = {"E1", "E2", "F1", "F2", "M1", "M2", "M3"};
 
 // Why `standard` cannot be kept in the library, as a whole sentence in Polish, or nothing when it
-// can: a marking, numbers that the standard dialog reads (the nominal mass above 0, the expanded
-// uncertainty not negative, k above 0), a known unit and class, and a date that exists. Only the
-// first failing check is reported; the standard dialog's own texts are used where the case is
-// the same.
+// can: a marking, a known unit, values that pass CheckStandard (core/calibration/WeightCheck.h)
+// with its texts, each number read exactly as well, a known class, and a date that exists. Only
+// the first failing check is reported.
 [[nodiscard]] std::optional<wxString> CheckLibraryStandard(const LibraryStandard& standard);
 
 // Whether the certificate of `standard` has passed on `today`: it is valid through the day its

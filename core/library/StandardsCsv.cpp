@@ -1,6 +1,8 @@
 #include "core/library/StandardsCsv.h"
 
 #include "calc/Numbers.h"
+#include "calc/TextChars.h"
+#include "core/files/FileFaults.h"
 #include "core/text/Windows1250.h"
 
 #include <array>
@@ -38,24 +40,19 @@ struct ColumnName
 };
 
 const ColumnName kColumns[ColumnCount] = {
-    {L"Oznaczenie", "marking", &LibraryStandard::marking, true, false},
-    {L"Zestaw", "set", &LibraryStandard::set, false, false},
-    {L"Masa nominalna", "nominal", &LibraryStandard::nominalMass, true, true},
-    {L"Jednostka", "unit", &LibraryStandard::unit, true, false},
-    {L"Klasa", "class", &LibraryStandard::massClass, false, false},
-    {L"Błąd", "error", &LibraryStandard::error, true, true},
-    {L"Niepewność rozszerzona", "uncertainty", &LibraryStandard::uncertainty, true, true},
-    {L"Współczynnik rozszerzenia", "k", &LibraryStandard::coefficient, true, true},
-    {L"Numer świadectwa", "certificate", &LibraryStandard::certificate, false, false},
-    {L"Ważne do", "valid until", &LibraryStandard::validUntil, false, false},
+    {kMarkingName, "marking", &LibraryStandard::marking, true, false},
+    {kSetName, "set", &LibraryStandard::set, false, false},
+    {kNominalMassName, "nominal", &LibraryStandard::nominalMass, true, true},
+    {kUnitName, "unit", &LibraryStandard::unit, true, false},
+    {kClassName, "class", &LibraryStandard::massClass, false, false},
+    {kErrorName, "error", &LibraryStandard::error, true, true},
+    {kUncertaintyName, "uncertainty", &LibraryStandard::uncertainty, true, true},
+    {kCoefficientName, "k", &LibraryStandard::coefficient, true, true},
+    {kCertificateName, "certificate", &LibraryStandard::certificate, false, false},
+    {kValidUntilName, "valid until", &LibraryStandard::validUntil, false, false},
 };
 
 const wchar_t kSeparators[] = {L';', L'\t', L','};
-
-bool IsBlank(wchar_t c)
-{
-    return c == L' ' || c == L'\t' || c == L'\u00A0';
-}
 
 // A column's name as it is compared: lower case, Polish letters without their marks, no blanks,
 // so that "Niepewnosc  rozszerzona" and "NIEPEWNOŚĆ ROZSZERZONA" are one name.
@@ -66,7 +63,7 @@ std::wstring Folded(const std::wstring& name)
     std::wstring folded;
     for (wchar_t c : name)
     {
-        if (IsBlank(c) || c == L'_')
+        if (IsCsvBlank(c) || c == L'_')
             continue;
         const std::size_t at = polish.find(c);
         if (at != std::wstring::npos)
@@ -104,7 +101,7 @@ Record ReadRecord(const std::wstring& text, std::size_t& at, wchar_t separator)
     for (;;)
     {
         std::wstring field;
-        while (at < text.size() && IsBlank(text[at]) && text[at] != separator)
+        while (at < text.size() && IsCsvBlank(text[at]) && text[at] != separator)
             ++at;
         if (at < text.size() && text[at] == L'"')
         {
@@ -130,7 +127,7 @@ Record ReadRecord(const std::wstring& text, std::size_t& at, wchar_t separator)
         while (at < text.size() && text[at] != separator && text[at] != L'\n' && text[at] != L'\r')
             ++at;
         std::size_t to = at;
-        while (to > from && IsBlank(text[to - 1]))
+        while (to > from && IsCsvBlank(text[to - 1]))
             --to;
         field.append(text, from, to - from);
         record.fields.push_back(std::move(field));
@@ -164,7 +161,7 @@ bool IsBlankLine(const std::wstring& text, std::size_t& at)
 {
     bool blank = true;
     for (; at < text.size() && text[at] != L'\n' && text[at] != L'\r'; ++at)
-        blank &= IsBlank(text[at]) ||
+        blank &= IsCsvBlank(text[at]) ||
                  std::wstring_view(kSeparators, 3).find(text[at]) != std::wstring_view::npos;
     if (at < text.size() && text[at] == L'\r')
         ++at;
@@ -264,10 +261,10 @@ wxString Row(std::size_t row)
 std::string CsvField(const wxString& value)
 {
     const std::string text = value.utf8_string();
-    const bool quote =
-        text.find_first_of(";\"\r\n") != std::string::npos ||
-        (!text.empty() && (IsBlank(wchar_t(text.front())) || IsBlank(wchar_t(text.back())))) ||
-        text.find("\xC2\xA0") != std::string::npos;
+    const bool quote = text.find_first_of(";\"\r\n") != std::string::npos ||
+                       (!text.empty() &&
+                        (IsCsvBlank(wchar_t(text.front())) || IsCsvBlank(wchar_t(text.back())))) ||
+                       text.find("\xC2\xA0") != std::string::npos;
     if (!quote)
         return text;
     std::string quoted = "\"";
@@ -287,7 +284,7 @@ StandardsCsvRead ReadStandardsCsv(std::string_view bytes)
     StandardsCsvRead read;
     if (bytes.size() > kMaxStandardsCsvBytes)
     {
-        read.fault = L"plik jest zbyt duży";
+        read.fault = kFileTooLarge;
         return read;
     }
     const std::optional<std::wstring> text = Decode(bytes);

@@ -3,6 +3,7 @@
 #include "calc/Numbers.h"
 #include "core/files/DurableFile.h"
 #include "core/files/FileAside.h"
+#include "core/files/FileFaults.h"
 #include "core/files/FileText.h"
 #include "core/files/JsonWriter.h"
 #include "core/text/DecimalMass.h"
@@ -221,7 +222,7 @@ StandardsLibraryRead ReadStandardsLibraryJson(std::string_view text)
     StandardsLibraryRead read;
     if (text.size() > kMaxStandardsLibraryBytes)
     {
-        read.fault = L"plik jest zbyt duży";
+        read.fault = kFileTooLarge;
         return read;
     }
     bool tooDeep = false;
@@ -238,17 +239,17 @@ StandardsLibraryRead ReadStandardsLibraryJson(std::string_view text)
     const Json root = Json::parse(text.begin(), text.end(), guard, false);
     if (values > kMaxValues)
     {
-        read.fault = L"plik jest zbyt duży";
+        read.fault = kFileTooLarge;
         return read;
     }
     if (tooDeep)
     {
-        read.fault = L"plik ma niepoprawną budowę";
+        read.fault = kFileMisshapen;
         return read;
     }
     if (root.is_discarded())
     {
-        read.fault = L"plik jest niekompletny lub nie jest w formacie JSON";
+        read.fault = kFileNotJson;
         return read;
     }
     const auto format = root.is_object() ? root.find("format") : root.end();
@@ -261,18 +262,18 @@ StandardsLibraryRead ReadStandardsLibraryJson(std::string_view text)
     if (version == root.end() || !version->is_number_integer() || *version < 1 ||
         *version > kVersion)
     {
-        read.fault = L"nieobsługiwana wersja zapisu";
+        read.fault = kFileVersionUnknown;
         return read;
     }
     const auto standards = root.find("standards");
     if (standards == root.end() || !standards->is_array())
     {
-        read.fault = L"pole „standards” ma niewłaściwy typ lub go brak";
+        read.fault = FieldOfWrongTypeOrMissing("standards");
         return read;
     }
     if (standards->size() > StandardsLibrary::kMostStandards)
     {
-        read.fault = L"plik jest zbyt duży";
+        read.fault = kFileTooLarge;
         return read;
     }
 
@@ -292,8 +293,7 @@ StandardsLibraryRead ReadStandardsLibraryJson(std::string_view text)
             const auto found = entry.find(field.key);
             if (found == entry.end() || !found->is_string())
             {
-                read.fault =
-                    Which(i) + L": pole „" + field.key + L"” ma niewłaściwy typ lub go brak";
+                read.fault = Which(i) + L": " + FieldOfWrongTypeOrMissing(field.key);
                 return read;
             }
             standard.*field.field = wxString::FromUTF8(found->get_ref<const std::string&>());
@@ -345,7 +345,7 @@ bool SaveStandardsLibrary(const wxString& path, const StandardsLibrary& library,
 {
     if (path.empty())
     {
-        reason = L"nie znaleziono folderu danych użytkownika";
+        reason = kNoUserDataFolder;
         return false;
     }
     return MakePrivateFolder(wxFileName(path).GetPath(), reason) &&

@@ -2,6 +2,8 @@
 
 #include "calc/Numbers.h"
 #include "core/files/DurableFile.h"
+#include "core/files/FileAside.h"
+#include "core/files/FileFaults.h"
 #include "core/files/FileText.h"
 
 #include <wx/dir.h>
@@ -101,14 +103,10 @@ wxString JournalFile::KeepLeftoverAside(const wxDateTime& changed)
 {
     wxLogNull quiet;
     const wxDateTime when = changed.IsValid() ? changed : wxFileName(m_path).GetModificationTime();
-    const wxString stamp = when.IsValid() ? when.Format("%Y-%m-%d-%H%M%S") : wxString("unknown");
-    wxString kept;
-    for (int copy = 1; kept.empty() || wxFileExists(kept); ++copy)
-        kept = wxFileName(m_folder, kKeptPrefix + stamp + (copy > 1 ? "-" + FormatInt(copy) : ""),
-                          "json")
-                   .GetFullPath();
+    const wxString kept = MoveToFreeName(
+        m_path, m_folder, kKeptPrefix + (when.IsValid() ? AsideStamp(when) : wxString("unknown")));
     m_leftover = false;
-    if (!wxRenameFile(m_path, kept, false))
+    if (kept.empty())
     {
         // The leftover stays where it is, and its slot with it.
         const wxString left = m_path;
@@ -133,7 +131,7 @@ bool JournalFile::Write(const Calibration& calibration, const wxDateTime& change
     {
         if (m_folder.empty())
         {
-            reason = L"nie znaleziono folderu danych użytkownika";
+            reason = kNoUserDataFolder;
             return false;
         }
         if (!MakePrivateFolder(m_folder, reason))

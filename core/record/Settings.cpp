@@ -1,6 +1,7 @@
 #include "core/record/Settings.h"
 
 #include "calc/Numbers.h"
+#include "core/files/FileFaults.h"
 
 #include <nlohmann/json.hpp>
 
@@ -29,23 +30,18 @@ bool CanNameAFile(const wxString& path)
     return !path.empty() && path.find(wxUniChar(0)) == wxString::npos;
 }
 
-wxString WrongType(const wxString& key)
-{
-    return L"pole „" + key + L"” ma niewłaściwy typ";
-}
-
 // The balance link's object, read into `link` and `otherKeys`; the fault when it cannot be.
 wxString ReadBalanceLink(Json object, BalanceLinkSettings& link, std::string& otherKeys)
 {
     const wxString prefix = wxString(kBalanceLinkKey) + ".";
     if (!object.is_object())
-        return WrongType(kBalanceLinkKey);
+        return FieldOfWrongType(kBalanceLinkKey);
     const auto text = [&](const char* key, std::string& value) -> wxString {
         const auto found = object.find(key);
         if (found == object.end())
             return {};
         if (!found->is_string())
-            return WrongType(prefix + key);
+            return FieldOfWrongType(prefix + key);
         value = found->get<std::string>();
         object.erase(found);
         return {};
@@ -70,7 +66,7 @@ wxString ReadBalanceLink(Json object, BalanceLinkSettings& link, std::string& ot
     if (const auto found = object.find(kSpeedKey); found != object.end())
     {
         if (!found->is_number_unsigned())
-            return WrongType(prefix + kSpeedKey);
+            return FieldOfWrongType(prefix + kSpeedKey);
         const auto value = found->get<unsigned long long>();
         if (value > kPortSpeeds.back() || !IsPortSpeed(unsigned(value)))
             return L"nieznana prędkość portu wagi";
@@ -130,7 +126,7 @@ SettingsRead ReadSettings(std::string_view text)
     SettingsRead read;
     if (text.size() > kMaxSettingsBytes)
     {
-        read.fault = L"plik jest zbyt duży";
+        read.fault = kFileTooLarge;
         return read;
     }
 
@@ -145,12 +141,12 @@ SettingsRead ReadSettings(std::string_view text)
     Json root = Json::parse(text.begin(), text.end(), guard, false);
     if (root.is_discarded())
     {
-        read.fault = L"plik jest niekompletny lub nie jest w formacie JSON";
+        read.fault = kFileNotJson;
         return read;
     }
     if (tooDeep)
     {
-        read.fault = L"plik ma niepoprawną budowę";
+        read.fault = kFileMisshapen;
         return read;
     }
     if (!root.is_object())
@@ -165,7 +161,7 @@ SettingsRead ReadSettings(std::string_view text)
     {
         if (!recentFiles->is_array())
         {
-            read.fault = WrongType(kRecentFilesKey);
+            read.fault = FieldOfWrongType(kRecentFilesKey);
             return read;
         }
         for (std::size_t i = 0; i < recentFiles->size(); ++i)
@@ -173,8 +169,7 @@ SettingsRead ReadSettings(std::string_view text)
             const Json& entry = (*recentFiles)[i];
             if (!entry.is_string())
             {
-                read.fault = wxString(L"pole „") + kRecentFilesKey + "[" + FormatInt(long(i)) +
-                             L"]” ma niewłaściwy typ";
+                read.fault = FieldOfWrongType(kRecentFilesKey + ("[" + FormatInt(long(i)) + "]"));
                 return read;
             }
             const wxString path = wxString::FromUTF8(entry.get_ref<const std::string&>());

@@ -1,25 +1,13 @@
 #include "core/text/DecimalMass.h"
 
+#include "calc/TextChars.h"
 #include "core/text/Units.h"
-
-#include <algorithm>
-#include <iterator>
 
 namespace
 {
 
 // Far beyond the digits of any mass, and small enough that no exponent arithmetic overflows.
 constexpr long kMostPlaces = 1000;
-
-bool IsDigit(wxUniChar c)
-{
-    return c >= '0' && c <= '9';
-}
-
-bool IsBlank(wxUniChar c)
-{
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
 
 // `number` moved by `places` decimal places (up for positive), when it stays within reason.
 std::optional<Decimal> Shifted(Decimal number, long places)
@@ -43,12 +31,9 @@ bool operator==(const Decimal& a, const Decimal& b)
 
 std::optional<Decimal> ReadDecimal(const wxString& text)
 {
-    auto at = text.begin();
-    auto end = text.end();
-    while (at != end && IsBlank(*at))
-        ++at;
-    while (end != at && IsBlank(*std::prev(end)))
-        --end;
+    const wxString trimmed = TrimFieldBlanks(text);
+    auto at = trimmed.begin();
+    const auto end = trimmed.end();
 
     Decimal number;
     if (at != end && (*at == '+' || *at == '-'))
@@ -143,14 +128,6 @@ int CompareDecimal(const Decimal& a, const Decimal& b)
     return signA * magnitude;
 }
 
-std::optional<int> UnitIndex(const wxString& unit)
-{
-    const auto found = std::find(std::begin(kUnits), std::end(kUnits), unit);
-    if (found == std::end(kUnits))
-        return std::nullopt;
-    return int(found - std::begin(kUnits));
-}
-
 std::optional<Decimal> MassIn(const wxString& number, const wxString& fromUnit,
                               const wxString& toUnit)
 {
@@ -159,8 +136,7 @@ std::optional<Decimal> MassIn(const wxString& number, const wxString& fromUnit,
     const std::optional<Decimal> read = ReadDecimal(number);
     if (!from || !to || !read)
         return std::nullopt;
-    // Each unit in the list is a thousand of the one before it.
-    return Shifted(*read, 3L * (*from - *to));
+    return Shifted(*read, PlacesBetween(*from, *to));
 }
 
 std::optional<wxString> ConvertMass(const wxString& number, const wxString& fromUnit,

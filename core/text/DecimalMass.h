@@ -34,9 +34,6 @@ bool operator==(const Decimal& a, const Decimal& b);
 // -1, 0 or 1 as `a` is less than, equal to or greater than `b`.
 [[nodiscard]] int CompareDecimal(const Decimal& a, const Decimal& b);
 
-// The position of `unit` in kUnits (core/text/Units.h), or nothing for any other text.
-[[nodiscard]] std::optional<int> UnitIndex(const wxString& unit);
-
 // `number` given in `fromUnit` as the plain text of the same mass in `toUnit`:
 // "100" g is "0.1" kg, "0,5" kg is "500" g, "-0.0002" g is "-0.2" mg. Nothing for a text that is
 // no number or a unit that is not one of kUnits.

@@ -1,6 +1,7 @@
 // Masses moved between units and compared exactly, as the decimal texts they were typed as.
 
 #include "core/text/DecimalMass.h"
+#include "core/text/Units.h"
 #include "support/Printers.h"
 
 #include <gtest/gtest.h>

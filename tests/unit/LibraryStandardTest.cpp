@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 TEST(LibraryStandard, EachValueIsCheckedAndTheFirstFaultSaid)
 {
@@ -24,6 +25,8 @@ TEST(LibraryStandard, EachValueIsCheckedAndTheFirstFaultSaid)
     const wxString badClass = L"Klasa wzorca powinna być jedną z: E1, E2, F1, F2, M1, M2, M3.";
     const wxString badDate =
         L"Data ważności świadectwa powinna być istniejącym dniem zapisanym jako RRRR-MM-DD.";
+    // A double reads these; the exact reading that moves a mass into another unit does not.
+    const wxString tooManyZeros(std::string(2001, '0'));
     const struct
     {
         const char* what;
@@ -51,11 +54,19 @@ TEST(LibraryStandard, EachValueIsCheckedAndTheFirstFaultSaid)
         {"no mass", [](LibraryStandard& s) { s.nominalMass = ""; }, notPositive},
         {"a mass with its unit", [](LibraryStandard& s) { s.nominalMass = "100 g"; }, badMass},
         {"a mass in hexadecimal", [](LibraryStandard& s) { s.nominalMass = "0x10"; }, badMass},
+        {"a mass of more digits than any exact one",
+         [&](LibraryStandard& s) { s.nominalMass = "100." + tooManyZeros; }, badMass},
         {"no error", [](LibraryStandard& s) { s.error = ""; }, badError},
+        {"an error of more digits than any exact one",
+         [&](LibraryStandard& s) { s.error = "0.0002" + tooManyZeros; }, badError},
         {"an unreadable error", [](LibraryStandard& s) { s.error = "0.1.2"; }, badError},
         {"no uncertainty", [](LibraryStandard& s) { s.uncertainty = ""; }, badUncertainty},
         {"a negative uncertainty", [](LibraryStandard& s) { s.uncertainty = "-0,0001"; }, negative},
+        {"an uncertainty of more digits than any exact one",
+         [&](LibraryStandard& s) { s.uncertainty = "0.0003" + tooManyZeros; }, badUncertainty},
         {"no k", [](LibraryStandard& s) { s.coefficient = ""; }, badK},
+        {"a k of more digits than any exact one",
+         [&](LibraryStandard& s) { s.coefficient = "2." + tooManyZeros; }, badK},
         {"a zero k", [](LibraryStandard& s) { s.coefficient = "0"; }, kNotPositive},
         {"a negative k", [](LibraryStandard& s) { s.coefficient = "-2"; }, kNotPositive},
         {"an unknown class", [](LibraryStandard& s) { s.massClass = "F3"; }, badClass},

@@ -71,6 +71,11 @@ void Make(wxListCtrl** list, wxWindow* parent, const Control& c, const DesignSca
 
 } // namespace
 
+wxString LabelOf(const wchar_t* name)
+{
+    return wxString(name) + ":";
+}
+
 void MakeControls(wxWindow* parent, const DesignScale& scale,
                   std::initializer_list<Control> controls)
 {

@@ -48,6 +48,9 @@ struct Control
     wxBitmapBundle picture = {};
 };
 
+// The label of a field that asks for the value `name`: the name and a colon.
+[[nodiscard]] wxString LabelOf(const wchar_t* name);
+
 // Makes the controls of `parent` in the order of the table; their positions and sizes are the
 // design's until DesignScale::Apply maps them.
 void MakeControls(wxWindow* parent, const DesignScale& scale,

@@ -266,6 +266,11 @@ public:
     int selectedVerifPoint = -1;
 
 private:
+    // The caption of the messages about saving the calibration, to its file or to the journal.
+    static constexpr wchar_t kSavingCaption[] = L"Zapisywanie wzorcowania";
+    // The balance's status line while no balance is connected.
+    static constexpr wchar_t kBalanceNotConnected[] = L"Waga: brak połączenia";
+
     CalibrationModel m_model;
     wxString m_file;
     // The calibration changed since it was last saved to its file or written in a report.

@@ -20,7 +20,8 @@ void MainFrm::DescribeForScreenReaders()
 
     NameWindow(chUnit, "Jednostka");
     NameWindow(lstWeight, L"Lista wzorców masy");
-    NameWindow(lstMeas, L"Lista pomiarów");
+    // The page's heading is the list's name.
+    NameWindow(lstMeas, WxStaticText7->GetLabel());
     NameWindow(lstVerifPoints, L"Lista punktów wzorcowania");
 
     struct FieldLabel

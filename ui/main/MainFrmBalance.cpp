@@ -17,8 +17,6 @@ namespace
 // How long the balance has to give a stable reading asked of it.
 constexpr int kRequestMilliseconds = 10000;
 
-const wchar_t kNotConnected[] = L"Waga: brak połączenia";
-
 } // namespace
 
 void MainFrm::MenuBalanceLink(wxCommandEvent&)
@@ -57,7 +55,7 @@ void MainFrm::DisconnectBalance()
     m_balance.reset();
     btFromBalance->Disable();
     GetMenuBar()->Enable(ID_MNU_FROMBALANCE, false);
-    ShowBalanceStatus(kNotConnected, false);
+    ShowBalanceStatus(kBalanceNotConnected, false);
 }
 
 void MainFrm::BalanceStateChanged(LinkState state)

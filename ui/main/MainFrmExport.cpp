@@ -26,11 +26,11 @@ void MainFrm::btReportClick(wxCommandEvent&)
     if (!ReplaceFileAtomically(path, BuildReportDocument(calibration), FileReaders::AsAnyNewFile,
                                reason))
     {
-        wxMessageBox(ReportNotWritten(path), "Raport", wxOK | wxICON_ERROR);
+        wxMessageBox(ReportNotWritten(path), ReportFrm::kTitle, wxOK | wxICON_ERROR);
         return;
     }
 
-    ReportFrm* report = new ReportFrm(this, 1, "Raport", wxDefaultPosition, wxDefaultSize,
+    ReportFrm* report = new ReportFrm(this, 1, ReportFrm::kTitle, wxDefaultPosition, wxDefaultSize,
                                       wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxMAXIMIZE_BOX |
                                           wxCLOSE_BOX | wxRESIZE_BORDER);
     report->reportFileName = path;
@@ -50,10 +50,10 @@ void MainFrm::btVerCopyToClipboardClick(wxCommandEvent&)
     const bool copied = wxTheClipboard->SetData(data);
     wxTheClipboard->Close();
 
+    const wxString caption = "Kopiowanie do schowka";
     if (copied)
-        wxMessageBox(L"Dane z tabeli zostały pomyślnie skopiowane do pamięci.",
-                     "Kopiowanie do schowka", wxOK | wxICON_INFORMATION);
+        wxMessageBox(L"Dane z tabeli zostały pomyślnie skopiowane do pamięci.", caption,
+                     wxOK | wxICON_INFORMATION);
     else
-        wxMessageBox(L"Nie udało się skopiować danych do schowka.", "Kopiowanie do schowka",
-                     wxOK | wxICON_ERROR);
+        wxMessageBox(L"Nie udało się skopiować danych do schowka.", caption, wxOK | wxICON_ERROR);
 }

@@ -1,8 +1,10 @@
 #include "ui/main/MainFrm.h"
 
+#include "core/files/FileFaults.h"
 #include "core/record/CalibrationFile.h"
 #include "core/record/SettingsFile.h"
 #include "ui/CalibrationDataDlg.h"
+#include "ui/look/ButtonTexts.h"
 
 #include <wx/filedlg.h>
 #include <wx/filehistory.h>
@@ -11,6 +13,8 @@
 
 namespace
 {
+
+const wchar_t kOpeningCaption[] = L"Otwieranie wzorcowania";
 
 const wxString kWildcard = wxString(L"Wzorcowanie Gravik (*.") + kCalibrationFileExtension +
                            ")|*." + kCalibrationFileExtension;
@@ -30,7 +34,7 @@ bool MainFrm::OfferToSave(const wxString& caption)
     wxMessageDialog question(this,
                              L"Wprowadzone dane wzorcowania nie zostały zapisane. Zapisać je?",
                              caption, wxYES_NO | wxCANCEL | wxYES_DEFAULT | wxICON_QUESTION);
-    question.SetYesNoCancelLabels(L"Zapisz", L"Nie zapisuj", L"Anuluj");
+    question.SetYesNoCancelLabels(kSaveButton, L"Nie zapisuj", kCancelButton);
     switch (question.ShowModal())
     {
     case wxID_YES:
@@ -67,7 +71,7 @@ bool MainFrm::SaveTo(const wxString& path)
     if (!SaveCalibrationFile(path, m_model.Entered(), m_changed, reason))
     {
         wxMessageBox(L"Nie można zapisać pliku „" + NameOf(path) + L"”: " + reason + L".",
-                     L"Zapisywanie wzorcowania", wxOK | wxICON_ERROR);
+                     kSavingCaption, wxOK | wxICON_ERROR);
         return false;
     }
     HoldFile(path);
@@ -80,10 +84,9 @@ bool MainFrm::OpenCalibration(const wxString& path)
     const CalibrationRead read = OpenCalibrationFile(path);
     if (!read.calibration || !m_model.Replace(*read.calibration))
     {
-        const wxString fault =
-            read.fault.empty() ? wxString(L"plik ma niepoprawną budowę") : read.fault;
+        const wxString fault = read.fault.empty() ? wxString(kFileMisshapen) : read.fault;
         wxMessageBox(L"Nie można otworzyć pliku „" + NameOf(path) + L"”: " + fault + L".",
-                     L"Otwieranie wzorcowania", wxOK | wxICON_ERROR);
+                     kOpeningCaption, wxOK | wxICON_ERROR);
         return false;
     }
     HoldFile(path);
@@ -124,7 +127,7 @@ void MainFrm::KeepSettings(const wxString& path)
 
 void MainFrm::OpenAtStart(const wxString& path)
 {
-    if (OfferToSave(L"Otwieranie wzorcowania"))
+    if (OfferToSave(kOpeningCaption))
         OpenCalibration(path);
 }
 
@@ -141,7 +144,7 @@ void MainFrm::MenuFileNew(wxCommandEvent&)
 
 void MainFrm::MenuFileOpen(wxCommandEvent&)
 {
-    if (!OfferToSave(L"Otwieranie wzorcowania"))
+    if (!OfferToSave(kOpeningCaption))
         return;
     wxFileDialog dialog(this, L"Otwórz wzorcowanie", wxFileName(m_file).GetPath(), wxEmptyString,
                         kWildcard, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
@@ -152,7 +155,7 @@ void MainFrm::MenuFileOpen(wxCommandEvent&)
 void MainFrm::MenuFileRecent(wxCommandEvent& event)
 {
     const wxString path = m_recentFiles->GetHistoryFile(event.GetId() - wxID_FILE1);
-    if (OfferToSave(L"Otwieranie wzorcowania"))
+    if (OfferToSave(kOpeningCaption))
         OpenCalibration(path);
 }
 

@@ -98,7 +98,7 @@ void MainFrm::WriteJournal()
     wxMessageBox(L"Nie można zapisać wzorcowania w folderze " + m_journal->Folder() + L": " +
                      reason +
                      L". Program działa dalej, a zapis zostanie ponowiony przy następnej zmianie.",
-                 L"Zapisywanie wzorcowania", wxOK | wxICON_WARNING);
+                 kSavingCaption, wxOK | wxICON_WARNING);
 }
 
 void MainFrm::EndJournal(bool keep)

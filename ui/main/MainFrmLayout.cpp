@@ -2,7 +2,9 @@
 
 #include "app/Version.h"
 #include "ui/Keyboard.h"
+#include "ui/ReportFrm.h"
 #include "ui/images/Drawings.h"
+#include "ui/look/ButtonTexts.h"
 #include "ui/look/CompactTheme.h"
 #include "ui/look/ControlTable.h"
 #include "ui/look/DesignScale.h"
@@ -170,7 +172,8 @@ void MainFrm::BuildLogo(const DesignScale& scale)
 
 void MainFrm::BuildScalePage(const DesignScale& scale)
 {
-    pnScale = NewPage(nbWizard, ID_PNSCALE, "Parametry wagi", true);
+    const wxString title = "Parametry wagi";
+    pnScale = NewPage(nbWizard, ID_PNSCALE, title, true);
     // clang-format off
     MakeControls(pnScale, scale, {
         {&WxStaticText2,          ID_WXSTATICTEXT2,          "WxStaticText2",          {30, 90},   {},       L"Minimalne obciążenie:"},
@@ -180,8 +183,8 @@ void MainFrm::BuildScalePage(const DesignScale& scale)
         {&WxStaticText4,          ID_WXSTATICTEXT4,          "WxStaticText4",          {30, 170},  {},       L"Działka odczytowa:"},
         {&tcScaleReadingUnit,     ID_TCSCALEREADINGUNIT,     "tcScaleReadingUnit",     {150, 170}, {80, 19}},
         {&chUnit,                 ID_CHUNIT,                 "chUnit",                 {150, 50},  {47, 21}},
-        {&btScaleNext,            ID_BTSCALENEXT,            "btScaleNext",            {270, 240}, {75, 25}, "Dalej", Look::White},
-        {&WxStaticText6,          ID_WXSTATICTEXT6,          "WxStaticText6",          {90, 8},    {},       "Parametry wagi", Look::Heading},
+        {&btScaleNext,            ID_BTSCALENEXT,            "btScaleNext",            {270, 240}, {75, 25}, kNextButton, Look::White},
+        {&WxStaticText6,          ID_WXSTATICTEXT6,          "WxStaticText6",          {90, 8},    {},       title, Look::Heading},
         {&WxStaticText13,         ID_WXSTATICTEXT13,         "WxStaticText13",         {30, 50},   {},       "Jednostka:"},
         {&stMinLoadUnit,          ID_STMINLOADUNIT,          "stMinLoadUnit",          {235, 90},  {}},
         {&stMaxLoadUnit,          ID_STMAXLOADUNIT,          "stMaxLoadUnit",          {235, 130}, {}},
@@ -207,8 +210,8 @@ void MainFrm::BuildWeightPage(const DesignScale& scale)
     MakeControls(pnWeight, scale, {
         {&lstWeight,              ID_LSTWEIGHT,              "lstWeight",              {0, 37},    {394, 120}},
         {&WxStaticText5,          ID_WXSTATICTEXT5,          "WxStaticText5",          {45, 8},    {},       L"Wzorzec / Lista wzorców masy", Look::Heading},
-        {&btWeightNext,           ID_BTWEIGHTNEXT,           "btWeightNext",           {270, 240}, {75, 25}, "Dalej", Look::White},
-        {&btWeightPrev,           ID_BTWEIGHTPREV,           "btWeightPrev",           {190, 240}, {75, 25}, "Wstecz", Look::White},
+        {&btWeightNext,           ID_BTWEIGHTNEXT,           "btWeightNext",           {270, 240}, {75, 25}, kNextButton, Look::White},
+        {&btWeightPrev,           ID_BTWEIGHTPREV,           "btWeightPrev",           {190, 240}, {75, 25}, kBackButton, Look::White},
         {&btNewWeight,            ID_BTNEWWEIGHT,            "btNewWeight",            {10, 240},  {28, 28}, "Dodaj wzorzec", Look::Plain, 0, ButtonPicture(MainFrm_btNewWeight)},
         {&btDeleteWeight,         ID_BTDELETEWEIGHT,         "btDeleteWeight",         {66, 240},  {28, 28}, L"Usuń wzorzec", Look::Plain, 0, ButtonPicture(MainFrm_btDeleteWeight)},
         {&btEditWeight,           ID_BTEDITWEIGHT,           "btEditWeight",           {38, 240},  {28, 28}, "Edytuj wzorzec", Look::Plain, 0, ButtonPicture(MainFrm_btEditWeight)},
@@ -237,8 +240,8 @@ void MainFrm::BuildMeasPage(const DesignScale& scale)
     pnMeas = NewPage(nbWizard, ID_PNMEAS, "Pomiary", true);
     // clang-format off
     MakeControls(pnMeas, scale, {
-        {&btMeasPrev,             ID_BTMEASPREV,             "btMeasPrev",             {190, 240}, {75, 25},  "Wstecz", Look::White},
-        {&btMeasNext,             ID_BTMEASNEXT,             "btMeasNext",             {270, 240}, {75, 25},  "Dalej", Look::White},
+        {&btMeasPrev,             ID_BTMEASPREV,             "btMeasPrev",             {190, 240}, {75, 25},  kBackButton, Look::White},
+        {&btMeasNext,             ID_BTMEASNEXT,             "btMeasNext",             {270, 240}, {75, 25},  kNextButton, Look::White},
         {&WxStaticText7,          ID_WXSTATICTEXT7,          "WxStaticText7",          {30, 8},    {},        L"Lista pomiarów", Look::Heading},
         {&lstMeas,                ID_LSTMEAS,                "lstMeas",                {32, 36},   {155, 150}},
         {&btAddMeas,              ID_BTADDMEAS,              "btAddMeas",              {10, 240},  {28, 28},  "Dodaj nowy pomiar", Look::White, 0, ButtonPicture(MainFrm_btAddMeas)},
@@ -254,7 +257,7 @@ void MainFrm::BuildMeasPage(const DesignScale& scale)
         {&tcQuickReading,         ID_TCQUICKREADING,         "tcQuickReading",         {52, 192},  {84, 19},  {}, Look::Plain, wxTE_PROCESS_ENTER},
         {&btFromBalance,          ID_BTFROMBALANCE,          "btFromBalance",          {140, 191}, {47, 21},  "Z wagi"},
         {&stReadingRefusal,       ID_STREADINGREFUSAL,       "stReadingRefusal",       {10, 214},  {},        {}, Look::Warning},
-        {&stBalanceStatus,        ID_STBALANCESTATUS,        "stBalanceStatus",        {10, 270},  {},        L"Waga: brak połączenia"},
+        {&stBalanceStatus,        ID_STBALANCESTATUS,        "stBalanceStatus",        {10, 270},  {},        kBalanceNotConnected},
     });
     AddColumns(lstMeas, {
         {L"Nr pomiaru",    67},
@@ -273,7 +276,7 @@ void MainFrm::BuildVerificationPointPage(const DesignScale& scale)
     pnVerificationPoint = NewPage(nbWizard, ID_PNVERIFICATIONPOINT, "Aktualny punkt", true);
     // clang-format off
     MakeControls(pnVerificationPoint, scale, {
-        {&btVerificationPointPrev,  ID_BTVERIFICATIONPOINTPREV,  "btVerificationPointPrev",  {190, 240}, {75, 25},  "Wstecz", Look::White},
+        {&btVerificationPointPrev,  ID_BTVERIFICATIONPOINTPREV,  "btVerificationPointPrev",  {190, 240}, {75, 25},  kBackButton, Look::White},
         {&WxStaticText1,            ID_WXSTATICTEXT1,            "WxStaticText1",            {30, 88},   {},        L"Błąd pomiaru wagi:"},
         {&WxStaticText8,            ID_WXSTATICTEXT8,            "WxStaticText8",            {30, 168},  {},        L"Niepewność rozszerzona:"},
         {&WxStaticText9,            ID_WXSTATICTEXT9,            "WxStaticText9",            {30, 128},  {},        L"Współczynnik rozszerzania:"},
@@ -281,7 +284,7 @@ void MainFrm::BuildVerificationPointPage(const DesignScale& scale)
         {&tcVerExtUncertainity,     ID_TCVEREXTUNCERTAINITY,     "tcVerExtUncertainity",     {180, 166}, {121, 19}, {}, Look::Result},
         {&tcVerExtCoefficient,      ID_TCVEREXTCOEFFICIENT,      "tcVerExtCoefficient",      {180, 126}, {121, 19}, {}, Look::Plain, wxTE_PROCESS_ENTER},
         {&WxStaticText12,           ID_WXSTATICTEXT12,           "WxStaticText12",           {105, 8},   {},        "Wyniki wzorcowania", Look::Heading},
-        {&btVerificationPointNext,  ID_BTVERIFICATIONPOINTNEXT,  "btVerificationPointNext",  {270, 240}, {75, 25},  "Dalej", Look::White},
+        {&btVerificationPointNext,  ID_BTVERIFICATIONPOINTNEXT,  "btVerificationPointNext",  {270, 240}, {75, 25},  kNextButton, Look::White},
         {&stVerResultErrorUnit,     ID_STVERRESULTERRORUNIT,     "stVerResultErrorUnit",     {310, 88},  {}},
         {&stVerExtUncertainityUnit, ID_STVEREXTUNCERTAINITYUNIT, "stVerExtUncertainityUnit", {310, 168}, {}},
         {&WxStaticText27,           ID_WXSTATICTEXT27,           "WxStaticText27",           {104, 34},  {},        "w aktualnym punkcie", Look::Heading},
@@ -300,11 +303,11 @@ void MainFrm::BuildVerificationAllPointsPage(const DesignScale& scale)
     MakeControls(pnVerificationAllPoints, scale, {
         {&WxStaticText26,              ID_WXSTATICTEXT26,              "WxStaticText26",              {40, 8},    {},         "Wzorcowanie - wszystkie punkty", Look::Heading},
         {&lstVerifPoints,              ID_LSTVERIFPOINTS,              "lstVerifPoints",              {10, 36},   {363, 190}},
-        {&btVerificationAllPointsPrev, ID_BTVERIFICATIONALLPOINTSPREV, "btVerificationAllPointsPrev", {202, 240}, {75, 25},   "Wstecz", Look::White},
+        {&btVerificationAllPointsPrev, ID_BTVERIFICATIONALLPOINTSPREV, "btVerificationAllPointsPrev", {202, 240}, {75, 25},   kBackButton, Look::White},
         {&btVerAddPoint,               ID_BTVERADDPOINT,               "btVerAddPoint",               {37, 240},  {28, 28},   "Dodaj aktualny punkt wzorcowania", Look::Plain, 0, ButtonPicture(MainFrm_btVerAddPoint)},
         {&btVerDeletePoint,            ID_BTVERDELETEPOINT,            "btVerDeletePoint",            {66, 240},  {28, 28},   L"Usuń punkt wzorcowania", Look::White, wxTRANSPARENT_WINDOW, ButtonPicture(MainFrm_btVerDeletePoint)},
         {&btNewPoint,                  ID_BTNEWPOINT,                  "btNewPoint",                  {105, 240}, {91, 25},   L"Następny punkt", Look::White},
-        {&btReport,                    ID_BTREPORT,                    "btReport",                    {284, 240}, {75, 25},   "Raport", Look::White},
+        {&btReport,                    ID_BTREPORT,                    "btReport",                    {284, 240}, {75, 25},   ReportFrm::kTitle, Look::White},
         {&btVerCopyToClipboard,        ID_BTVERCOPYTOCLIPBOARD,        "btVerCopyToClipboard",        {9, 240},   {28, 28},   "Kopiuj dane z tabeli do Schowka", Look::Plain, 0, ButtonPicture(MainFrm_btVerCopyToClipboard)},
     });
     AddColumns(lstVerifPoints, {

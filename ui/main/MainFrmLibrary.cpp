@@ -2,6 +2,7 @@
 
 #include "calc/Calculation.h"
 #include "calc/Numbers.h"
+#include "core/calibration/PointCheck.h"
 #include "core/library/LibraryPick.h"
 #include "core/library/LoadMakeUp.h"
 #include "ui/ShowRefusal.h"
@@ -20,7 +21,7 @@ void MainFrm::KeepStandardsLibrary(const wxString& path)
     const StandardsLibraryLoad load = LoadStandardsLibrary(path, wxDateTime::Now());
     m_library = load.library;
     if (!load.notice.empty())
-        wxMessageBox(load.notice, L"Biblioteka wzorców", wxOK | wxICON_INFORMATION);
+        wxMessageBox(load.notice, StandardsLibraryDlg::kCaption, wxOK | wxICON_INFORMATION);
 }
 
 void MainFrm::MenuStandardsLibrary(wxCommandEvent&)
@@ -37,8 +38,7 @@ void MainFrm::btMakeUpLoadClick(wxCommandEvent&)
     const ParsedNumber load = ReadNumber(entered.fields.currentLoad);
     if (!load.ok || !(load.value > 0.0))
     {
-        wxMessageBox(L"Nie określono poprawnie aktualnego punktu wzorcowania.", caption,
-                     wxICON_INFORMATION);
+        wxMessageBox(kCurrentLoadUnclear, caption, wxICON_INFORMATION);
         return;
     }
     const std::vector<std::size_t> pieces =
@@ -73,7 +73,7 @@ bool MainFrm::AgreeToExpiredStandards()
         const LibraryStandard& standard = m_library.Standards()[index];
         if (m_agreedExpired.count(standard.marking))
             continue;
-        if (wxMessageBox(ExpiredQuestion(standard), "Dodawanie punktu wzorcowania",
+        if (wxMessageBox(ExpiredQuestion(standard), kAddingPointCaption,
                          wxYES_NO | wxNO_DEFAULT | wxICON_WARNING) != wxYES)
             return false;
         m_agreedExpired.insert(standard.marking);

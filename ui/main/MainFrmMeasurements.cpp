@@ -14,12 +14,13 @@
 
 void MainFrm::btAddMeasClick(wxCommandEvent& event)
 {
+    const wxString caption = "Edycja pomiaru";
     const wxString prompt = "Podaj wynik pomiaru w [" + chUnit->GetStringSelection() + "]";
     const bool editing = event.GetEventObject() == btEditMeas;
     const std::vector<wxString>& readings = m_model.Entered().readings;
     if (editing && (selectedMeas < 0 || std::size_t(selectedMeas) >= readings.size()))
     {
-        wxMessageBox("Nie wybrano pomiaru do edycji", "Edycja pomiaru", wxICON_INFORMATION);
+        wxMessageBox("Nie wybrano pomiaru do edycji", caption, wxICON_INFORMATION);
         return;
     }
 
@@ -29,7 +30,7 @@ void MainFrm::btAddMeasClick(wxCommandEvent& event)
     wxString typed = editing ? readings[row] : wxString();
     for (;;)
     {
-        wxTextEntryDialog dialog(this, prompt, "Edycja pomiaru", typed, wxOK | wxCANCEL | wxCENTRE,
+        wxTextEntryDialog dialog(this, prompt, caption, typed, wxOK | wxCANCEL | wxCENTRE,
                                  wxDefaultPosition);
         MarkAsDialog(&dialog);
         FitWhenShown(&dialog);
@@ -41,7 +42,7 @@ void MainFrm::btAddMeasClick(wxCommandEvent& event)
             editing ? m_model.EditReading(row, typed) : m_model.AddReading(typed);
         if (reading)
             return;
-        wxMessageBox(reading.refusal, "Edycja pomiaru", wxICON_INFORMATION);
+        wxMessageBox(reading.refusal, caption, wxICON_INFORMATION);
     }
 }
 

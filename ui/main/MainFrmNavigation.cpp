@@ -1,5 +1,6 @@
 #include "ui/main/MainFrm.h"
 
+#include "core/calibration/PointCheck.h"
 #include "ui/Keyboard.h"
 
 #include <wx/msgdlg.h>
@@ -41,8 +42,8 @@ void MainFrm::btMeasNextClick(wxCommandEvent&)
 void MainFrm::btVerificationPointNextClick(wxCommandEvent&)
 {
     ShowPage(4);
-    if (wxMessageBox(L"Czy chcesz dodać do listy aktualny punkt wzorcowania?",
-                     "Dodawanie punktu wzorcowania", wxYES_NO | wxICON_QUESTION) != wxYES)
+    if (wxMessageBox(L"Czy chcesz dodać do listy aktualny punkt wzorcowania?", kAddingPointCaption,
+                     wxYES_NO | wxICON_QUESTION) != wxYES)
         return;
 
     // Posted, not called: the point is stored after this handler has returned, exactly

@@ -24,9 +24,8 @@ void MainFrm::btVerAddPointClick(wxCommandEvent&)
     if (!AgreeToExpiredStandards())
         return;
     const std::vector<wxString> doubts = PointDoubts(m_model.ToStore());
-    if (!doubts.empty() &&
-        wxMessageBox(StoreDespiteDoubtsQuestion(doubts), "Dodawanie punktu wzorcowania",
-                     wxYES_NO | wxNO_DEFAULT | wxICON_WARNING) != wxYES)
+    if (!doubts.empty() && wxMessageBox(StoreDespiteDoubtsQuestion(doubts), kAddingPointCaption,
+                                        wxYES_NO | wxNO_DEFAULT | wxICON_WARNING) != wxYES)
         return;
     // The unit chosen at this moment is stored with the numbers.
     m_model.StorePoint();

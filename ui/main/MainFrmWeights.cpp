@@ -4,6 +4,7 @@
 #include "calc/Calculation.h"
 #include "calc/Weight.h"
 #include "core/calibration/LoadLimits.h"
+#include "core/calibration/WeightCheck.h"
 #include "core/calibration/WeightRows.h"
 #include "ui/ListRows.h"
 #include "ui/ShowRefusal.h"
@@ -34,7 +35,7 @@ void MainFrm::btNewWeightClick(wxCommandEvent& event)
     const ArrayOfWeights& standards = m_model.Engine().weights;
     if (editing && (selectedWeight < 0 || std::size_t(selectedWeight) >= standards.size()))
     {
-        wxMessageBox("Nie wybrano wzorca do edycji", "Edycja wzorca", wxICON_INFORMATION);
+        wxMessageBox("Nie wybrano wzorca do edycji", kEditingStandardCaption, wxICON_INFORMATION);
         return;
     }
     // The dialog shows the standard as the engine holds it.
@@ -49,7 +50,7 @@ void MainFrm::btNewWeightClick(wxCommandEvent& event)
         weight.SetParams(0.0, 0.0, 0.0, kDefaultCoverageFactor);
 
     const wxWindowPtr<WeightDlg> dialog(new WeightDlg(
-        this, 1, "Parametry wzorca", wxDefaultPosition, wxDefaultSize,
+        this, 1, WeightDlg::kTitle, wxDefaultPosition, wxDefaultSize,
         wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX | wxDIALOG_NO_PARENT));
     dialog->OfferLibrary(m_library, m_model.Entered().unit);
     if (editing)

@@ -3,6 +3,7 @@
 // opened with no sharing, which the system closes with the process.
 
 #include "core/files/DurableFile.h"
+#include "core/files/FileFaults.h"
 
 #include <windows.h>
 
@@ -19,14 +20,14 @@ wxString Reason(DWORD error)
     {
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL:
-        return L"brak miejsca na dysku";
+        return kDiskFull;
     case ERROR_WRITE_PROTECT:
-        return L"dysk jest tylko do odczytu";
+        return kDiskReadOnly;
     case ERROR_ACCESS_DENIED:
-        return L"brak uprawnień do zapisu";
+        return kNoWritePermission;
     case ERROR_PATH_NOT_FOUND:
     case ERROR_FILE_NOT_FOUND:
-        return L"folder nie istnieje";
+        return kNoSuchFolder;
     default:
         return wxString::Format(L"błąd systemu %lu", static_cast<unsigned long>(error));
     }

@@ -2,6 +2,7 @@
 // itself reaches the disk; locks with flock, which the kernel drops with the process.
 
 #include "core/files/DurableFile.h"
+#include "core/files/FileFaults.h"
 
 #include <fcntl.h>
 #include <locale.h>
@@ -34,15 +35,15 @@ wxString Reason(int error)
     {
     case ENOSPC:
     case EDQUOT:
-        return L"brak miejsca na dysku";
+        return kDiskFull;
     case EROFS:
-        return L"dysk jest tylko do odczytu";
+        return kDiskReadOnly;
     case EACCES:
     case EPERM:
-        return L"brak uprawnień do zapisu";
+        return kNoWritePermission;
     case ENOENT:
     case ENOTDIR:
-        return L"folder nie istnieje";
+        return kNoSuchFolder;
     default:
         return SystemReason(error);
     }

@@ -1,24 +1,21 @@
 #include "core/balance/BalanceLink.h"
-
-#include <windows.h>
+#include "core/balance/PortFault.h"
 
 wxString PortOpenFault(const std::string& path, int error, const std::string& systemText)
 {
     const wxString port = wxString::FromUTF8(path);
-    switch (error)
+    switch (PortFaultOf(error))
     {
-    case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND:
+    case PortFault::NoAccess:
+        return L"Brak dostępu do portu " + port +
+               L". Dodaj użytkownika do grupy dialout i zaloguj się ponownie.";
+    case PortFault::Missing:
         return L"Nie ma portu " + port + L". Sprawdź, czy waga jest podłączona.";
-    // Windows opens a serial port for one program at a time: a port already open elsewhere
-    // refuses access.
-    case ERROR_ACCESS_DENIED:
-    case ERROR_SHARING_VIOLATION:
+    case PortFault::Busy:
         return L"Port " + port + L" jest zajęty przez inny program.";
-    case ERROR_INVALID_FUNCTION:
-    case ERROR_INVALID_PARAMETER:
+    case PortFault::NotSerial:
         return L"Plik " + port + L" nie jest portem szeregowym.";
-    default:
+    case PortFault::Other:
         break;
     }
     return L"Nie można otworzyć portu " + port + ": " + wxString::FromUTF8(systemText) + ".";
