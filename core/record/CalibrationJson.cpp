@@ -2,6 +2,7 @@
 
 #include "calc/Numbers.h"
 #include "core/calibration/WeightCheck.h"
+#include "core/files/JsonEnvelope.h"
 #include "core/files/JsonWriter.h"
 
 #include <nlohmann/json.hpp>
@@ -92,65 +93,6 @@ void WriteIdentification(JsonWriter& json, const Identification& identification)
         json.Member(kIdentification[i].key, identification[i]);
     }
     json.EndObject();
-}
-
-// How a JSON text is built, found in one pass without building it: how deep its deepest value
-// lies (the root's members at 1) and how many values it holds (each object, array and scalar,
-// keys not), as the JSON library's parser counts them. For a text that is no JSON, the figures of
-// what it would be; the parser then refuses it.
-struct Shape
-{
-    int depth = 0;
-    std::size_t values = 0;
-};
-
-Shape ShapeOf(std::string_view text)
-{
-    Shape shape;
-    int open = 0;
-    const auto count = [&shape, &open] {
-        ++shape.values;
-        shape.depth = std::max(shape.depth, open);
-    };
-    const auto blank = [](char c) {
-        return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-    };
-    bool inScalar = false;
-    for (std::size_t i = 0; i < text.size(); ++i)
-    {
-        const char c = text[i];
-        if (c == '"')
-        {
-            for (++i; i < text.size() && text[i] != '"'; ++i)
-                if (text[i] == '\\')
-                    ++i;
-            std::size_t next = i + 1;
-            while (next < text.size() && blank(text[next]))
-                ++next;
-            if (next >= text.size() || text[next] != ':')
-                count();
-            inScalar = false;
-        }
-        else if (c == '{' || c == '[')
-        {
-            count();
-            ++open;
-            inScalar = false;
-        }
-        else if (c == '}' || c == ']')
-        {
-            --open;
-            inScalar = false;
-        }
-        else if (c == ',' || c == ':' || blank(c))
-            inScalar = false;
-        else if (!inScalar)
-        {
-            inScalar = true;
-            count();
-        }
-    }
-    return shape;
 }
 
 wxString Ordinal(std::size_t index)
@@ -364,48 +306,19 @@ std::string CalibrationJson(const CalibrationDocument& document, const Calibrati
 CalibrationRead ReadCalibrationJson(const CalibrationDocument& document, std::string_view text)
 {
     CalibrationRead read;
-    if (text.size() > kMaxCalibrationBytes)
+    const JsonEnvelopeRead<Json> file =
+        ReadJsonEnvelope<Json>({kMaxCalibrationBytes, kMaxValues, kMaxDepth, L"zapisem wzorcowania",
+                                document.format, document.version},
+                               text);
+    if (!file.fault.empty())
     {
-        read.fault = L"plik jest zbyt duży";
+        read.fault = file.fault;
         return read;
     }
-
-    // Anything deeper than a calibration goes, or with more values than it could hold, is refused
-    // before it is built, so that a file made to exhaust memory cannot.
-    const Shape shape = ShapeOf(text);
-    if (shape.values > kMaxValues)
-    {
-        read.fault = L"plik jest zbyt duży";
-        return read;
-    }
-    if (shape.depth > kMaxDepth)
-    {
-        read.fault = L"plik ma niepoprawną budowę";
-        return read;
-    }
-    const Json root = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (root.is_discarded())
-    {
-        read.fault = L"plik jest niekompletny lub nie jest w formacie JSON";
-        return read;
-    }
-
-    const auto format = root.is_object() ? root.find("format") : root.end();
-    if (!root.is_object() || format == root.end() || *format != document.format)
-    {
-        read.fault = L"plik nie jest zapisem wzorcowania programu Gravik";
-        return read;
-    }
-    const auto version = root.find("version");
-    if (version == root.end() || !version->is_number_integer() || *version < 1 ||
-        *version > document.version)
-    {
-        read.fault = L"nieobsługiwana wersja zapisu";
-        return read;
-    }
+    const Json& root = file.root;
     // What a record holds beyond the calibration as typed came with this version.
-    const bool asRecord = version->get<int>() >= document.firstRecordVersion;
-    const bool withMarking = version->get<int>() >= document.firstMarkingVersion;
+    const bool asRecord = file.version >= document.firstRecordVersion;
+    const bool withMarking = file.version >= document.firstMarkingVersion;
 
     Reader reader;
     Calibration calibration;
