@@ -1,14 +1,13 @@
 #include "core/record/CalibrationJson.h"
 
 #include "calc/Numbers.h"
+#include "core/calibration/ReadingCheck.h"
 #include "core/calibration/WeightCheck.h"
 #include "core/files/JsonEnvelope.h"
 #include "core/files/JsonWriter.h"
+#include "core/text/DecimalMass.h"
 
 #include <nlohmann/json.hpp>
-
-#include <algorithm>
-#include <iterator>
 
 namespace
 {
@@ -212,8 +211,10 @@ bool ReadStandards(Reader& reader, const Json& parent, const wxString& where, co
     return true;
 }
 
+// The readings pass the rule of a typed reading in the calibration's `unit`, and are kept as it
+// keeps them: the number alone.
 bool ReadReadings(Reader& reader, const Json& parent, const wxString& where, const wxString& of,
-                  std::vector<wxString>& readings)
+                  const wxString& unit, std::vector<wxString>& readings)
 {
     const Json* list =
         reader.List(parent, "readings", where + L"readings", kMaxReadings, L"zbyt wiele pomiarów");
@@ -224,29 +225,30 @@ bool ReadReadings(Reader& reader, const Json& parent, const wxString& where, con
         const Json& entry = (*list)[i];
         if (!entry.is_string())
             return reader.WrongType(where + L"readings[" + FormatInt(long(i)) + L"]");
-        const wxString reading = wxString::FromUTF8(entry.get_ref<const std::string&>());
-        if (!ReadNumber(reading).ok)
+        ReadingCheck reading =
+            CheckReading(wxString::FromUTF8(entry.get_ref<const std::string&>()), unit);
+        if (!reading)
             return reader.Fail(L"pomiar nr " + Ordinal(i) + of + L" jest niepoprawny");
-        readings.push_back(reading);
+        readings.push_back(std::move(reading.number));
     }
     return true;
 }
 
 // A point's basis, which versions before it was kept lack.
 bool ReadBasis(Reader& reader, const Json& point, const wxString& name, std::size_t index,
-               bool withMarking, PointBasis& basis)
+               bool withMarking, const wxString& unit, PointBasis& basis)
 {
     const wxString where = name + L".basis.";
     const wxString of = L" punktu wzorcowania nr " + Ordinal(index);
     const Json* object = reader.Object(point, "basis", name + L".basis");
     return object && ReadStandards(reader, *object, where, of, withMarking, basis.standards) &&
-           ReadReadings(reader, *object, where, of, basis.readings) &&
+           ReadReadings(reader, *object, where, of, unit, basis.readings) &&
            reader.Text(*object, "coefficient", where + L"coefficient", basis.coefficient) &&
            reader.Text(*object, "readingUnit", where + L"readingUnit", basis.readingUnit);
 }
 
 bool ReadPoints(Reader& reader, const Json& root, bool withBasis, bool withMarking,
-                std::vector<StoredPoint>& points)
+                const wxString& unit, std::vector<StoredPoint>& points)
 {
     const Json* list =
         reader.List(root, "points", L"points", kMaxPoints, L"zbyt wiele punktów wzorcowania");
@@ -267,7 +269,7 @@ bool ReadPoints(Reader& reader, const Json& root, bool withBasis, bool withMarki
             !CellNumberOf(point.uncertainty))
             return reader.Fail(L"punkt wzorcowania nr " + Ordinal(i) + L" jest niepoprawny");
         PointBasis basis;
-        if (withBasis && !ReadBasis(reader, entry, name, i, withMarking, basis))
+        if (withBasis && !ReadBasis(reader, entry, name, i, withMarking, unit, basis))
             return false;
         points.push_back({point, std::move(basis)});
     }
@@ -331,12 +333,12 @@ CalibrationRead ReadCalibrationJson(const CalibrationDocument& document, std::st
     if (reader.fault.empty() && asRecord)
         ReadIdentification(reader, root, calibration.identification);
     if (reader.fault.empty() && reader.Text(root, "unit", L"unit", calibration.unit) &&
-        std::find(std::begin(kUnits), std::end(kUnits), calibration.unit) == std::end(kUnits))
+        !UnitIndex(calibration.unit))
         reader.Fail(L"nieznana jednostka „" + calibration.unit + L"”");
     if (reader.fault.empty() && ReadFields(reader, root, calibration.fields) &&
         ReadStandards(reader, root, wxString(), wxString(), withMarking, calibration.standards) &&
-        ReadReadings(reader, root, wxString(), wxString(), calibration.readings))
-        ReadPoints(reader, root, asRecord, withMarking, calibration.points);
+        ReadReadings(reader, root, wxString(), wxString(), calibration.unit, calibration.readings))
+        ReadPoints(reader, root, asRecord, withMarking, calibration.unit, calibration.points);
 
     if (!reader.fault.empty())
     {

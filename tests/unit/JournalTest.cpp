@@ -98,7 +98,7 @@ TEST(Journal, ReadsBackEveryCalibrationAsWritten)
             c.standards = {{" 5", " 0,1", "\t0.2", "  2"}, {"1e3", "-0", "-0", "1,96"}};
         }),
         SampleWith([](Calibration& c) {
-            c.readings = {"50,00", "50.00", "-1e-3", " 7"};
+            c.readings = {"50,00", "50.00", "-1e-3", "+7"};
         }),
         // The lab's weights keep their markings, on the pan and in a point's basis.
         SampleWith([](Calibration& c) {
@@ -195,6 +195,46 @@ TEST(Journal, VersionTwoIsReadWithoutMarkings)
     const JournalRead read = ReadJournal(text);
     ASSERT_TRUE(read.calibration) << read.fault;
     EXPECT_TRUE(*read.calibration == unmarked);
+}
+
+// A stored reading passes the rule of a typed one, in the calibration's unit, and is kept as a
+// typed one is: the number alone. Older programs kept a reading as it was typed, blanks and all.
+TEST(Journal, ReadingsAreReadAsTypedOnesAre)
+{
+    const struct
+    {
+        std::string unit;
+        std::string stored;
+        wxString kept; // empty: refused
+    } cases[] = {
+        {"g", "150,003", "150,003"},
+        {"g", "-1e-3", "-1e-3"},
+        {"g", " 150,003", "150,003"},
+        {"g", "\\t150,003 ", "150,003"}, // a tab, as JSON writes one
+        {"g", "150,003 g", "150,003"},
+        {"kg", "150,003kg", "150,003"},
+        {"g", "150,003 kg", ""},
+        {"kg", "150,003 g", ""},
+        {"g", "", ""},
+        {"g", "g", ""},
+        {"g", "150 003", ""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.unit + " " + c.stored);
+        std::string text = SampleTextWith("\"150,003\"", "\"" + c.stored + "\"");
+        const std::string unit = "\"unit\": \"g\"";
+        text.replace(text.find(unit), unit.size(), "\"unit\": \"" + c.unit + "\"");
+        const JournalRead read = ReadJournal(text);
+        if (c.kept.empty())
+        {
+            EXPECT_FALSE(read.calibration);
+            EXPECT_EQ(read.fault, L"pomiar nr 2 jest niepoprawny");
+            continue;
+        }
+        ASSERT_TRUE(read.calibration) << read.fault;
+        EXPECT_EQ(read.calibration->readings[1], c.kept);
+    }
 }
 
 // A journal that is not whole, not this program's, or not what the program itself would have
