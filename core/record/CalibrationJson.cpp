@@ -94,6 +94,73 @@ void WriteIdentification(JsonWriter& json, const Identification& identification)
     json.EndObject();
 }
 
+// The steps that bring an older version up to the next. Each fills what its version added with
+// what the older version meant; what it cannot fill (a list that is no list, an entry that is no
+// object) it leaves as it was, for the reader to refuse.
+
+// Before the record: nobody named, no file, and points without their basis. A list of points
+// longer than the reader takes is left as it is, so that a file cannot make each of a million
+// entries grow a basis before it is refused.
+void AddRecord(Json& root, bool withFile)
+{
+    Json identification = Json::object();
+    for (const IdentificationName& entry : kIdentification)
+        identification[entry.key] = "";
+    root["identification"] = std::move(identification);
+    if (withFile)
+        root["file"] = "";
+    const auto points = root.find("points");
+    if (points == root.end() || !points->is_array() || points->size() > kMaxPoints)
+        return;
+    for (Json& point : *points)
+        if (point.is_object())
+            point["basis"] = {{"standards", Json::array()},
+                              {"readings", Json::array()},
+                              {"coefficient", ""},
+                              {"readingUnit", ""}};
+}
+
+// Each standard of `parent`'s list typed by hand, whatever an older file held beside it.
+void Unmark(Json& parent)
+{
+    const auto standards = parent.find("standards");
+    if (standards == parent.end() || !standards->is_array())
+        return;
+    for (Json& standard : *standards)
+        if (standard.is_object())
+            standard["marking"] = "";
+}
+
+// Before markings: standards typed by hand, on the pan and in each point's basis.
+void AddMarkings(Json& root)
+{
+    Unmark(root);
+    const auto points = root.find("points");
+    if (points == root.end() || !points->is_array())
+        return;
+    for (Json& point : *points)
+    {
+        const auto basis = point.find("basis");
+        if (basis != point.end() && basis->is_object())
+            Unmark(*basis);
+    }
+}
+
+// Brings `root`, of `version`, up to the newest version of `document`.
+void Upgrade(const CalibrationDocument& document, int version, Json& root)
+{
+    for (; version < document.version; ++version)
+        switch (document.steps[version - 1])
+        {
+        case CalibrationStep::Record:
+            AddRecord(root, document.withFile);
+            break;
+        case CalibrationStep::Markings:
+            AddMarkings(root);
+            break;
+        }
+}
+
 wxString Ordinal(std::size_t index)
 {
     return FormatInt(long(index + 1));
@@ -182,9 +249,8 @@ bool ReadFields(Reader& reader, const Json& root, PointFields& fields)
 // now: a standard stays on the pan when the limits change after it was accepted.
 // `where` names the object the list is in and `of` what the entries belong to, for a fault: both
 // empty for the root's.
-// `withMarking` says whether the version keeps a standard's marking.
 bool ReadStandards(Reader& reader, const Json& parent, const wxString& where, const wxString& of,
-                   bool withMarking, std::vector<WeightFields>& standards)
+                   std::vector<WeightFields>& standards)
 {
     const Json* list = reader.List(parent, "standards", where + L"standards", kMaxStandards,
                                    L"zbyt wiele wzorców");
@@ -200,9 +266,8 @@ bool ReadStandards(Reader& reader, const Json& parent, const wxString& where, co
         if (!reader.Text(entry, "nominalMass", name + L".nominalMass", standard.nominalMass) ||
             !reader.Text(entry, "error", name + L".error", standard.error) ||
             !reader.Text(entry, "uncertainty", name + L".uncertainty", standard.uncertainty) ||
-            !reader.Text(entry, "coefficient", name + L".coefficient", standard.coefficient))
-            return false;
-        if (withMarking && !reader.Text(entry, "marking", name + L".marking", standard.marking))
+            !reader.Text(entry, "coefficient", name + L".coefficient", standard.coefficient) ||
+            !reader.Text(entry, "marking", name + L".marking", standard.marking))
             return false;
         if (CheckStandard(standard).refusal)
             return reader.Fail(L"wzorzec nr " + Ordinal(i) + of + L" jest niepoprawny");
@@ -234,21 +299,20 @@ bool ReadReadings(Reader& reader, const Json& parent, const wxString& where, con
     return true;
 }
 
-// A point's basis, which versions before it was kept lack.
 bool ReadBasis(Reader& reader, const Json& point, const wxString& name, std::size_t index,
-               bool withMarking, const wxString& unit, PointBasis& basis)
+               const wxString& unit, PointBasis& basis)
 {
     const wxString where = name + L".basis.";
     const wxString of = L" punktu wzorcowania nr " + Ordinal(index);
     const Json* object = reader.Object(point, "basis", name + L".basis");
-    return object && ReadStandards(reader, *object, where, of, withMarking, basis.standards) &&
+    return object && ReadStandards(reader, *object, where, of, basis.standards) &&
            ReadReadings(reader, *object, where, of, unit, basis.readings) &&
            reader.Text(*object, "coefficient", where + L"coefficient", basis.coefficient) &&
            reader.Text(*object, "readingUnit", where + L"readingUnit", basis.readingUnit);
 }
 
-bool ReadPoints(Reader& reader, const Json& root, bool withBasis, bool withMarking,
-                const wxString& unit, std::vector<StoredPoint>& points)
+bool ReadPoints(Reader& reader, const Json& root, const wxString& unit,
+                std::vector<StoredPoint>& points)
 {
     const Json* list =
         reader.List(root, "points", L"points", kMaxPoints, L"zbyt wiele punktów wzorcowania");
@@ -269,7 +333,7 @@ bool ReadPoints(Reader& reader, const Json& root, bool withBasis, bool withMarki
             !CellNumberOf(point.uncertainty))
             return reader.Fail(L"punkt wzorcowania nr " + Ordinal(i) + L" jest niepoprawny");
         PointBasis basis;
-        if (withBasis && !ReadBasis(reader, entry, name, i, withMarking, unit, basis))
+        if (!ReadBasis(reader, entry, name, i, unit, basis))
             return false;
         points.push_back({point, std::move(basis)});
     }
@@ -308,7 +372,7 @@ std::string CalibrationJson(const CalibrationDocument& document, const Calibrati
 CalibrationRead ReadCalibrationJson(const CalibrationDocument& document, std::string_view text)
 {
     CalibrationRead read;
-    const JsonEnvelopeRead<Json> file =
+    JsonEnvelopeRead<Json> file =
         ReadJsonEnvelope<Json>({kMaxCalibrationBytes, kMaxValues, kMaxDepth, L"zapisem wzorcowania",
                                 document.format, document.version},
                                text);
@@ -317,10 +381,8 @@ CalibrationRead ReadCalibrationJson(const CalibrationDocument& document, std::st
         read.fault = file.fault;
         return read;
     }
-    const Json& root = file.root;
-    // What a record holds beyond the calibration as typed came with this version.
-    const bool asRecord = file.version >= document.firstRecordVersion;
-    const bool withMarking = file.version >= document.firstMarkingVersion;
+    Json& root = file.root;
+    Upgrade(document, file.version, root);
 
     Reader reader;
     Calibration calibration;
@@ -328,17 +390,17 @@ CalibrationRead ReadCalibrationJson(const CalibrationDocument& document, std::st
     if (reader.Text(root, "changed", L"changed", changed) &&
         !read.changed.ParseFormat(changed, kTimeFormat))
         reader.Fail(L"czas ostatniej zmiany jest niepoprawny");
-    if (reader.fault.empty() && asRecord && document.withFile)
+    if (reader.fault.empty() && document.withFile)
         reader.Text(root, "file", L"file", read.file);
-    if (reader.fault.empty() && asRecord)
+    if (reader.fault.empty())
         ReadIdentification(reader, root, calibration.identification);
     if (reader.fault.empty() && reader.Text(root, "unit", L"unit", calibration.unit) &&
         !UnitIndex(calibration.unit))
         reader.Fail(L"nieznana jednostka „" + calibration.unit + L"”");
     if (reader.fault.empty() && ReadFields(reader, root, calibration.fields) &&
-        ReadStandards(reader, root, wxString(), wxString(), withMarking, calibration.standards) &&
+        ReadStandards(reader, root, wxString(), wxString(), calibration.standards) &&
         ReadReadings(reader, root, wxString(), wxString(), calibration.unit, calibration.readings))
-        ReadPoints(reader, root, asRecord, withMarking, calibration.unit, calibration.points);
+        ReadPoints(reader, root, calibration.unit, calibration.points);
 
     if (!reader.fault.empty())
     {
