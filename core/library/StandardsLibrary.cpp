@@ -5,6 +5,7 @@
 #include "core/files/FileAside.h"
 #include "core/files/FileFaults.h"
 #include "core/files/FileText.h"
+#include "core/files/JsonEnvelope.h"
 #include "core/files/JsonWriter.h"
 #include "core/text/DecimalMass.h"
 
@@ -41,11 +42,13 @@ const FieldKey kFieldKeys[] = {
     {"certificate", &LibraryStandard::certificate}, {"validUntil", &LibraryStandard::validUntil},
 };
 
-// Far deeper than a library goes, and few enough values for any library, so that a file made to
-// exhaust the stack or the memory is refused while it is read.
-constexpr int kMaxDepth = 8;
+// Enough values for any library (each standard an object of its fields), and far deeper than a
+// library goes, so that a file made to exhaust the memory or the stack is refused as it is read.
 constexpr std::size_t kMaxValues =
-    (std::size(kFieldKeys) + 1) * StandardsLibrary::kMostStandards + 16;
+    (std::size(kFieldKeys) + 2) * StandardsLibrary::kMostStandards + 16;
+constexpr int kMaxDepth = 8;
+const JsonEnvelope kEnvelope = {kMaxStandardsLibraryBytes, kMaxValues, kMaxDepth,
+                                L"biblioteką wzorców",     kFormat,    kVersion};
 
 wxString Duplicate(const LibraryStandard& standard)
 {
@@ -220,51 +223,13 @@ std::string StandardsLibraryJson(const StandardsLibrary& library)
 StandardsLibraryRead ReadStandardsLibraryJson(std::string_view text)
 {
     StandardsLibraryRead read;
-    if (text.size() > kMaxStandardsLibraryBytes)
+    const JsonEnvelopeRead<Json> file = ReadJsonEnvelope<Json>(kEnvelope, text);
+    if (!file.fault.empty())
     {
-        read.fault = kFileTooLarge;
+        read.fault = file.fault;
         return read;
     }
-    bool tooDeep = false;
-    std::size_t values = 0;
-    const Json::parser_callback_t guard = [&](int depth, Json::parse_event_t event, Json&) {
-        if (event == Json::parse_event_t::value && ++values > kMaxValues)
-            return false;
-        if (event == Json::parse_event_t::key || event == Json::parse_event_t::object_end ||
-            event == Json::parse_event_t::array_end || depth <= kMaxDepth)
-            return true;
-        tooDeep = true;
-        return false;
-    };
-    const Json root = Json::parse(text.begin(), text.end(), guard, false);
-    if (values > kMaxValues)
-    {
-        read.fault = kFileTooLarge;
-        return read;
-    }
-    if (tooDeep)
-    {
-        read.fault = kFileMisshapen;
-        return read;
-    }
-    if (root.is_discarded())
-    {
-        read.fault = kFileNotJson;
-        return read;
-    }
-    const auto format = root.is_object() ? root.find("format") : root.end();
-    if (!root.is_object() || format == root.end() || *format != kFormat)
-    {
-        read.fault = L"plik nie jest biblioteką wzorców programu Gravik";
-        return read;
-    }
-    const auto version = root.find("version");
-    if (version == root.end() || !version->is_number_integer() || *version < 1 ||
-        *version > kVersion)
-    {
-        read.fault = kFileVersionUnknown;
-        return read;
-    }
+    const Json& root = file.root;
     const auto standards = root.find("standards");
     if (standards == root.end() || !standards->is_array())
     {
@@ -345,7 +310,7 @@ bool SaveStandardsLibrary(const wxString& path, const StandardsLibrary& library,
 {
     if (path.empty())
     {
-        reason = kNoUserDataFolder;
+        reason = L"nie znaleziono folderu danych użytkownika";
         return false;
     }
     return MakePrivateFolder(wxFileName(path).GetPath(), reason) &&

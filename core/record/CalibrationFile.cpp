@@ -3,11 +3,17 @@
 #include "core/files/DurableFile.h"
 #include "core/files/FileText.h"
 
+#include <iterator>
+
 namespace
 {
 
-const CalibrationDocument kCalibrationFile = {"gravik-calibration", kCalibrationFileVersion, 1, 2,
-                                              false};
+// Its first version was a record already.
+const CalibrationStep kCalibrationFileSteps[] = {CalibrationStep::Markings};
+static_assert(std::size(kCalibrationFileSteps) == kCalibrationFileVersion - 1);
+
+const CalibrationDocument kCalibrationFile = {"gravik-calibration", kCalibrationFileVersion,
+                                              kCalibrationFileSteps, false};
 
 } // namespace
 

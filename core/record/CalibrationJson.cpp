@@ -1,13 +1,14 @@
 #include "core/record/CalibrationJson.h"
 
 #include "calc/Numbers.h"
+#include "core/calibration/ReadingCheck.h"
 #include "core/calibration/WeightCheck.h"
+#include "core/files/FileFaults.h"
+#include "core/files/JsonEnvelope.h"
 #include "core/files/JsonWriter.h"
+#include "core/text/DecimalMass.h"
 
 #include <nlohmann/json.hpp>
-
-#include <algorithm>
-#include <iterator>
 
 namespace
 {
@@ -94,63 +95,71 @@ void WriteIdentification(JsonWriter& json, const Identification& identification)
     json.EndObject();
 }
 
-// How a JSON text is built, found in one pass without building it: how deep its deepest value
-// lies (the root's members at 1) and how many values it holds (each object, array and scalar,
-// keys not), as the JSON library's parser counts them. For a text that is no JSON, the figures of
-// what it would be; the parser then refuses it.
-struct Shape
-{
-    int depth = 0;
-    std::size_t values = 0;
-};
+// The steps that bring an older version up to the next. Each fills what its version added with
+// what the older version meant; what it cannot fill (a list that is no list, an entry that is no
+// object) it leaves as it was, for the reader to refuse.
 
-Shape ShapeOf(std::string_view text)
+// Before the record: nobody named, no file, and points without their basis. A list of points
+// longer than the reader takes is left as it is, so that a file cannot make each of a million
+// entries grow a basis before it is refused.
+void AddRecord(Json& root, bool withFile)
 {
-    Shape shape;
-    int open = 0;
-    const auto count = [&shape, &open] {
-        ++shape.values;
-        shape.depth = std::max(shape.depth, open);
-    };
-    const auto blank = [](char c) {
-        return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-    };
-    bool inScalar = false;
-    for (std::size_t i = 0; i < text.size(); ++i)
+    Json identification = Json::object();
+    for (const IdentificationName& entry : kIdentification)
+        identification[entry.key] = "";
+    root["identification"] = std::move(identification);
+    if (withFile)
+        root["file"] = "";
+    const auto points = root.find("points");
+    if (points == root.end() || !points->is_array() || points->size() > kMaxPoints)
+        return;
+    for (Json& point : *points)
+        if (point.is_object())
+            point["basis"] = {{"standards", Json::array()},
+                              {"readings", Json::array()},
+                              {"coefficient", ""},
+                              {"readingUnit", ""}};
+}
+
+// Each standard of `parent`'s list typed by hand, whatever an older file held beside it.
+void Unmark(Json& parent)
+{
+    const auto standards = parent.find("standards");
+    if (standards == parent.end() || !standards->is_array())
+        return;
+    for (Json& standard : *standards)
+        if (standard.is_object())
+            standard["marking"] = "";
+}
+
+// Before markings: standards typed by hand, on the pan and in each point's basis.
+void AddMarkings(Json& root)
+{
+    Unmark(root);
+    const auto points = root.find("points");
+    if (points == root.end() || !points->is_array())
+        return;
+    for (Json& point : *points)
     {
-        const char c = text[i];
-        if (c == '"')
-        {
-            for (++i; i < text.size() && text[i] != '"'; ++i)
-                if (text[i] == '\\')
-                    ++i;
-            std::size_t next = i + 1;
-            while (next < text.size() && blank(text[next]))
-                ++next;
-            if (next >= text.size() || text[next] != ':')
-                count();
-            inScalar = false;
-        }
-        else if (c == '{' || c == '[')
-        {
-            count();
-            ++open;
-            inScalar = false;
-        }
-        else if (c == '}' || c == ']')
-        {
-            --open;
-            inScalar = false;
-        }
-        else if (c == ',' || c == ':' || blank(c))
-            inScalar = false;
-        else if (!inScalar)
-        {
-            inScalar = true;
-            count();
-        }
+        const auto basis = point.find("basis");
+        if (basis != point.end() && basis->is_object())
+            Unmark(*basis);
     }
-    return shape;
+}
+
+// Brings `root`, of `version`, up to the newest version of `document`.
+void Upgrade(const CalibrationDocument& document, int version, Json& root)
+{
+    for (; version < document.version; ++version)
+        switch (document.steps[version - 1])
+        {
+        case CalibrationStep::Record:
+            AddRecord(root, document.withFile);
+            break;
+        case CalibrationStep::Markings:
+            AddMarkings(root);
+            break;
+        }
 }
 
 wxString Ordinal(std::size_t index)
@@ -209,10 +218,7 @@ public:
         return false;
     }
 
-    bool WrongType(const wxString& name)
-    {
-        return Fail(L"pole „" + name + L"” ma niewłaściwy typ lub go brak");
-    }
+    bool WrongType(const wxString& name) { return Fail(FieldOfWrongTypeOrMissing(name)); }
 };
 
 bool ReadIdentification(Reader& reader, const Json& root, Identification& identification)
@@ -241,9 +247,8 @@ bool ReadFields(Reader& reader, const Json& root, PointFields& fields)
 // now: a standard stays on the pan when the limits change after it was accepted.
 // `where` names the object the list is in and `of` what the entries belong to, for a fault: both
 // empty for the root's.
-// `withMarking` says whether the version keeps a standard's marking.
 bool ReadStandards(Reader& reader, const Json& parent, const wxString& where, const wxString& of,
-                   bool withMarking, std::vector<WeightFields>& standards)
+                   std::vector<WeightFields>& standards)
 {
     const Json* list = reader.List(parent, "standards", where + L"standards", kMaxStandards,
                                    L"zbyt wiele wzorców");
@@ -259,9 +264,8 @@ bool ReadStandards(Reader& reader, const Json& parent, const wxString& where, co
         if (!reader.Text(entry, "nominalMass", name + L".nominalMass", standard.nominalMass) ||
             !reader.Text(entry, "error", name + L".error", standard.error) ||
             !reader.Text(entry, "uncertainty", name + L".uncertainty", standard.uncertainty) ||
-            !reader.Text(entry, "coefficient", name + L".coefficient", standard.coefficient))
-            return false;
-        if (withMarking && !reader.Text(entry, "marking", name + L".marking", standard.marking))
+            !reader.Text(entry, "coefficient", name + L".coefficient", standard.coefficient) ||
+            !reader.Text(entry, "marking", name + L".marking", standard.marking))
             return false;
         if (CheckStandard(standard).refusal)
             return reader.Fail(L"wzorzec nr " + Ordinal(i) + of + L" jest niepoprawny");
@@ -270,8 +274,10 @@ bool ReadStandards(Reader& reader, const Json& parent, const wxString& where, co
     return true;
 }
 
+// The readings pass the rule of a typed reading in the calibration's `unit`, and are kept as it
+// keeps them: the number alone.
 bool ReadReadings(Reader& reader, const Json& parent, const wxString& where, const wxString& of,
-                  std::vector<wxString>& readings)
+                  const wxString& unit, std::vector<wxString>& readings)
 {
     const Json* list =
         reader.List(parent, "readings", where + L"readings", kMaxReadings, L"zbyt wiele pomiarów");
@@ -282,28 +288,28 @@ bool ReadReadings(Reader& reader, const Json& parent, const wxString& where, con
         const Json& entry = (*list)[i];
         if (!entry.is_string())
             return reader.WrongType(where + L"readings[" + FormatInt(long(i)) + L"]");
-        const wxString reading = wxString::FromUTF8(entry.get_ref<const std::string&>());
-        if (!ReadNumber(reading).ok)
+        ReadingCheck reading =
+            CheckReading(wxString::FromUTF8(entry.get_ref<const std::string&>()), unit);
+        if (!reading)
             return reader.Fail(L"pomiar nr " + Ordinal(i) + of + L" jest niepoprawny");
-        readings.push_back(reading);
+        readings.push_back(std::move(reading.number));
     }
     return true;
 }
 
-// A point's basis, which versions before it was kept lack.
 bool ReadBasis(Reader& reader, const Json& point, const wxString& name, std::size_t index,
-               bool withMarking, PointBasis& basis)
+               const wxString& unit, PointBasis& basis)
 {
     const wxString where = name + L".basis.";
     const wxString of = L" punktu wzorcowania nr " + Ordinal(index);
     const Json* object = reader.Object(point, "basis", name + L".basis");
-    return object && ReadStandards(reader, *object, where, of, withMarking, basis.standards) &&
-           ReadReadings(reader, *object, where, of, basis.readings) &&
+    return object && ReadStandards(reader, *object, where, of, basis.standards) &&
+           ReadReadings(reader, *object, where, of, unit, basis.readings) &&
            reader.Text(*object, "coefficient", where + L"coefficient", basis.coefficient) &&
            reader.Text(*object, "readingUnit", where + L"readingUnit", basis.readingUnit);
 }
 
-bool ReadPoints(Reader& reader, const Json& root, bool withBasis, bool withMarking,
+bool ReadPoints(Reader& reader, const Json& root, const wxString& unit,
                 std::vector<StoredPoint>& points)
 {
     const Json* list =
@@ -325,7 +331,7 @@ bool ReadPoints(Reader& reader, const Json& root, bool withBasis, bool withMarki
             !CellNumberOf(point.uncertainty))
             return reader.Fail(L"punkt wzorcowania nr " + Ordinal(i) + L" jest niepoprawny");
         PointBasis basis;
-        if (withBasis && !ReadBasis(reader, entry, name, i, withMarking, basis))
+        if (!ReadBasis(reader, entry, name, i, unit, basis))
             return false;
         points.push_back({point, std::move(basis)});
     }
@@ -364,48 +370,17 @@ std::string CalibrationJson(const CalibrationDocument& document, const Calibrati
 CalibrationRead ReadCalibrationJson(const CalibrationDocument& document, std::string_view text)
 {
     CalibrationRead read;
-    if (text.size() > kMaxCalibrationBytes)
+    JsonEnvelopeRead<Json> file =
+        ReadJsonEnvelope<Json>({kMaxCalibrationBytes, kMaxValues, kMaxDepth, L"zapisem wzorcowania",
+                                document.format, document.version},
+                               text);
+    if (!file.fault.empty())
     {
-        read.fault = L"plik jest zbyt duży";
+        read.fault = file.fault;
         return read;
     }
-
-    // Anything deeper than a calibration goes, or with more values than it could hold, is refused
-    // before it is built, so that a file made to exhaust memory cannot.
-    const Shape shape = ShapeOf(text);
-    if (shape.values > kMaxValues)
-    {
-        read.fault = L"plik jest zbyt duży";
-        return read;
-    }
-    if (shape.depth > kMaxDepth)
-    {
-        read.fault = L"plik ma niepoprawną budowę";
-        return read;
-    }
-    const Json root = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (root.is_discarded())
-    {
-        read.fault = L"plik jest niekompletny lub nie jest w formacie JSON";
-        return read;
-    }
-
-    const auto format = root.is_object() ? root.find("format") : root.end();
-    if (!root.is_object() || format == root.end() || *format != document.format)
-    {
-        read.fault = L"plik nie jest zapisem wzorcowania programu Gravik";
-        return read;
-    }
-    const auto version = root.find("version");
-    if (version == root.end() || !version->is_number_integer() || *version < 1 ||
-        *version > document.version)
-    {
-        read.fault = L"nieobsługiwana wersja zapisu";
-        return read;
-    }
-    // What a record holds beyond the calibration as typed came with this version.
-    const bool asRecord = version->get<int>() >= document.firstRecordVersion;
-    const bool withMarking = version->get<int>() >= document.firstMarkingVersion;
+    Json& root = file.root;
+    Upgrade(document, file.version, root);
 
     Reader reader;
     Calibration calibration;
@@ -413,17 +388,17 @@ CalibrationRead ReadCalibrationJson(const CalibrationDocument& document, std::st
     if (reader.Text(root, "changed", L"changed", changed) &&
         !read.changed.ParseFormat(changed, kTimeFormat))
         reader.Fail(L"czas ostatniej zmiany jest niepoprawny");
-    if (reader.fault.empty() && asRecord && document.withFile)
+    if (reader.fault.empty() && document.withFile)
         reader.Text(root, "file", L"file", read.file);
-    if (reader.fault.empty() && asRecord)
+    if (reader.fault.empty())
         ReadIdentification(reader, root, calibration.identification);
     if (reader.fault.empty() && reader.Text(root, "unit", L"unit", calibration.unit) &&
-        std::find(std::begin(kUnits), std::end(kUnits), calibration.unit) == std::end(kUnits))
+        !UnitIndex(calibration.unit))
         reader.Fail(L"nieznana jednostka „" + calibration.unit + L"”");
     if (reader.fault.empty() && ReadFields(reader, root, calibration.fields) &&
-        ReadStandards(reader, root, wxString(), wxString(), withMarking, calibration.standards) &&
-        ReadReadings(reader, root, wxString(), wxString(), calibration.readings))
-        ReadPoints(reader, root, asRecord, withMarking, calibration.points);
+        ReadStandards(reader, root, wxString(), wxString(), calibration.standards) &&
+        ReadReadings(reader, root, wxString(), wxString(), calibration.unit, calibration.readings))
+        ReadPoints(reader, root, calibration.unit, calibration.points);
 
     if (!reader.fault.empty())
     {

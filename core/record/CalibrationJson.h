@@ -16,24 +16,31 @@
 // shows exactly what was there. The text names its format and version first.
 //
 // Versions: a version that adds fields raises the number. A program reads every version of a
-// format from 1 up to its own, filling each field an older version lacks with what that version
-// meant (no identification, points without their basis, standards without a marking); a newer
-// version, whose fields it cannot
-// know, or a version that is no whole number, is refused as "nieobsługiwana wersja zapisu" and
-// never read in part.
+// format from 1 up to its own: an older one is brought up a version at a time, each step filling
+// what the next version added with what the older one meant (no identification, points without
+// their basis, standards without a marking), and then read as the newest. A newer version, whose
+// fields it cannot know, or a version that is no whole number, is refused as "nieobsługiwana wersja
+// zapisu" and never read in part.
 
 // The largest text read back, in bytes: far beyond any day's calibration.
 constexpr std::size_t kMaxCalibrationBytes = 16 * 1024 * 1024;
+
+// What a version of a document added to the one before it.
+enum class CalibrationStep
+{
+    // Who and what was calibrated, each point's basis, and the file where the document names one.
+    Record,
+    // The marking of each standard.
+    Markings,
+};
 
 // One of the documents a calibration is written as.
 struct CalibrationDocument
 {
     const char* format;
     int version; // written, and the newest read
-    // The first version that holds the identification and each point's basis.
-    int firstRecordVersion;
-    // The first version that holds the marking of each standard.
-    int firstMarkingVersion;
+    // What each version from 2 up added, oldest first: version - 1 of them.
+    const CalibrationStep* steps;
     // Whether it names the calibration file the calibration was last opened from or saved to.
     bool withFile;
 };

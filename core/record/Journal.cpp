@@ -1,9 +1,14 @@
 #include "core/record/Journal.h"
 
+#include <iterator>
+
 namespace
 {
 
-const CalibrationDocument kJournal = {"gravik-journal", kJournalVersion, 2, 3, true};
+const CalibrationStep kJournalSteps[] = {CalibrationStep::Record, CalibrationStep::Markings};
+static_assert(std::size(kJournalSteps) == kJournalVersion - 1);
+
+const CalibrationDocument kJournal = {"gravik-journal", kJournalVersion, kJournalSteps, true};
 
 } // namespace
 

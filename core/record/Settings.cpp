@@ -2,6 +2,7 @@
 
 #include "calc/Numbers.h"
 #include "core/files/FileFaults.h"
+#include "core/files/JsonEnvelope.h"
 
 #include <nlohmann/json.hpp>
 
@@ -23,6 +24,9 @@ const char kFramingKey[] = "framing";
 // Far deeper than any settings, and shallow enough that writing them back cannot exhaust the
 // stack.
 constexpr int kMaxDepth = 16;
+// Each value takes a byte at least: nothing but the size limits their count.
+const JsonEnvelope kEnvelope = {kMaxSettingsBytes,   kMaxSettingsBytes, kMaxDepth,
+                                L"plikiem ustawień", nullptr,           0};
 
 // Whether a file can have `path` as its name.
 bool CanNameAFile(const wxString& path)
@@ -124,36 +128,13 @@ std::string SettingsText(const Settings& settings)
 SettingsRead ReadSettings(std::string_view text)
 {
     SettingsRead read;
-    if (text.size() > kMaxSettingsBytes)
+    JsonEnvelopeRead<Json> file = ReadJsonEnvelope<Json>(kEnvelope, text);
+    if (!file.fault.empty())
     {
-        read.fault = kFileTooLarge;
+        read.fault = file.fault;
         return read;
     }
-
-    bool tooDeep = false;
-    const Json::parser_callback_t guard = [&](int depth, Json::parse_event_t event, Json&) {
-        if (event == Json::parse_event_t::key || event == Json::parse_event_t::object_end ||
-            event == Json::parse_event_t::array_end || depth <= kMaxDepth)
-            return true;
-        tooDeep = true;
-        return false;
-    };
-    Json root = Json::parse(text.begin(), text.end(), guard, false);
-    if (root.is_discarded())
-    {
-        read.fault = kFileNotJson;
-        return read;
-    }
-    if (tooDeep)
-    {
-        read.fault = kFileMisshapen;
-        return read;
-    }
-    if (!root.is_object())
-    {
-        read.fault = L"plik nie jest plikiem ustawień programu Gravik";
-        return read;
-    }
+    Json& root = file.root;
 
     Settings settings;
     const auto recentFiles = root.find(kRecentFilesKey);
@@ -169,7 +150,8 @@ SettingsRead ReadSettings(std::string_view text)
             const Json& entry = (*recentFiles)[i];
             if (!entry.is_string())
             {
-                read.fault = FieldOfWrongType(kRecentFilesKey + ("[" + FormatInt(long(i)) + "]"));
+                read.fault =
+                    FieldOfWrongType(wxString(kRecentFilesKey) + "[" + FormatInt(long(i)) + "]");
                 return read;
             }
             const wxString path = wxString::FromUTF8(entry.get_ref<const std::string&>());

@@ -3,12 +3,13 @@
 
 // What a reader of a calibration's JSON must hold to, whatever the bytes: it never crashes, and
 // what it accepts is a calibration the program itself could have held (every standard and reading
-// passing the checks of typed ones, in the point's basis too, every stored point a cell the table
-// could show) that it writes back and reads again as it was.
+// passing the checks of typed ones and each reading kept as a typed one is, in the point's basis
+// too, every stored point a cell the table could show) that it writes back and reads again as it
+// was.
 
 #include "FuzzInput.h"
 
-#include "calc/Numbers.h"
+#include "core/calibration/ReadingCheck.h"
 #include "core/calibration/WeightCheck.h"
 #include "core/record/CalibrationJson.h"
 
@@ -27,12 +28,15 @@ inline wxString ShownCalibration(const Calibration& calibration)
 }
 
 inline void CheckEntries(const std::vector<WeightFields>& standards,
-                         const std::vector<wxString>& readings)
+                         const std::vector<wxString>& readings, const wxString& unit)
 {
     for (const WeightFields& standard : standards)
         FUZZ_CHECK(!CheckStandard(standard).refusal, standard.nominalMass);
     for (const wxString& reading : readings)
-        FUZZ_CHECK(ReadNumber(reading).ok, reading);
+    {
+        const ReadingCheck check = CheckReading(reading, unit);
+        FUZZ_CHECK(check && check.number == reading, reading);
+    }
 }
 
 // Checks what `read` made of the bytes; `write` writes a calibration back as text.
@@ -52,13 +56,13 @@ void CheckCalibrationRead(const std::uint8_t* data, std::size_t size, Read read,
     FUZZ_CHECK(std::find(std::begin(kUnits), std::end(kUnits), calibration.unit) !=
                    std::end(kUnits),
                calibration.unit);
-    CheckEntries(calibration.standards, calibration.readings);
+    CheckEntries(calibration.standards, calibration.readings, calibration.unit);
     for (const StoredPoint& stored : calibration.points)
     {
         FUZZ_CHECK(CellNumberOf(stored.row.load) && CellNumberOf(stored.row.error) &&
                        CellNumberOf(stored.row.uncertainty),
                    ShownCalibration(calibration));
-        CheckEntries(stored.basis.standards, stored.basis.readings);
+        CheckEntries(stored.basis.standards, stored.basis.readings, calibration.unit);
     }
 
     const CalibrationRead again = read(write(got));

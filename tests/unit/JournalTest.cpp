@@ -1,4 +1,5 @@
 #include "core/record/Journal.h"
+#include "RecordSamples.h"
 #include "support/Printers.h"
 
 #include <gtest/gtest.h>
@@ -11,22 +12,11 @@ namespace
 
 const wxDateTime kChanged(17, wxDateTime::Dec, 2026, 14, 24, 36);
 
-Calibration Sample()
-{
-    Calibration calibration = UntouchedCalibration();
-    calibration.fields = {"1", "1000", "0,01", "150", "2"};
-    calibration.standards = {{"100", "0,001", "0.0016", "2"}, {"50", "-0.0005", "0.0012", "2"}};
-    calibration.readings = {"150.002", "150,003", "150.001", "150.002"};
-    calibration.points = {{{"50.000000 g", "0.001500 g", "0.006164 g"}, {}},
-                          {{"100.000000 g", "0.001500 g", "0.006164 g"}, {}}};
-    return calibration;
-}
-
 // The sample with one change: what each case of a table starts from.
 template <class Change>
 Calibration SampleWith(Change change)
 {
-    Calibration calibration = Sample();
+    Calibration calibration = JournalSample();
     change(calibration);
     return calibration;
 }
@@ -34,7 +24,7 @@ Calibration SampleWith(Change change)
 // The sample's journal with one piece of its text replaced.
 std::string SampleTextWith(const std::string& from, const std::string& to)
 {
-    std::string text = JournalText(Sample(), kChanged);
+    std::string text = JournalText(JournalSample(), kChanged);
     const std::size_t at = text.find(from);
     EXPECT_NE(at, std::string::npos) << from;
     return at == std::string::npos ? text : text.replace(at, from.size(), to);
@@ -76,7 +66,7 @@ TEST(Journal, ReadsBackEveryCalibrationAsWritten)
     const Calibration cases[] = {
         UntouchedCalibration(),
         Calibration{},
-        Sample(),
+        JournalSample(),
         SampleWith([](Calibration& c) { c.points.resize(1); }),
         SampleWith([&](Calibration& c) { c.points = manyPoints; }),
         SampleWith([&](Calibration& c) { c.readings = manyReadings; }),
@@ -98,7 +88,7 @@ TEST(Journal, ReadsBackEveryCalibrationAsWritten)
             c.standards = {{" 5", " 0,1", "\t0.2", "  2"}, {"1e3", "-0", "-0", "1,96"}};
         }),
         SampleWith([](Calibration& c) {
-            c.readings = {"50,00", "50.00", "-1e-3", " 7"};
+            c.readings = {"50,00", "50.00", "-1e-3", "+7"};
         }),
         // The lab's weights keep their markings, on the pan and in a point's basis.
         SampleWith([](Calibration& c) {
@@ -124,7 +114,7 @@ TEST(Journal, ReadsBackEveryCalibrationAsWritten)
 
 TEST(Journal, NamesItsFormatAndVersion)
 {
-    const std::string text = JournalText(Sample(), kChanged);
+    const std::string text = JournalText(JournalSample(), kChanged);
     EXPECT_NE(text.find("\"format\": \"gravik-journal\""), std::string::npos) << text;
     EXPECT_NE(text.find("\"version\": " + std::to_string(kJournalVersion)), std::string::npos)
         << text;
@@ -167,7 +157,7 @@ TEST(Journal, ReadsEveryVersionUpToItsOwnAndNoNewer)
         if (c.read)
         {
             ASSERT_TRUE(read.calibration) << read.fault;
-            EXPECT_TRUE(*read.calibration == Sample());
+            EXPECT_TRUE(*read.calibration == JournalSample());
             EXPECT_TRUE(read.changed.IsEqualTo(changed)) << read.changed.FormatISOCombined();
             EXPECT_TRUE(read.fault.empty());
         }
@@ -182,7 +172,7 @@ TEST(Journal, ReadsEveryVersionUpToItsOwnAndNoNewer)
 // A journal written before markings were kept is read with every standard as typed by hand.
 TEST(Journal, VersionTwoIsReadWithoutMarkings)
 {
-    Calibration marked = Sample();
+    Calibration marked = JournalSample();
     marked.standards[0].marking = "F1-100g";
     marked.points[0].basis.standards = marked.standards;
     std::string text = JournalText(marked, kChanged);
@@ -197,11 +187,51 @@ TEST(Journal, VersionTwoIsReadWithoutMarkings)
     EXPECT_TRUE(*read.calibration == unmarked);
 }
 
+// A stored reading passes the rule of a typed one, in the calibration's unit, and is kept as a
+// typed one is: the number alone. Older programs kept a reading as it was typed, blanks and all.
+TEST(Journal, ReadingsAreReadAsTypedOnesAre)
+{
+    const struct
+    {
+        std::string unit;
+        std::string stored;
+        wxString kept; // empty: refused
+    } cases[] = {
+        {"g", "150,003", "150,003"},
+        {"g", "-1e-3", "-1e-3"},
+        {"g", " 150,003", "150,003"},
+        {"g", "\\t150,003 ", "150,003"}, // a tab, as JSON writes one
+        {"g", "150,003 g", "150,003"},
+        {"kg", "150,003kg", "150,003"},
+        {"g", "150,003 kg", ""},
+        {"kg", "150,003 g", ""},
+        {"g", "", ""},
+        {"g", "g", ""},
+        {"g", "150 003", ""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.unit + " " + c.stored);
+        std::string text = SampleTextWith("\"150,003\"", "\"" + c.stored + "\"");
+        const std::string unit = "\"unit\": \"g\"";
+        text.replace(text.find(unit), unit.size(), "\"unit\": \"" + c.unit + "\"");
+        const JournalRead read = ReadJournal(text);
+        if (c.kept.empty())
+        {
+            EXPECT_FALSE(read.calibration);
+            EXPECT_EQ(read.fault, L"pomiar nr 2 jest niepoprawny");
+            continue;
+        }
+        ASSERT_TRUE(read.calibration) << read.fault;
+        EXPECT_EQ(read.calibration->readings[1], c.kept);
+    }
+}
+
 // A journal that is not whole, not this program's, or not what the program itself would have
 // written is never restored, not even in part, and the user is told why.
 TEST(Journal, RefusesWhatItCannotTrustAndSaysWhy)
 {
-    const std::string whole = JournalText(Sample(), kChanged);
+    const std::string whole = JournalText(JournalSample(), kChanged);
     std::string manyReadings = "[";
     for (int i = 0; i < 100001; ++i)
         manyReadings += "\"1\",";
