@@ -213,17 +213,21 @@ bool CalibrationModel::Replace(const Calibration& calibration)
             return false;
         standards.push_back(check.values);
     }
+    std::vector<wxString> numbers;
     ArrayOfDoubles readings;
+    numbers.reserve(calibration.readings.size());
     readings.reserve(calibration.readings.size());
     for (const wxString& typed : calibration.readings)
     {
-        const ParsedNumber reading = ReadNumber(typed);
-        if (!reading.ok)
+        ReadingCheck reading = CheckReading(typed, calibration.unit);
+        if (!reading)
             return false;
-        readings.push_back(reading.value);
+        readings.push_back(ReadNumber(reading.number).value);
+        numbers.push_back(std::move(reading.number));
     }
 
     m_entered = calibration;
+    m_entered.readings = std::move(numbers);
     m_engine.Initialize();
     FeedFields();
     m_engine.LoadPoint(std::move(standards), std::move(readings));

@@ -91,7 +91,8 @@ public:
     // parameters and the stored points stay.
     void NewPoint();
 
-    // Puts `calibration` in place of the one held, the engine computing once. Returns false,
+    // Puts `calibration` in place of the one held, the engine computing once; its readings are
+    // taken as AddReading takes them, in its own unit, and held as their numbers. Returns false,
     // changing nothing, when a standard or reading in it is no longer readable as one.
     [[nodiscard]] bool Replace(const Calibration& calibration);
 

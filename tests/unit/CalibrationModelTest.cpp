@@ -242,6 +242,49 @@ TEST(CalibrationModel, ReplaceTakesAWholeCalibrationOrNothing)
     }
 }
 
+// A calibration put in place has its readings taken as a typed reading is: one that AddReading
+// would refuse in the calibration's unit keeps the calibration out, and each accepted one is held
+// as the number AddReading would have held.
+TEST(CalibrationModel, ReplaceReadsReadingsAsAddReadingDoes)
+{
+    const struct
+    {
+        const char* unit;
+        const wchar_t* reading;
+        const char* held; // nullptr: refused
+        double mean;      // of 150 and the reading
+    } cases[] = {
+        {"g", L"150,002", "150,002", 150.001},
+        {"g", L"  150.002\t", "150.002", 150.001},
+        {"g", L"150.002 g", "150.002", 150.001},
+        {"mg", L"150002 mg", "150002", 75076.0},
+        {"g", L"150.002 mg", nullptr, 0.0},
+        {"g", L"150.002 kg", nullptr, 0.0},
+        {"g", L"g", nullptr, 0.0},
+        {"g", L"", nullptr, 0.0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(wxString(c.reading) + " in " + c.unit);
+        CCalculation engine;
+        CalibrationModel model(engine);
+        Calibration calibration = UntouchedCalibration();
+        calibration.fields = kScale;
+        calibration.unit = c.unit;
+        calibration.readings = {"150", c.reading};
+        if (!c.held)
+        {
+            EXPECT_FALSE(model.Replace(calibration));
+            EXPECT_TRUE(model.Entered() == UntouchedCalibration());
+            EXPECT_EQ(engine.resultCount, 0);
+            continue;
+        }
+        ASSERT_TRUE(model.Replace(calibration));
+        EXPECT_EQ(model.Entered().readings, (std::vector<wxString>{"150", c.held}));
+        EXPECT_DOUBLE_EQ(engine.resultAverage, c.mean);
+    }
+}
+
 // The caller learns why a reading was refused: the dialog, the quick field and the balance link
 // show it.
 TEST(CalibrationModel, ARefusedReadingSaysWhy)

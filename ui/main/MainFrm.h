@@ -361,9 +361,6 @@ private:
     void MenuFileQuit(wxCommandEvent& event);
     void MenuStandardsLibrary(wxCommandEvent& event);
     void btMakeUpLoadClick(wxCommandEvent& event);
-    // Asks, for each standard on the pan whose certificate has passed and which the user has not
-    // agreed to for this point, whether to use it: true when every one was agreed to.
-    bool AgreeToExpiredStandards();
     void MenuBalanceLink(wxCommandEvent& event);
     void MenuFromBalance(wxCommandEvent& event);
     void balanceRequestTimeout(wxTimerEvent& event);

@@ -63,20 +63,3 @@ void MainFrm::btMakeUpLoadClick(wxCommandEvent&)
     if (auto refusal = m_model.ReplaceStandards(pan))
         ShowRefusal(*refusal);
 }
-
-bool MainFrm::AgreeToExpiredStandards()
-{
-    const std::vector<std::size_t> expired = ExpiredOnPan(
-        m_library, m_model.Entered().standards, m_model.Entered().unit, wxDateTime::Today());
-    for (std::size_t index : expired)
-    {
-        const LibraryStandard& standard = m_library.Standards()[index];
-        if (m_agreedExpired.count(standard.marking))
-            continue;
-        if (wxMessageBox(ExpiredQuestion(standard), kAddingPointCaption,
-                         wxYES_NO | wxNO_DEFAULT | wxICON_WARNING) != wxYES)
-            return false;
-        m_agreedExpired.insert(standard.marking);
-    }
-    return true;
-}

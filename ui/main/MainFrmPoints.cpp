@@ -1,7 +1,6 @@
 #include "ui/main/MainFrm.h"
 
-#include "core/calibration/PointCheck.h"
-#include "core/calibration/PointPlausibility.h"
+#include "core/library/AddPoint.h"
 #include "ui/ListRows.h"
 #include "ui/ShowRefusal.h"
 #include "ui/look/Accessibility.h"
@@ -15,20 +14,11 @@
 
 void MainFrm::btVerAddPointClick(wxCommandEvent&)
 {
-    if (auto refusal = CheckPoint(m_model.Entered().fields, m_model.Engine()))
-    {
-        ShowRefusal(*refusal);
-        return;
-    }
-
-    if (!AgreeToExpiredStandards())
-        return;
-    const std::vector<wxString> doubts = PointDoubts(m_model.ToStore());
-    if (!doubts.empty() && wxMessageBox(StoreDespiteDoubtsQuestion(doubts), kAddingPointCaption,
-                                        wxYES_NO | wxNO_DEFAULT | wxICON_WARNING) != wxYES)
-        return;
-    // The unit chosen at this moment is stored with the numbers.
-    m_model.StorePoint();
+    const Asker asker = {ShowRefusal,
+                         [](const wxString& message, const wxString& caption, long flags) {
+                             return wxMessageBox(message, caption, flags) == wxYES;
+                         }};
+    AddPoint(m_model, m_library, wxDateTime::Today(), m_agreedExpired, asker);
 }
 
 void MainFrm::ShowPoints(const CalibrationChange& change)
