@@ -20,6 +20,7 @@ const char kPortKey[] = "port";
 const char kProtocolKey[] = "protocol";
 const char kSpeedKey[] = "speed";
 const char kFramingKey[] = "framing";
+const char kConnectedKey[] = "connected";
 
 // Far deeper than any settings, and shallow enough that writing them back cannot exhaust the
 // stack.
@@ -34,8 +35,10 @@ bool CanNameAFile(const wxString& path)
     return !path.empty() && path.find(wxUniChar(0)) == wxString::npos;
 }
 
-// The balance link's object, read into `link` and `otherKeys`; the fault when it cannot be.
-wxString ReadBalanceLink(Json object, BalanceLinkSettings& link, std::string& otherKeys)
+// The balance link's object, read into `link`, `connected` and `otherKeys`; the fault when it
+// cannot be.
+wxString ReadBalanceLink(Json object, BalanceLinkSettings& link, bool& connected,
+                         std::string& otherKeys)
 {
     const wxString prefix = wxString(kBalanceLinkKey) + ".";
     if (!object.is_object())
@@ -77,6 +80,13 @@ wxString ReadBalanceLink(Json object, BalanceLinkSettings& link, std::string& ot
         speed = unsigned(value);
         object.erase(found);
     }
+    if (const auto found = object.find(kConnectedKey); found != object.end())
+    {
+        if (!found->is_boolean())
+            return FieldOfWrongType(prefix + kConnectedKey);
+        connected = found->get<bool>();
+        object.erase(found);
+    }
     link = {port, *knownProtocol, speed, *knownFraming};
     otherKeys = object.dump(-1, ' ', false, Json::error_handler_t::replace);
     return {};
@@ -98,7 +108,8 @@ void Settings::AddRecentFile(const wxString& path)
 bool Settings::operator==(const Settings& other) const
 {
     return m_recentFiles == other.m_recentFiles && m_balanceLink == other.m_balanceLink &&
-           m_otherKeys == other.m_otherKeys && m_otherLinkKeys == other.m_otherLinkKeys;
+           m_balanceConnected == other.m_balanceConnected && m_otherKeys == other.m_otherKeys &&
+           m_otherLinkKeys == other.m_otherLinkKeys;
 }
 
 std::string SettingsText(const Settings& settings)
@@ -109,12 +120,16 @@ std::string SettingsText(const Settings& settings)
     Json root = {{kRecentFilesKey, std::move(recentFiles)}};
     // A link never chosen is not written, so that settings without one stay as they were.
     const BalanceLinkSettings& link = settings.m_balanceLink;
-    if (link != BalanceLinkSettings() || settings.m_otherLinkKeys != "{}")
+    if (link != BalanceLinkSettings() || settings.m_balanceConnected ||
+        settings.m_otherLinkKeys != "{}")
     {
         Json object = {{kPortKey, link.port},
                        {kProtocolKey, ProtocolName(link.protocol).utf8_string()},
                        {kSpeedKey, link.speed},
                        {kFramingKey, std::string(FramingName(link.framing))}};
+        // Only while it holds, so that settings of a link never connected stay as they were.
+        if (settings.m_balanceConnected)
+            object[kConnectedKey] = true;
         object.update(Json::parse(settings.m_otherLinkKeys));
         root[kBalanceLinkKey] = std::move(object);
     }
@@ -170,7 +185,8 @@ SettingsRead ReadSettings(std::string_view text)
     }
     if (const auto link = root.find(kBalanceLinkKey); link != root.end())
     {
-        read.fault = ReadBalanceLink(*link, settings.m_balanceLink, settings.m_otherLinkKeys);
+        read.fault = ReadBalanceLink(*link, settings.m_balanceLink, settings.m_balanceConnected,
+                                     settings.m_otherLinkKeys);
         if (!read.fault.empty())
             return read;
         root.erase(link);

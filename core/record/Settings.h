@@ -39,6 +39,11 @@ public:
     const BalanceLinkSettings& BalanceLink() const { return m_balanceLink; }
     void SetBalanceLink(const BalanceLinkSettings& link) { m_balanceLink = link; }
 
+    // Whether the balance was connected when the program last ended: it is connected again at
+    // the next start. Kept in the link's object only while it holds, as "connected": true.
+    bool BalanceConnected() const { return m_balanceConnected; }
+    void SetBalanceConnected(bool connected) { m_balanceConnected = connected; }
+
     bool operator==(const Settings& other) const;
     bool operator!=(const Settings& other) const { return !(*this == other); }
 
@@ -48,6 +53,7 @@ private:
 
     std::vector<wxString> m_recentFiles;
     BalanceLinkSettings m_balanceLink;
+    bool m_balanceConnected = false;
     // The keys this program does not know, as a JSON object's text: at the top, and in the
     // balance link's object.
     std::string m_otherKeys = "{}";

@@ -1,8 +1,10 @@
 // The balance connected through "Połączenie z wagą", on a pseudo-terminal: what the balance sends
 // becomes a reading on "Pomiary" or is told of there, "Z wagi" asks for one, a balance unplugged
-// is found again, and the window closes while a request waits.
+// is found again, one in continuous output or taking no command is told of, the link comes back at
+// the next start, and the window closes while a request waits.
 
 #include "gui/MainFrmDrivers.h"
+#include "gui/gtk/Bells.h"
 
 #include "app/GravikApp.h"
 #include "calc/Calculation.h"
@@ -20,6 +22,9 @@
 #include <wx/listctrl.h>
 #include <wx/menu.h>
 #include <wx/stattext.h>
+
+#include <chrono>
+#include <thread>
 
 namespace
 {
@@ -86,6 +91,54 @@ class BalanceLinkTest : public MainFrmTest
 protected:
     SimulatedBalance balance{BalanceProtocol::MtSics, FreshPath()};
 };
+
+// Waits, handling no event, until a link's thread has queued one for the window; false when none
+// came within a few seconds.
+bool LinkEventQueued()
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!wxTheApp->HasPendingEvents())
+    {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+// A settings file of the test's own, in a folder removed with it.
+class SettingsFolder
+{
+public:
+    SettingsFolder()
+        : m_folder(wxFileName::CreateTempFileName("gravik-balance-settings-"))
+    {
+        wxRemoveFile(m_folder);
+    }
+    ~SettingsFolder() { wxFileName::Rmdir(m_folder, wxPATH_RMDIR_RECURSIVE); }
+    wxString Settings() const { return wxFileName(m_folder, "settings.json").GetFullPath(); }
+
+private:
+    wxString m_folder;
+};
+
+// The main window as the program starts it, with its settings file.
+MainFrm* Start(const wxString& settings)
+{
+    ResetAppObjects();
+    MainFrm* frame = CreateMainWindow();
+    frame->Show(true);
+    frame->KeepSettings(settings);
+    return frame;
+}
+
+// Closes the window as its close button does; it is gone afterwards.
+void CloseWindow(MainFrm* frame, CallSite site = Here())
+{
+    ExpectEqualAt(site, "the window closing", frame->Close(), true);
+    wxTheApp->ProcessIdle();
+    ExpectEqualAt(site, "the windows left", wxTopLevelWindows.GetCount(), std::size_t(0));
+}
 
 } // namespace
 
@@ -229,32 +282,120 @@ TEST_F(BalanceLinkTest, EachRefusedLineShowsItsReasonAndStoresNothing)
     }
 }
 
-TEST_F(BalanceLinkTest, BalanceThatNeverAnswersIsToldOfAfterTenSeconds)
+TEST_F(BalanceLinkTest, BalanceThatDoesNotAnswerInTimeIsToldOf)
 {
+    frame->SetBalanceTimeLimits(std::chrono::milliseconds(50), kSendLimit);
     balance.SetAnswer(SimulatedBalance::Answer::Silent);
     Connect(frame, balance, BalanceProtocol::MtSics);
+    Bells bells;
     Click(frame->btFromBalance);
     EXPECT_TRUE(balance.WaitForReceived(1, std::chrono::seconds(5)));
-    EXPECT_TRUE(WaitFor(
-        "the balance's silence told of",
-        [&] { return StatusIs(frame, wxString::FromUTF8("Waga nie podała stabilnego wyniku.")); },
-        12000));
+    EXPECT_TRUE(WaitFor("the balance's silence told of", [&] {
+        return StatusIs(frame, wxString::FromUTF8("Waga nie podała stabilnego wyniku."));
+    }));
     EXPECT_EQ(frame->stBalanceStatus->GetForegroundColour(), kDarkOrange);
+    EXPECT_EQ(bells.Rung(), 1);
 }
 
-TEST_F(BalanceLinkTest, UnpluggedBalanceIsFoundAgainWithoutARestart)
+// A balance busy, or behind a stalled USB adapter, takes no command: the request is given up and
+// told of, the balance is still listened to, and closing the link does not wait on the port.
+TEST_F(BalanceLinkTest, BalanceThatTakesNoCommandIsToldOfAndStillListenedTo)
 {
+    frame->SetBalanceTimeLimits(std::chrono::seconds(10), std::chrono::milliseconds(50));
     Connect(frame, balance, BalanceProtocol::MtSics);
-    balance.Unplug();
-    EXPECT_TRUE(WaitFor("the link lost", [&] {
-        return StatusIs(frame, wxString::FromUTF8("Waga: połączenie przerwane – ponawianie..."));
+    balance.StopTaking();
+    // Whatever happens here, the balance takes again at the end, so that a link waiting on the
+    // port ends and the test fails rather than hangs.
+    struct TakeAgainAtEnd
+    {
+        SimulatedBalance& balance;
+        ~TakeAgainAtEnd() { balance.TakeAgain(); }
+    } takeAgain{balance};
+
+    Click(frame->btFromBalance);
+    ASSERT_TRUE(WaitFor("the balance taking nothing told of", [&] {
+        return StatusIs(frame, wxString::FromUTF8("Waga nie przyjmuje poleceń."));
     }));
-    EXPECT_FALSE(frame->btFromBalance->IsEnabled());
-    balance.Replug();
-    EXPECT_TRUE(WaitFor("the link back", [&] { return StatusIs(frame, Connected(balance)); }));
+    EXPECT_EQ(frame->stBalanceStatus->GetForegroundColour(), kDarkOrange);
     EXPECT_TRUE(frame->btFromBalance->IsEnabled());
     balance.Send("S S     100.0023 g");
-    EXPECT_TRUE(WaitFor("a reading after", [&] { return Readings(frame).size() == 1; }));
+    ASSERT_TRUE(WaitFor("the print key's reading", [&] { return Readings(frame).size() == 1; }));
+
+    // Asked again while it still takes nothing: closing, as the window does, does not wait.
+    Click(frame->btFromBalance);
+    frame->DisconnectBalance();
+    EXPECT_EQ(frame->stBalanceStatus->GetLabel(), kNotConnected);
+}
+
+// Left in continuous output, a balance sends many lines a second that nobody chose: told of once,
+// with one bell, none of them stored, and its prints are stored again once it stops.
+TEST_F(BalanceLinkTest, BalanceInContinuousOutputIsToldOfOnceAndNothingIsStored)
+{
+    const wxString continuous = wxString::FromUTF8(
+        "Waga wysyła wyniki bez przerwy – ustaw wydruk na żądanie (klawisz drukowania lub "
+        "polecenie).");
+    const struct
+    {
+        BalanceProtocol protocol;
+        wxString name;
+        std::string line;
+        std::string print;
+        wxString stored;
+    } cases[] = {
+        {BalanceProtocol::Generic, L"Ogólny", "100.0023 g", "100.0025 g", "100.0025"},
+        {BalanceProtocol::MtSics, "MT-SICS", "S D     100.0021 g", "S S     100.0025 g",
+         "100.0025"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name.utf8_string());
+        SimulatedBalance streaming(c.protocol, FreshPath());
+        Connect(frame, streaming, c.protocol);
+        Bells bells;
+        for (int i = 0; i < 12; ++i)
+            streaming.Send(c.line);
+        EXPECT_TRUE(
+            WaitFor("continuous output told of", [&] { return StatusIs(frame, continuous); }));
+        EXPECT_EQ(frame->stBalanceStatus->GetForegroundColour(), kDarkOrange);
+        // A second without a line: it has stopped.
+        EXPECT_TRUE(WaitFor("the stop seen",
+                            [&] { return StatusIs(frame, Connected(streaming, c.name)); }));
+        EXPECT_EQ(Readings(frame), std::vector<wxString>{});
+        EXPECT_EQ(bells.Rung(), 1);
+
+        streaming.Send(c.print);
+        EXPECT_TRUE(WaitFor("the print stored",
+                            [&] { return Readings(frame) == std::vector<wxString>{c.stored}; }));
+        EXPECT_EQ(bells.Rung(), 1);
+        frame->Model().DeleteReading(0);
+    }
+    frame->DisconnectBalance();
+}
+
+// Connected again, with another protocol, while what the first link read still waits for the
+// window: its lines and its changes are the first link's, and never reach the second.
+TEST_F(BalanceLinkTest, WhatAClosedLinkQueuedIsDropped)
+{
+    SimulatedBalance printer(BalanceProtocol::Generic, FreshPath());
+    Connect(frame, printer, BalanceProtocol::Generic);
+    wxTheApp->ProcessPendingEvents();
+    // A reading in the second link's protocol, which it would store.
+    printer.Send("S S     100.0021 g");
+    ASSERT_TRUE(LinkEventQueued());
+    Connect(frame, balance, BalanceProtocol::MtSics);
+    balance.Send("S S     100.0023 g");
+    ASSERT_TRUE(WaitFor("a reading in the list", [&] { return !Readings(frame).empty(); }));
+    EXPECT_EQ(Readings(frame), std::vector<wxString>{"100.0023"});
+    frame->Model().DeleteReading(0);
+
+    wxTheApp->ProcessPendingEvents();
+    balance.Unplug();
+    ASSERT_TRUE(LinkEventQueued());
+    Connect(frame, printer, BalanceProtocol::Generic);
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_EQ(frame->stBalanceStatus->GetLabel(), Connected(printer, L"Ogólny"));
+    EXPECT_EQ(frame->stBalanceStatus->GetForegroundColour(), kInk);
+    frame->DisconnectBalance();
 }
 
 // A port that cannot be opened says why in the dialog, which stays open for another choice.
@@ -284,6 +425,7 @@ TEST_F(BalanceLinkTest, ChoiceIsRememberedAndDisconnectEndsTheLink)
     SimulatedBalance balance(BalanceProtocol::AnD, FreshPath());
     Connect(frame, balance, BalanceProtocol::AnD);
     EXPECT_NE(FileBytes(settings).find("\"protocol\": \"A&D\""), std::string::npos);
+    EXPECT_NE(FileBytes(settings).find("\"connected\": true"), std::string::npos);
 
     wxTEST_DIALOG(OpenLinkDialog(frame), ExpectDialog<BalanceLinkDlg>([&](BalanceLinkDlg* dialog) {
                       EXPECT_EQ(dialog->cbPort->GetValue(), wxString(balance.Path()));
@@ -294,6 +436,7 @@ TEST_F(BalanceLinkTest, ChoiceIsRememberedAndDisconnectEndsTheLink)
                   }));
     EXPECT_EQ(frame->stBalanceStatus->GetLabel(), kNotConnected);
     EXPECT_FALSE(frame->btFromBalance->IsEnabled());
+    EXPECT_EQ(FileBytes(settings).find("\"connected\""), std::string::npos);
     balance.Send("ST,+00100.0023  g");
     PumpEvents(200);
     EXPECT_EQ(Readings(frame), std::vector<wxString>{});
@@ -317,4 +460,45 @@ TEST(BalanceLinkClose, WindowClosesWhileARequestWaits)
     wxTheApp->ProcessIdle();
     PumpEvents(200);
     EXPECT_EQ(wxTopLevelWindows.GetCount(), 0u);
+}
+
+// The balance connected when the program ends is connected again at its next start, without a word
+// from the user; not there then, it is waited for as one unplugged. "Rozłącz" ends that.
+TEST(BalanceLinkAtStart, BalanceConnectedAtTheEndIsConnectedAgainAtTheNextStart)
+{
+    SettingsFolder folder;
+    SimulatedBalance balance(BalanceProtocol::MtSics, FreshPath());
+    balance.SetAnswer(SimulatedBalance::Answer::Silent);
+    MainFrm* frame = Start(folder.Settings());
+    EXPECT_EQ(frame->stBalanceStatus->GetLabel(), kNotConnected);
+    Connect(frame, balance, BalanceProtocol::MtSics);
+    CloseWindow(frame);
+
+    frame = Start(folder.Settings());
+    EXPECT_EQ(frame->stBalanceStatus->GetLabel(), Connected(balance));
+    EXPECT_TRUE(frame->btFromBalance->IsEnabled());
+    Click(frame->btFromBalance);
+    EXPECT_TRUE(balance.WaitForReceived(1, std::chrono::seconds(5)));
+    CloseWindow(frame);
+
+    // No box: the status line says why, and the balance is connected once it is plugged in.
+    balance.Unplug();
+    frame = Start(folder.Settings());
+    EXPECT_EQ(frame->stBalanceStatus->GetLabel(), L"Nie ma portu " + wxString(balance.Path()) +
+                                                      L". Sprawdź, czy waga jest podłączona.");
+    EXPECT_EQ(frame->stBalanceStatus->GetForegroundColour(), kDarkOrange);
+    EXPECT_FALSE(frame->btFromBalance->IsEnabled());
+    balance.Replug();
+    EXPECT_TRUE(WaitFor("the balance found", [&] { return StatusIs(frame, Connected(balance)); }));
+    EXPECT_TRUE(frame->btFromBalance->IsEnabled());
+
+    wxTEST_DIALOG(OpenLinkDialog(frame), ExpectDialog<BalanceLinkDlg>([](BalanceLinkDlg* dialog) {
+                      EXPECT_TRUE(dialog->btDisconnect->IsEnabled());
+                      Click(dialog->btDisconnect);
+                      return dialog->GetReturnCode();
+                  }));
+    CloseWindow(frame);
+    frame = Start(folder.Settings());
+    EXPECT_EQ(frame->stBalanceStatus->GetLabel(), kNotConnected);
+    CloseWindow(frame);
 }

@@ -226,6 +226,21 @@ void SimulatedBalance::Replug()
     Wake();
 }
 
+void SimulatedBalance::StopTaking()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    // Output stopped as by flow control: the terminal's writers get no room at all.
+    if (m_slave >= 0)
+        tcflow(m_slave, TCOOFF);
+}
+
+void SimulatedBalance::TakeAgain()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_slave >= 0)
+        tcflow(m_slave, TCOON);
+}
+
 void SimulatedBalance::Plug()
 {
     char device[256] = {};

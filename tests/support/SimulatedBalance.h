@@ -68,6 +68,12 @@ public:
     void Unplug();
     void Replug();
 
+    // Takes nothing more that is sent to it, as a busy balance or a stalled USB adapter: the
+    // terminal holds what the link writes, and writing more waits, until TakeAgain() (or the
+    // next Replug()).
+    void StopTaking();
+    void TakeAgain();
+
 private:
     void Plug();
     void CloseTerminal();

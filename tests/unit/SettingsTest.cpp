@@ -231,6 +231,56 @@ TEST(Settings, BalanceLinkKeepsALaterVersionsKeysAndDefaultsWhatIsMissing)
     EXPECT_EQ(ReadSettings(R"({"balanceLink": {}})").settings.BalanceLink(), BalanceLinkSettings());
 }
 
+// A balance connected when the program ended is told in the link's object, and only then: the
+// settings of older versions, which have no such key, read as not connected and stay as they were.
+TEST(Settings, BalanceConnectedAtTheEndIsKeptInTheLinksObject)
+{
+    Settings settings;
+    settings.SetBalanceLink({"/dev/ttyUSB0", BalanceProtocol::Sbi, 9600, Framing::Bits8N1});
+    settings.SetBalanceConnected(true);
+    const std::string text = SettingsText(settings);
+    EXPECT_EQ(text, "{\n"
+                    "\t\"recentFiles\": [],\n"
+                    "\t\"balanceLink\": {\n"
+                    "\t\t\"port\": \"/dev/ttyUSB0\",\n"
+                    "\t\t\"protocol\": \"SBI\",\n"
+                    "\t\t\"speed\": 9600,\n"
+                    "\t\t\"framing\": \"8N1\",\n"
+                    "\t\t\"connected\": true\n"
+                    "\t}\n"
+                    "}\n");
+    const SettingsRead read = ReadSettings(text);
+    EXPECT_EQ(read.fault, "");
+    EXPECT_TRUE(read.settings.BalanceConnected());
+    EXPECT_EQ(read.settings, settings);
+
+    const std::string older = "{\n"
+                              "\t\"recentFiles\": [],\n"
+                              "\t\"balanceLink\": {\n"
+                              "\t\t\"port\": \"COM4\",\n"
+                              "\t\t\"protocol\": \"MT-SICS\",\n"
+                              "\t\t\"speed\": 9600,\n"
+                              "\t\t\"framing\": \"8N1\",\n"
+                              "\t\t\"timeout\": 5\n"
+                              "\t}\n"
+                              "}\n";
+    Settings fromOlder = ReadSettings(older).settings;
+    EXPECT_FALSE(fromOlder.BalanceConnected());
+    EXPECT_EQ(SettingsText(fromOlder), older);
+    // Connected, it goes after the link's own keys and before a later version's.
+    fromOlder.SetBalanceConnected(true);
+    EXPECT_NE(SettingsText(fromOlder).find("\t\t\"framing\": \"8N1\",\n"
+                                           "\t\t\"connected\": true,\n"
+                                           "\t\t\"timeout\": 5\n"),
+              std::string::npos);
+    // Disconnected, the key goes.
+    const SettingsRead disconnected =
+        ReadSettings(R"({"balanceLink": {"port": "COM4", "connected": false}})");
+    EXPECT_EQ(disconnected.fault, "");
+    EXPECT_FALSE(disconnected.settings.BalanceConnected());
+    EXPECT_EQ(SettingsText(disconnected.settings).find("connected"), std::string::npos);
+}
+
 // A link this program cannot set up is refused whole, the recent files with it.
 TEST(Settings, BalanceLinkThatCannotBeSetUpGivesEmptySettingsAndWhy)
 {
@@ -251,6 +301,8 @@ TEST(Settings, BalanceLinkThatCannotBeSetUpGivesEmptySettingsAndWhy)
         {R"({"speed": 9600.5})", L"pole „balanceLink.speed” ma niewłaściwy typ"},
         {R"({"speed": 9601})", L"nieznana prędkość portu wagi"},
         {R"({"speed": 4294976896})", L"nieznana prędkość portu wagi"},
+        {R"({"connected": "yes"})", L"pole „balanceLink.connected” ma niewłaściwy typ"},
+        {R"({"connected": 1})", L"pole „balanceLink.connected” ma niewłaściwy typ"},
     };
     for (const auto& c : cases)
     {

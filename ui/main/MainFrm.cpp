@@ -25,6 +25,7 @@ wxBEGIN_EVENT_TABLE(MainFrm, wxFrame)
     EVT_MENU(           ID_MNU_FROMBALANCE,                 MainFrm::MenuFromBalance)
     EVT_BUTTON(         ID_BTFROMBALANCE,                   MainFrm::MenuFromBalance)
     EVT_TIMER(          ID_BALANCEREQUESTTIMER,             MainFrm::balanceRequestTimeout)
+    EVT_TIMER(          ID_BALANCEHELDTIMER,                MainFrm::balanceHeldTimeout)
     EVT_BUTTON(         ID_BTVERCOPYTOCLIPBOARD,            MainFrm::btVerCopyToClipboardClick)
     EVT_BUTTON(         ID_BTREPORT,                        MainFrm::btReportClick)
     EVT_BUTTON(         ID_BTNEWPOINT,                      MainFrm::btNewPointClick)
@@ -82,7 +83,8 @@ MainFrm::MainFrm(wxWindow* parent, wxWindowID id, const wxString& title, const w
                  const wxSize& size, long style)
     : m_model(*wxGetApp().m_pCalculation),
       m_journalTimer(this, ID_JOURNALTIMER),
-      m_balanceRequest(this, ID_BALANCEREQUESTTIMER)
+      m_balanceRequest(this, ID_BALANCEREQUESTTIMER),
+      m_balanceHeld(this, ID_BALANCEHELDTIMER)
 {
     Create(parent, id, title, pos, size, style, "frame");
     CreateGUIControls();

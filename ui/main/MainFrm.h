@@ -2,6 +2,7 @@
 #define GRAVIK_UI_MAINFRM_H
 
 #include "core/balance/BalanceLink.h"
+#include "core/balance/ContinuousOutput.h"
 #include "core/calibration/CalibrationModel.h"
 #include "core/library/StandardsLibrary.h"
 #include "core/record/Settings.h"
@@ -10,6 +11,7 @@
 #include <wx/frame.h>
 #include <wx/timer.h>
 
+#include <chrono>
 #include <memory>
 #include <set>
 
@@ -45,7 +47,8 @@ public:
     void KeepJournal(const wxString& folder);
 
     // Keeps the calibration files opened last in the settings file at `path` (none when empty),
-    // and offers them in the File menu. A settings file that cannot be read is told of.
+    // and offers them in the File menu; connects the balance again if it was connected when the
+    // program last ended. A settings file that cannot be read is told of.
     void KeepSettings(const wxString& path);
 
     // Keeps the lab's library of standards in the file at `path` (in memory only when empty),
@@ -65,6 +68,9 @@ public:
     wxString ConnectBalance(const BalanceLinkSettings& chosen);
     // Closes the link to the balance; a request waiting for its answer is given up.
     void DisconnectBalance();
+    // How long the balance has to answer a request, and to take what is sent to it; for the
+    // links made from now on.
+    void SetBalanceTimeLimits(std::chrono::milliseconds answer, std::chrono::milliseconds send);
 
     // The calibration the window shows, and through which every change of it is made.
     CalibrationModel& Model() { return m_model; }
@@ -171,6 +177,7 @@ public:
         ID_MNU_BALANCELINK = 1120,
         ID_MNU_FROMBALANCE = 1121,
         ID_BALANCEREQUESTTIMER = 1122,
+        ID_BALANCEHELDTIMER = 1123,
         ID_WXSTATICTEXT28 = 1140,
     };
 
@@ -289,10 +296,17 @@ private:
     wxDateTime m_changed;
     bool m_journalTroubleTold = false;
     // The link to the balance; none while not connected. Its lines and changes reach the window
-    // as events, so it is closed before anything they would reach goes.
+    // as events, so it is closed before anything they would reach goes. Each carries the number
+    // of the link it came from: one from a link closed since is dropped.
     std::unique_ptr<BalanceLink> m_balance;
+    unsigned m_balanceNumber = 0;
     // A reading asked of the balance, given up when no stable answer comes in time.
     wxTimer m_balanceRequest;
+    std::chrono::milliseconds m_balanceAnswerLimit{10000};
+    std::chrono::milliseconds m_balanceSendLimit{kSendLimit};
+    // The lines the balance sends unasked, and the time when what it holds of them is next due.
+    ContinuousOutput m_unaskedLines;
+    wxTimer m_balanceHeld;
 
     void CreateGUIControls();
     void BuildMenuBar();
@@ -344,12 +358,28 @@ private:
     static bool ConfirmDeletion(int selected, const wxString& caption,
                                 const wxString& nothingSelected, const wxString& question);
 
-    // Each line of the balance, on the window's thread: a stable reading is added through the
-    // model, anything else is told of on the status line.
-    void BalanceLineArrived(const std::string& line);
-    void BalanceStateChanged(LinkState state);
-    // The balance's status line: `text`, as a warning (with the bell) or as what the link does.
+    // A new link to the balance, whose lines and changes reach the window's thread as events
+    // of its own number.
+    std::unique_ptr<BalanceLink> MakeBalanceLink();
+    // The link to the balance as it was when the program last ended: connected again, or waited
+    // for when the port is not there.
+    void ConnectBalanceAtStart();
+    // Keeps in the settings file the link chosen and whether it is connected.
+    void RememberBalanceConnected(bool connected);
+    // Each line of link number `link`, on the window's thread: an answer to a request is stored
+    // or refused at once, a line sent unasked once it is known to be no continuous output.
+    void BalanceLineArrived(unsigned link, const std::string& line);
+    void BalanceStateChanged(unsigned link, LinkState state);
+    // What became due of the lines sent unasked, shown with one bell at most; and when to look
+    // again.
+    void ShowUnaskedLines(const ContinuousOutput::Due& due);
+    // Adds the balance's line as a reading, showing the link's status; or shows why not, and
+    // returns false.
+    bool StoreBalanceLine(const std::string& line);
+    // The balance's status line: `text`, as a warning or as what the link does.
     void ShowBalanceStatus(const wxString& text, bool warning);
+    // The balance's status line as a warning, with the bell.
+    void WarnOfBalance(const wxString& text);
 
     void OnClose(wxCloseEvent& event);
     void MenuFileNew(wxCommandEvent& event);
@@ -364,6 +394,7 @@ private:
     void MenuBalanceLink(wxCommandEvent& event);
     void MenuFromBalance(wxCommandEvent& event);
     void balanceRequestTimeout(wxTimerEvent& event);
+    void balanceHeldTimeout(wxTimerEvent& event);
     void journalTimerTick(wxTimerEvent& event);
     void btVerCopyToClipboardClick(wxCommandEvent& event);
     void btReportClick(wxCommandEvent& event);

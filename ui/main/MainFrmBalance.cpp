@@ -11,11 +11,12 @@
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
+#include <algorithm>
+
 namespace
 {
 
-// How long the balance has to give a stable reading asked of it.
-constexpr int kRequestMilliseconds = 10000;
+const wchar_t kNotConnected[] = L"Waga: brak połączenia";
 
 } // namespace
 
@@ -24,45 +25,97 @@ void MainFrm::MenuBalanceLink(wxCommandEvent&)
     BalanceLinkDlg dialog(
         this, m_settings.BalanceLink(), ListSerialPorts(), m_balance != nullptr,
         [this](const BalanceLinkSettings& chosen) { return ConnectBalance(chosen); },
-        [this] { DisconnectBalance(); });
+        [this] {
+            DisconnectBalance();
+            RememberBalanceConnected(false);
+        });
     dialog.ShowModal();
+}
+
+void MainFrm::SetBalanceTimeLimits(std::chrono::milliseconds answer, std::chrono::milliseconds send)
+{
+    m_balanceAnswerLimit = answer;
+    m_balanceSendLimit = send;
+}
+
+std::unique_ptr<BalanceLink> MainFrm::MakeBalanceLink()
+{
+    const unsigned number = ++m_balanceNumber;
+    // The link's handlers run on its thread: each only queues an event for this window's thread.
+    return std::make_unique<BalanceLink>(
+        [this, number](const std::string& line) {
+            CallAfter([this, number, line] { BalanceLineArrived(number, line); });
+        },
+        [this, number](LinkState state) {
+            CallAfter([this, number, state] { BalanceStateChanged(number, state); });
+        },
+        m_balanceSendLimit);
 }
 
 wxString MainFrm::ConnectBalance(const BalanceLinkSettings& chosen)
 {
     DisconnectBalance();
-    // The link's handlers run on its thread: each only queues an event for this window's thread.
-    auto link = std::make_unique<BalanceLink>(
-        [this](const std::string& line) { CallAfter([this, line] { BalanceLineArrived(line); }); },
-        [this](LinkState state) { CallAfter([this, state] { BalanceStateChanged(state); }); });
+    auto link = MakeBalanceLink();
     wxString reason;
     if (!link->Open(chosen, reason))
+    {
+        // The link that was there is closed: none is connected at the next start either.
+        if (m_settings.BalanceConnected())
+            RememberBalanceConnected(false);
         return reason;
+    }
     m_balance = std::move(link);
     m_settings.SetBalanceLink(chosen);
+    RememberBalanceConnected(true);
+    BalanceStateChanged(m_balanceNumber, LinkState::Connected);
+    return {};
+}
+
+void MainFrm::ConnectBalanceAtStart()
+{
+    if (!m_settings.BalanceConnected() || m_settings.BalanceLink().port.empty())
+        return;
+    DisconnectBalance();
+    m_balance = MakeBalanceLink();
+    wxString reason;
+    if (m_balance->OpenOrAwait(m_settings.BalanceLink(), reason))
+        BalanceStateChanged(m_balanceNumber, LinkState::Connected);
+    else
+        WarnOfBalance(reason);
+}
+
+void MainFrm::RememberBalanceConnected(bool connected)
+{
+    m_settings.SetBalanceConnected(connected);
     // The choice is a convenience, as the recent files are: a settings file that cannot be
     // written costs the user nothing now.
     wxString ignored;
     if (!m_settingsPath.empty())
         (void)SaveSettings(m_settingsPath, m_settings, ignored);
-    BalanceStateChanged(LinkState::Connected);
-    return {};
 }
 
 void MainFrm::DisconnectBalance()
 {
     m_balanceRequest.Stop();
     m_balance.reset();
+    m_balanceHeld.Stop();
+    m_unaskedLines = ContinuousOutput();
     btFromBalance->Disable();
     GetMenuBar()->Enable(ID_MNU_FROMBALANCE, false);
     ShowBalanceStatus(kBalanceNotConnected, false);
 }
 
-void MainFrm::BalanceStateChanged(LinkState state)
+void MainFrm::BalanceStateChanged(unsigned link, LinkState state)
 {
-    // A change queued before the link was closed arrives after it.
-    if (!m_balance)
+    // A change queued by a link closed since arrives after it.
+    if (!m_balance || link != m_balanceNumber)
         return;
+    if (state == LinkState::Stalled)
+    {
+        m_balanceRequest.Stop();
+        WarnOfBalance(L"Waga nie przyjmuje poleceń.");
+        return;
+    }
     const bool connected = state == LinkState::Connected;
     // The generic protocol has no request: its balance only prints.
     const bool asks = connected && m_settings.BalanceLink().protocol != BalanceProtocol::Generic;
@@ -73,21 +126,62 @@ void MainFrm::BalanceStateChanged(LinkState state)
     else
     {
         m_balanceRequest.Stop();
-        ShowBalanceStatus(L"Waga: połączenie przerwane – ponawianie...", true);
+        WarnOfBalance(L"Waga: połączenie przerwane – ponawianie...");
     }
 }
 
-void MainFrm::BalanceLineArrived(const std::string& line)
+void MainFrm::BalanceLineArrived(unsigned link, const std::string& line)
 {
-    if (!m_balance)
+    if (!m_balance || link != m_balanceNumber)
         return;
+    const auto now = ContinuousOutput::Clock::now();
+    if (!m_balanceRequest.IsRunning())
+    {
+        ShowUnaskedLines(m_unaskedLines.Heard(line, now));
+        return;
+    }
     // Any answer ends a request: what it says is told of below.
     m_balanceRequest.Stop();
+    if (!StoreBalanceLine(line))
+        wxBell();
+}
+
+void MainFrm::balanceHeldTimeout(wxTimerEvent&)
+{
+    ShowUnaskedLines(m_unaskedLines.Elapsed(ContinuousOutput::Clock::now()));
+}
+
+void MainFrm::ShowUnaskedLines(const ContinuousOutput::Due& due)
+{
+    if (due.ended)
+        ShowBalanceStatus(ConnectedStatus(m_settings.BalanceLink()), false);
+    // A printout of several lines is one print: one bell at most, whatever it holds.
+    bool refused = false;
+    for (const std::string& line : due.lines)
+        refused = !StoreBalanceLine(line) || refused;
+    if (due.began)
+        ShowBalanceStatus(L"Waga wysyła wyniki bez przerwy – ustaw wydruk na żądanie (klawisz "
+                          L"drukowania lub polecenie).",
+                          true);
+    if (refused || due.began)
+        wxBell();
+    if (const auto next = m_unaskedLines.Next())
+    {
+        const auto wait =
+            std::chrono::ceil<std::chrono::milliseconds>(*next - ContinuousOutput::Clock::now());
+        m_balanceHeld.StartOnce(int(std::max<std::chrono::milliseconds::rep>(wait.count(), 1)));
+    }
+    else
+        m_balanceHeld.Stop();
+}
+
+bool MainFrm::StoreBalanceLine(const std::string& line)
+{
     const BalanceLine read = ReadBalanceLine(m_settings.BalanceLink().protocol, line);
     if (read.kind != BalanceLine::Kind::Stable)
     {
         ShowBalanceStatus(NotStoredReason(read, line), true);
-        return;
+        return false;
     }
     // The number and its unit pass the one rule that typed readings pass, unit check included.
     const ReadingCheck added =
@@ -95,9 +189,10 @@ void MainFrm::BalanceLineArrived(const std::string& line)
     if (!added)
     {
         ShowBalanceStatus(added.refusal, true);
-        return;
+        return false;
     }
     ShowBalanceStatus(ConnectedStatus(m_settings.BalanceLink()), false);
+    return true;
 }
 
 void MainFrm::MenuFromBalance(wxCommandEvent&)
@@ -105,18 +200,22 @@ void MainFrm::MenuFromBalance(wxCommandEvent&)
     if (!m_balance || !btFromBalance->IsEnabled())
         return;
     m_balance->Send(std::string(StableReadingRequest(m_settings.BalanceLink().protocol)));
-    m_balanceRequest.StartOnce(kRequestMilliseconds);
+    m_balanceRequest.StartOnce(int(m_balanceAnswerLimit.count()));
 }
 
 void MainFrm::balanceRequestTimeout(wxTimerEvent&)
 {
-    ShowBalanceStatus(L"Waga nie podała stabilnego wyniku.", true);
+    WarnOfBalance(L"Waga nie podała stabilnego wyniku.");
 }
 
 void MainFrm::ShowBalanceStatus(const wxString& text, bool warning)
 {
     stBalanceStatus->SetForegroundColour(warning ? kDarkOrange : kInk);
     ShowStatusLine(stBalanceStatus, text);
-    if (warning)
-        wxBell();
+}
+
+void MainFrm::WarnOfBalance(const wxString& text)
+{
+    ShowBalanceStatus(text, true);
+    wxBell();
 }

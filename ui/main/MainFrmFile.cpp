@@ -123,6 +123,7 @@ void MainFrm::KeepSettings(const wxString& path)
         m_recentFiles->AddFileToHistory(*file);
     if (!load.notice.empty())
         wxMessageBox(load.notice, L"Ustawienia programu", wxOK | wxICON_INFORMATION);
+    ConnectBalanceAtStart();
 }
 
 void MainFrm::OpenAtStart(const wxString& path)

@@ -41,7 +41,9 @@ public:
     BalanceLink::StateHandler States()
     {
         return [this](LinkState state) {
-            Add(state == LinkState::Lost ? "state: lost" : "state: connected");
+            Add(state == LinkState::Lost      ? "state: lost"
+                : state == LinkState::Stalled ? "state: stalled"
+                                              : "state: connected");
         };
     }
 
@@ -190,9 +192,19 @@ TEST(BalanceLink, ClosesWhileARequestWaitsAndHandsNothingOverAfter)
         link.Close();
         link.Send("S\r\n"); // closed: dropped
     }
-    balance.Send("S S     100.0023 g");
-    balance.Unplug();
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // A link opened after it hears the balance's line and the balance going away, which the
+    // closed one would have heard as soon.
+    Heard witness;
+    {
+        BalanceLink after(witness.Lines(), witness.States());
+        wxString reason;
+        ASSERT_TRUE(after.Open(On(balance.Path()), reason)) << reason;
+        balance.Send("S S     100.0023 g");
+        ASSERT_EQ(witness.AtLeast(1).size(), 1u);
+        balance.Unplug();
+        EXPECT_EQ(witness.AtLeast(2),
+                  (std::vector<std::string>{"line: S S     100.0023 g", "state: lost"}));
+    }
     EXPECT_EQ(heard.SoFar(), std::vector<std::string>{});
     EXPECT_EQ(balance.Received(), std::vector<std::string>{"S"});
 
@@ -204,6 +216,64 @@ TEST(BalanceLink, ClosesWhileARequestWaitsAndHandsNothingOverAfter)
     away.Unplug();
     ASSERT_EQ(heard.AtLeast(1).back(), "state: lost");
     link.Close();
+}
+
+// A balance that takes nothing (busy, or behind a stalled USB adapter) holds up neither reading nor
+// closing: what was sent is given up after the send limit, and never sent afterwards.
+TEST(BalanceLink, WhatThePortDoesNotTakeWithinTheSendLimitIsGivenUp)
+{
+    SimulatedBalance balance(BalanceProtocol::MtSics, FreshPath());
+    Heard heard;
+    BalanceLink link(heard.Lines(), heard.States(), std::chrono::milliseconds(50));
+    wxString reason;
+    ASSERT_TRUE(link.Open(On(balance.Path()), reason)) << reason;
+    balance.StopTaking();
+    link.Send("S\r\n");
+    EXPECT_EQ(heard.AtLeast(1), std::vector<std::string>{"state: stalled"});
+    balance.Send("S S      10.0000 g");
+    EXPECT_EQ(heard.AtLeast(2).back(), "line: S S      10.0000 g");
+
+    balance.TakeAgain();
+    link.Send("SI\r\n");
+    ASSERT_TRUE(balance.WaitForReceived(1, std::chrono::seconds(5)));
+    EXPECT_EQ(balance.Received(), std::vector<std::string>{"SI"});
+}
+
+TEST(BalanceLink, ReadsOnAndClosesAtOnceWhileAWriteWaitsForThePort)
+{
+    SimulatedBalance balance(BalanceProtocol::MtSics, FreshPath());
+    Heard heard;
+    BalanceLink link(heard.Lines(), heard.States(), std::chrono::hours(1));
+    wxString reason;
+    ASSERT_TRUE(link.Open(On(balance.Path()), reason)) << reason;
+    balance.StopTaking();
+    link.Send("S\r\n");
+    balance.Send("S S      10.0000 g");
+    EXPECT_EQ(heard.AtLeast(1), std::vector<std::string>{"line: S S      10.0000 g"});
+    link.Close();
+}
+
+// A port missing when the link is opened, as at a start without the balance plugged in, is
+// waited for as one unplugged.
+TEST(BalanceLink, APortAwaitedIsConnectedWhenItAppears)
+{
+    SimulatedBalance balance(BalanceProtocol::MtSics, FreshPath());
+    balance.Unplug();
+    Heard heard;
+    BalanceLink link(heard.Lines(), heard.States());
+    wxString reason;
+    EXPECT_FALSE(link.OpenOrAwait(On(balance.Path()), reason));
+    EXPECT_EQ(reason, L"Nie ma portu " + wxString(balance.Path()) +
+                          L". Sprawdź, czy waga jest podłączona.");
+    balance.Replug();
+    ASSERT_EQ(heard.AtLeast(1), std::vector<std::string>{"state: connected"});
+    balance.Send("S S      10.0000 g");
+    EXPECT_EQ(heard.AtLeast(2).back(), "line: S S      10.0000 g");
+
+    // One that is there is simply open.
+    Heard again;
+    BalanceLink present(again.Lines(), again.States());
+    EXPECT_TRUE(present.OpenOrAwait(On(balance.Path()), reason));
 }
 
 TEST(BalanceLink, APortThatCannotBeOpenedSaysWhyAndLeavesNothingOpen)

@@ -1,0 +1,8 @@
+#include "core/balance/DiscardUnsent.h"
+
+#include <termios.h>
+
+void DiscardUnsent(int port)
+{
+    ::tcflush(port, TCOFLUSH);
+}
