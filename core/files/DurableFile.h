@@ -13,10 +13,11 @@
 // Who may read a file that ReplaceFileAtomically writes.
 enum class FileReaders
 {
-    // Its owner alone: the program's own state.
+    // Its owner alone: the program's own state, whatever the file it replaces allowed.
     OwnerOnly,
-    // Whoever may read any new file of its owner (on POSIX the mode 0666 less the umask): a
-    // document the user keeps or hands on.
+    // A document the user keeps, shares or hands on: a new one readable by whoever may read any
+    // new file of its owner (on POSIX the mode 0666 less the umask), one replaced by whoever could
+    // read the file it replaces, in that file's group.
     AsAnyNewFile,
 };
 
@@ -24,6 +25,9 @@ enum class FileReaders
 // readable by `readers`, which is flushed to the disk and then renamed over it, so that a crash
 // at any moment leaves the old file or the new one, whole. On failure the old file stays as it
 // was, nothing is left beside it, and `reason` says why, in Polish.
+// A symbolic link at `path`, or a chain of them, stays as it is: the file it leads to is the one
+// replaced, and made when missing; a folder or a device is never replaced. Temporaries that
+// earlier writes of the same file left beside it when their process ended part way are removed.
 [[nodiscard]] bool ReplaceFileAtomically(const wxString& path, const std::string& bytes,
                                          FileReaders readers, wxString& reason);
 
