@@ -195,12 +195,17 @@ void StandardsLibraryDlg::EditChosen()
         return;
     StandardsLibrary& library = m_library;
     const std::size_t at = *index;
+    const LibraryStandard before = library.Standards()[at];
+    // Saved as it came, the standard is no change, and the library file is left as it is.
     const wxWindowPtr<LibraryStandardDlg> dialog(new LibraryStandardDlg(
-        this, L"Edycja wzorca", library.Standards()[at],
-        [&library, at](const LibraryStandard& s) { return library.Edit(at, s); }));
+        this, L"Edycja wzorca", before, [&library, at, &before](const LibraryStandard& s) {
+            return s == before ? std::nullopt : library.Edit(at, s);
+        }));
     if (dialog->ShowModal() != wxID_OK)
         return;
     const LibraryStandard edited = dialog->Standard();
+    if (edited == before)
+        return;
     Keep();
     ShowLibrary(m_library.Find(edited.set, edited.marking));
 }

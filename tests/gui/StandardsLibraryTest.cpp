@@ -273,6 +273,31 @@ TEST_F(LibraryWindowTest, AddEditAndDeleteAreSavedAtOnce)
     EXPECT_TRUE(Saved() == frame->Library());
 }
 
+// "Zapisz" with no field changed is no change: the library file is not written again. A field
+// changed is.
+TEST_F(LibraryWindowTest, EditSavedAsItCameLeavesTheFileAlone)
+{
+    const LibraryStandard typed = {"F1-100g", "A",        "100,0", "g",    "F1",
+                                   "0,00002", "0,000030", "2",     "SW-1", "2099-12-31"};
+    AddToLibrary({typed});
+    ASSERT_TRUE(wxRemoveFile(StandardsLibraryPath()));
+    const auto edit = [this](std::function<void(LibraryStandardDlg*)> fill) {
+        wxTEST_DIALOG(Menu(MainFrm::ID_MNU_STANDARDSLIBRARY),
+                      InLibrary([](StandardsLibraryDlg* dialog) {
+                          ChooseRow(dialog->lstStandards, 0);
+                          Click(dialog->btEdit);
+                      }),
+                      SaveStandard(fill));
+    };
+
+    edit([&typed](LibraryStandardDlg* dialog) { EXPECT_EQ(dialog->Standard(), typed); });
+    EXPECT_FALSE(wxFileExists(StandardsLibraryPath()));
+    EXPECT_EQ(frame->Library().Standards(), std::vector<LibraryStandard>{typed});
+
+    edit([](LibraryStandardDlg* dialog) { dialog->tcCertificate->SetValue("SW-2"); });
+    EXPECT_EQ(Saved().Standards().at(0).certificate, "SW-2");
+}
+
 // A file with a row that cannot be read lists the row with its reason, and nothing is imported
 // until the user agrees to import the rest.
 TEST_F(LibraryWindowTest, ImportWithABadRowAsksBeforeImportingTheRest)
