@@ -40,12 +40,19 @@ namespace
 
 const wchar_t kCsvFiles[] = L"Pliki CSV (*.csv)|*.csv|Wszystkie pliki|*";
 
-// The cells of a standard's row, in the order of the columns.
-std::array<wxString, 9> Cells(const LibraryStandard& standard)
+// The cells of a standard's row, in the order of the columns. A certificate that has passed
+// says so after its date, which then reads as such without the row's colour.
+std::array<wxString, 9> Cells(const LibraryStandard& standard, bool expired)
 {
-    return {standard.marking,     standard.set,         standard.nominalMass + " " + standard.unit,
-            standard.massClass,   standard.error,       standard.uncertainty,
-            standard.coefficient, standard.certificate, standard.validUntil};
+    return {standard.marking,
+            standard.set,
+            standard.nominalMass + " " + standard.unit,
+            standard.massClass,
+            standard.error,
+            standard.uncertainty,
+            standard.coefficient,
+            standard.certificate,
+            expired ? standard.validUntil + L" (nieważne)" : standard.validUntil};
 }
 
 // The rows of an import that cannot be read, each by its number with the reason.
@@ -84,13 +91,13 @@ void StandardsLibraryDlg::CreateGUIControls()
 
     // clang-format off
     MakeControls(this, scale, {
-        {&lstStandards, ID_LSTSTANDARDS, "lstStandards", {10, 10},   {800, 300}, {}, Look::Plain, wxLC_REPORT | wxLC_SINGLE_SEL},
+        {&lstStandards, ID_LSTSTANDARDS, "lstStandards", {10, 10},   {860, 300}, {}, Look::Plain, wxLC_REPORT | wxLC_SINGLE_SEL},
         {&btAdd,        ID_BTADD,        "btAdd",        {10, 320},  {75, 25},   L"&Dodaj…"},
         {&btEdit,       ID_BTEDIT,       "btEdit",       {90, 320},  {75, 25},   L"&Edytuj…"},
         {&btDelete,     ID_BTDELETE,     "btDelete",     {170, 320}, {75, 25},   L"&Usuń"},
         {&btImport,     ID_BTIMPORT,     "btImport",     {270, 320}, {90, 25},   L"&Importuj CSV…"},
         {&btExport,     ID_BTEXPORT,     "btExport",     {365, 320}, {90, 25},   L"E&ksportuj CSV…"},
-        {&btClose,      wxID_CANCEL,     "btClose",      {735, 320}, {75, 25},   kCloseButton},
+        {&btClose,      wxID_CANCEL,     "btClose",      {795, 320}, {75, 25},   kCloseButton},
     });
     const struct
     {
@@ -105,7 +112,8 @@ void StandardsLibraryDlg::CreateGUIControls()
         {kUncertaintyName, 130},
         {kCoefficientName, 140},
         {kCertificateName, 105},
-        {kValidUntilName,  70},
+        // Room for " (nieważne)" after a passed date.
+        {kValidUntilName,  130},
     };
     // clang-format on
     for (const auto& column : columns)
@@ -117,20 +125,28 @@ void StandardsLibraryDlg::CreateGUIControls()
     MarkAsDialog(this);
 
     SetIcon(wxNullIcon);
-    SetClientSize(scale(wxSize(820, 355)));
+    SetClientSize(scale(wxSize(880, 355)));
     CentreOnParent();
 }
 
 void StandardsLibraryDlg::ShowLibrary(std::optional<std::size_t> selected)
 {
     const std::vector<LibraryStandard>& standards = m_library.Standards();
+    const wxDateTime today = wxDateTime::Today();
     lstStandards->DeleteAllItems();
     for (std::size_t i = 0; i < standards.size(); ++i)
     {
-        const std::array<wxString, 9> cells = Cells(standards[i]);
+        const bool expired = IsExpired(standards[i], today);
+        const std::array<wxString, 9> cells = Cells(standards[i], expired);
         lstStandards->InsertItem(long(i), cells[0]);
         for (int column = 1; column < int(cells.size()); ++column)
             lstStandards->SetItem(long(i), column, cells[column]);
+        if (expired)
+        {
+            // On white whatever the theme: the warning colour keeps its contrast there only.
+            lstStandards->SetItemTextColour(long(i), kDarkOrange);
+            lstStandards->SetItemBackgroundColour(long(i), kPaper);
+        }
     }
     if (selected && *selected < standards.size())
     {
@@ -196,12 +212,17 @@ void StandardsLibraryDlg::EditChosen()
         return;
     StandardsLibrary& library = m_library;
     const std::size_t at = *index;
+    const LibraryStandard before = library.Standards()[at];
+    // Saved as it came, the standard is no change, and the library file is left as it is.
     const wxWindowPtr<LibraryStandardDlg> dialog(new LibraryStandardDlg(
-        this, kEditingStandardCaption, library.Standards()[at],
-        [&library, at](const LibraryStandard& s) { return library.Edit(at, s); }));
+        this, kEditingStandardCaption, before, [&library, at, &before](const LibraryStandard& s) {
+            return s == before ? std::nullopt : library.Edit(at, s);
+        }));
     if (dialog->ShowModal() != wxID_OK)
         return;
     const LibraryStandard edited = dialog->Standard();
+    if (edited == before)
+        return;
     Keep();
     ShowLibrary(m_library.Find(edited.set, edited.marking));
 }

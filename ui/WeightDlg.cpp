@@ -113,16 +113,17 @@ void WeightDlg::OnClose(wxCloseEvent&)
 }
 
 // The toolkit sends this each time the dialog is shown, so after the caller filled the CWeight
-// or named the library's standard being edited.
+// or gave the standard being edited.
 void WeightDlg::WeightDlgInitDialog(wxInitDialogEvent&)
 {
-    if (m_source)
+    if (m_typed)
     {
-        // A weight of the library shows its certificate's values as they are, not rounded.
-        tcNominalMass->SetValue(m_source->nominalMass);
-        tcError->SetValue(m_source->error);
-        tcUncertainity->SetValue(m_source->uncertainty);
-        tcCoefficient->SetValue(m_source->coefficient);
+        // The numbers written back would round what was typed (0,0000012 to 0.000001), and a
+        // "Zapisz" that changed no field would change the standard.
+        tcNominalMass->SetValue(m_typed->nominalMass);
+        tcError->SetValue(m_typed->error);
+        tcUncertainity->SetValue(m_typed->uncertainty);
+        tcCoefficient->SetValue(m_typed->coefficient);
     }
     else
     {
@@ -154,8 +155,9 @@ void WeightDlg::OfferLibrary(const StandardsLibrary& library, const wxString& un
     OfferPicks(std::nullopt);
 }
 
-void WeightDlg::KeepMarking(const WeightFields& standard)
+void WeightDlg::ShowAsTyped(const WeightFields& standard)
 {
+    m_typed = standard;
     if (!standard.marking.empty())
         m_source = standard;
 }

@@ -17,8 +17,9 @@ class wxStaticText;
 class wxTextCtrl;
 
 // The modal dialog in which one mass standard is entered or changed. It keeps no data: it shows
-// the application's CWeight and writes the accepted values back there. ShowModal returns
-// wxID_CANCEL unless the values were stored; the creator destroys the dialog afterwards.
+// the application's CWeight, or the standard being edited as it was typed, and writes the
+// accepted values back to the CWeight. ShowModal returns wxID_CANCEL unless the values were
+// stored; the creator destroys the dialog afterwards.
 //
 // Offered the lab's library, it fills the four fields from a standard picked there, and the
 // standard keeps that standard's marking for as long as its values are left as they came.
@@ -52,9 +53,9 @@ public:
     // Offers the standards of `library` (which must outlive the dialog) in "Z biblioteki:", their
     // masses moved into the calibration's `unit`.
     void OfferLibrary(const StandardsLibrary& library, const wxString& unit);
-    // The standard being edited: shown as it was typed when it is one of the library's weights,
-    // whose marking then stays while its values do.
-    void KeepMarking(const WeightFields& standard);
+    // The standard being edited, shown as it was typed rather than as the CWeight's numbers; a
+    // library weight's marking stays while its values do.
+    void ShowAsTyped(const WeightFields& standard);
     // Whether the user agreed to use a standard whose certificate has passed.
     bool AgreedToExpired() const { return m_agreedToExpired; }
 
@@ -87,6 +88,8 @@ private:
     wxString m_unit;
     // The library's positions of the entries of chLibrary after its first, empty one.
     std::vector<std::size_t> m_offered;
+    // The standard being edited, as typed; none for a new one.
+    std::optional<WeightFields> m_typed;
     // The standard the fields came from, with its marking; none for one typed by hand.
     std::optional<WeightFields> m_source;
     bool m_agreedToExpired = false;

@@ -231,7 +231,7 @@ TEST_F(KeyboardTest, ClickedStandardIsEditedAndArrowedOneDeleted)
     ASSERT_TRUE(WaitFor("standard 1 chosen", [this] { return frame->selectedWeight == 1; }));
     wxTEST_DIALOG(
         EXPECT_TRUE(PressKey(WXK_RETURN, [] { return Engine().weights[1].nominalMass == 25; })),
-        AnswerStandard({"25", "0", "0", "2"}, {"20.000000", "0.000000", "0.000000", "2.000000"}));
+        AnswerStandard({"25", "0", "0", "2"}, {"20", "0", "0", "2"}));
     EXPECT_EQ(CellText(frame->lstWeight, 1, 0), "25.000000");
 
     // The refresh chose nothing; an arrow chooses row 1, Delete removes it.
@@ -428,8 +428,7 @@ TEST_F(KeyboardTest, SameRowClickedAgainAfterARefreshIsChosenAgain)
     MouseClickOnRow(frame->lstWeight, 1);
     ASSERT_TRUE(WaitFor("standard 1 chosen", [this] { return frame->selectedWeight == 1; }));
     wxTEST_DIALOG(Click(frame->btEditWeight),
-                  AnswerStandard({"2", "0", "0", "2"},
-                                 {"2.000000", "0.000000", "0.000000", "2.000000"}, false));
+                  AnswerStandard({"2", "0", "0", "2"}, {"2", "0", "0", "2"}, false));
 }
 
 TEST_F(KeyboardTest, DoubleClickOpensAStandardOrAReading)
@@ -444,10 +443,9 @@ TEST_F(KeyboardTest, DoubleClickOpensAStandardOrAReading)
     MouseClickOnRow(frame->lstWeight, 1); // places the pointer; the double click follows
     WaitPastDoubleClick();
     Refresh();
-    wxTEST_DIALOG(
-        sim.MouseDblClick();
-        WaitFor("standard 1 edited to 3", [] { return Engine().weights[1].nominalMass == 3; }),
-        AnswerStandard({"3", "0", "0", "2"}, {"2.000000", "0.000000", "0.000000", "2.000000"}));
+    wxTEST_DIALOG(sim.MouseDblClick(); WaitFor("standard 1 edited to 3",
+                                               [] { return Engine().weights[1].nominalMass == 3; }),
+                                       AnswerStandard({"3", "0", "0", "2"}, {"2", "0", "0", "2"}));
 
     frame->nbWizard->ChangeSelection(2);
     MouseClickOnRow(frame->lstMeas, 0);

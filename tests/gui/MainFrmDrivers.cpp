@@ -115,6 +115,13 @@ ExpectDialog<WeightDlg> AnswerStandard(const StandardFields& typed, const Standa
     });
 }
 
+void ChooseMenu(MainFrm* frame, int id)
+{
+    wxCommandEvent chosen(wxEVT_MENU, id);
+    chosen.SetEventObject(frame);
+    frame->ProcessWindowEvent(chosen);
+}
+
 CCalculation& Engine()
 {
     return *wxGetApp().m_pCalculation;

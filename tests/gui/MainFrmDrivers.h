@@ -64,6 +64,9 @@ ExpectDialog<WeightDlg> AnswerStandard(const StandardFields& typed, const Standa
 // What the dialog shows for a new standard.
 extern const StandardFields kNewStandard;
 
+// Chooses an item of the menu bar, as a click or its shortcut does.
+void ChooseMenu(MainFrm* frame, int id);
+
 // The engine of the application, as the windows reach it.
 CCalculation& Engine();
 

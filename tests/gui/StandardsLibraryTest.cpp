@@ -9,6 +9,7 @@
 #include "support/FileBytes.h"
 #include "ui/LibraryStandardDlg.h"
 #include "ui/StandardsLibraryDlg.h"
+#include "ui/look/Look.h"
 #include "ui/main/MainFrm.h"
 
 #include <wx/bmpbuttn.h>
@@ -271,6 +272,64 @@ TEST_F(LibraryWindowTest, AddEditAndDeleteAreSavedAtOnce)
     ASSERT_EQ(Saved().Standards().size(), 2u);
     EXPECT_EQ(Saved().Standards()[0].marking, "F1-50g");
     EXPECT_TRUE(Saved() == frame->Library());
+}
+
+// "Zapisz" with no field changed is no change: the library file is not written again. A field
+// changed is.
+TEST_F(LibraryWindowTest, EditSavedAsItCameLeavesTheFileAlone)
+{
+    const LibraryStandard typed = {"F1-100g", "A",        "100,0", "g",    "F1",
+                                   "0,00002", "0,000030", "2",     "SW-1", "2099-12-31"};
+    AddToLibrary({typed});
+    ASSERT_TRUE(wxRemoveFile(StandardsLibraryPath()));
+    const auto edit = [this](std::function<void(LibraryStandardDlg*)> fill) {
+        wxTEST_DIALOG(Menu(MainFrm::ID_MNU_STANDARDSLIBRARY),
+                      InLibrary([](StandardsLibraryDlg* dialog) {
+                          ChooseRow(dialog->lstStandards, 0);
+                          Click(dialog->btEdit);
+                      }),
+                      SaveStandard(fill));
+    };
+
+    edit([&typed](LibraryStandardDlg* dialog) { EXPECT_EQ(dialog->Standard(), typed); });
+    EXPECT_FALSE(wxFileExists(StandardsLibraryPath()));
+    EXPECT_EQ(frame->Library().Standards(), std::vector<LibraryStandard>{typed});
+
+    edit([](LibraryStandardDlg* dialog) { dialog->tcCertificate->SetValue("SW-2"); });
+    EXPECT_EQ(Saved().Standards().at(0).certificate, "SW-2");
+}
+
+// A standard whose certificate has passed stands out in the list: in the warning colour, and with
+// "(nieważne)" after its date for whoever does not tell the colour. A certificate is valid
+// through the day its date names; one without a date never passes.
+TEST_F(LibraryWindowTest, PassedCertificatesAreMarkedInTheList)
+{
+    const wxDateTime today = wxDateTime::Today();
+    const wxString yesterday = (today - wxDateSpan::Day()).FormatISODate();
+    AddToLibrary({Weight("F1-1g", "1", "g", yesterday),
+                  Weight("F1-2g", "2", "g", today.FormatISODate()), Weight("F1-5g", "5", "g", "")});
+    const struct
+    {
+        wxString date;
+        bool passed;
+    } rows[] = {
+        {yesterday + L" (nieważne)", true},
+        {today.FormatISODate(), false},
+        {"", false},
+    };
+    wxTEST_DIALOG(Menu(MainFrm::ID_MNU_STANDARDSLIBRARY),
+                  InLibrary([&rows](StandardsLibraryDlg* dialog) {
+                      const wxListCtrl* list = dialog->lstStandards;
+                      ASSERT_EQ(list->GetItemCount(), 3);
+                      for (long row = 0; row < 3; ++row)
+                      {
+                          EXPECT_EQ(CellText(list, row, 8), rows[row].date) << "row " << row;
+                          EXPECT_EQ(list->GetItemTextColour(row) == kDarkOrange, rows[row].passed)
+                              << "row " << row;
+                      }
+                      // The date and its word fit the column, with the list's margins.
+                      EXPECT_GE(list->GetColumnWidth(8), list->GetTextExtent(rows[0].date).x + 8);
+                  }));
 }
 
 // A file with a row that cannot be read lists the row with its reason, and nothing is imported

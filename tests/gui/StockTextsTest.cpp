@@ -11,6 +11,7 @@
 #include <wx/textdlg.h>
 
 #include <clocale>
+#include <vector>
 
 namespace
 {
@@ -37,7 +38,38 @@ AnswerInRealLoops::Answer ExpectButtons(std::vector<std::pair<int, wxString>> bu
     };
 }
 
+// Checks the caption and the buttons of the question asked before a calibration not saved is
+// given up, then cancels it.
+AnswerInRealLoops::Answer UnsavedQuestion(const wxString& caption)
+{
+    const AnswerInRealLoops::Answer buttons =
+        ExpectButtons({{wxID_YES, "Zapisz"}, {wxID_NO, "Nie zapisuj"}, {wxID_CANCEL, "Anuluj"}});
+    return [=](wxDialog* dialog) {
+        if (const auto* box = dynamic_cast<wxMessageDialog*>(dialog))
+        {
+            EXPECT_EQ(box->GetCaption(), caption);
+        }
+        buttons(dialog);
+    };
+}
+
 } // namespace
+
+// The buttons that the program labels itself keep its words, whatever language the desktop
+// speaks: the question asked before a calibration not saved is given up, each way it is asked.
+TEST_F(MainFrmTest, ToolkitTextsLeaveTheProgramsOwnButtons)
+{
+    wxTEST_DIALOG(Click(frame->btAddMeas), AnswerReading("7"));
+    {
+        AnswerInRealLoops answers{UnsavedQuestion(L"Zamykanie programu"),
+                                  UnsavedQuestion(L"Nowe wzorcowanie"),
+                                  UnsavedQuestion(L"Otwieranie wzorcowania")};
+        EXPECT_FALSE(frame->Close());
+        ChooseMenu(frame, MainFrm::ID_MNU_NEW);
+        ChooseMenu(frame, MainFrm::ID_MNU_OPEN);
+    }
+    EXPECT_EQ(frame->Entered().readings, std::vector<wxString>{"7"}) << "every question cancelled";
+}
 
 TEST_F(MainFrmTest, ToolkitTextsArePolishAndNumbersStayInTheCConvention)
 {

@@ -75,18 +75,20 @@ TEST_F(WeightsPageTest, AddedStandardFillsARowAndTheEngine)
     EXPECT_EQ(frame->tcVerResultError->GetValue(), "-100.001000");
 }
 
-TEST_F(WeightsPageTest, UnchangedEditStoresTheRowAsShown)
+TEST_F(WeightsPageTest, UnchangedEditKeepsTheStandardAsTyped)
 {
-    AddStandard(frame, {"1.2345678", "0", "0", "2"});
+    const StandardFields typed = {"1.2345678", "0", "0", "2"};
+    AddStandard(frame, typed);
     EXPECT_EQ(Engine().weights[0].nominalMass, 1.2345678);
     FocusRow(frame->lstWeight, 0);
 
-    const StandardFields shown = {"1.234568", "0.000000", "0.000000", "2.000000"};
-    wxTEST_DIALOG(Click(frame->btEditWeight), AnswerStandard(shown, shown));
+    wxTEST_DIALOG(Click(frame->btEditWeight), AnswerStandard(typed, typed));
 
-    EXPECT_EQ(Engine().weights[0].nominalMass, 1.234568);
+    EXPECT_EQ(Engine().weights[0].nominalMass, 1.2345678);
+    EXPECT_EQ(frame->Entered().standards[0].nominalMass, "1.2345678");
     EXPECT_EQ(frame->lstWeight->GetItemCount(), 1);
-    EXPECT_EQ(frame->selectedWeight, -1);
+    // Nothing changed, nothing refreshed: the row stays chosen, as after "Anuluj".
+    EXPECT_EQ(frame->selectedWeight, 0);
 }
 
 TEST_F(WeightsPageTest, MixedSequenceKeepsRowsAndEngineInStep)
@@ -98,8 +100,7 @@ TEST_F(WeightsPageTest, MixedSequenceKeepsRowsAndEngineInStep)
 
     FocusRow(frame->lstWeight, 1);
     wxTEST_DIALOG(Click(frame->btEditWeight),
-                  AnswerStandard({"200", "0.02", "0.004", "2"},
-                                 {"20.000000", "-0.002000", "0.001000", "2.000000"}));
+                  AnswerStandard({"200", "0.02", "0.004", "2"}, {"20", "-0,002", "0.001", "2"}));
     ExpectListMirrorsEngine(frame);
 
     FocusRow(frame->lstWeight, 0);
@@ -125,8 +126,7 @@ TEST_F(WeightsPageTest, CancelDeclineAndMissingRowChangeNothing)
 
     FocusRow(frame->lstWeight, 0);
     wxTEST_DIALOG(Click(frame->btEditWeight),
-                  AnswerStandard({"70", "0", "0", "2"},
-                                 {"50.000000", "0.000000", "0.000000", "2.000000"}, false));
+                  AnswerStandard({"70", "0", "0", "2"}, {"50", "0", "0", "2"}, false));
     EXPECT_EQ(frame->selectedWeight, 0);
     wxTEST_DIALOG(Click(frame->btDeleteWeight), ExpectMessage(kDeleteQuestion, "Usuwanie wzorca",
                                                               wxYES_NO | wxICON_QUESTION, wxID_NO));
@@ -191,9 +191,8 @@ TEST_F(WeightsPageTest, ClickOnAStandardRowChoosesItForEditing)
     MouseClickOnRow(frame->lstWeight, 1);
     ASSERT_TRUE(WaitFor("standard 1 chosen", [&] { return frame->selectedWeight == 1; }));
 
-    wxTEST_DIALOG(
-        Click(frame->btEditWeight),
-        AnswerStandard({"3", "0", "0", "2"}, {"2.000000", "0.000000", "0.000000", "2.000000"}));
+    wxTEST_DIALOG(Click(frame->btEditWeight),
+                  AnswerStandard({"3", "0", "0", "2"}, {"2", "0", "0", "2"}));
     EXPECT_EQ(Engine().weights[1].nominalMass, 3.0);
     EXPECT_EQ(frame->lstWeight->GetItemText(1, 0), "3.000000");
 }

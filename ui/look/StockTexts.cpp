@@ -10,13 +10,17 @@ namespace
 {
 
 // A native message box may label its buttons through the platform's own catalogue, which
-// follows the desktop's language. Labels given as texts come from the toolkit's.
+// follows the desktop's language. Labels given as texts come from the toolkit's. A box the
+// program labelled itself (the hook runs as it is shown) keeps its labels; its other buttons come
+// out Polish all the same: the Windows box then labels them all from the toolkit's texts, and
+// GTK's stock items are registered again in Polish.
 class PolishMessageBoxButtons : public wxModalDialogHook
 {
 protected:
     int Enter(wxDialog* dialog) override
     {
-        if (auto* box = dynamic_cast<wxMessageDialog*>(dialog))
+        auto* box = dynamic_cast<wxMessageDialog*>(dialog);
+        if (box && !box->HasCustomLabels())
         {
             box->SetYesNoCancelLabels(wxGetStockLabel(wxID_YES), wxGetStockLabel(wxID_NO),
                                       wxGetStockLabel(wxID_CANCEL));

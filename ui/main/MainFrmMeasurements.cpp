@@ -38,6 +38,9 @@ void MainFrm::btAddMeasClick(wxCommandEvent& event)
         if (dialog.ShowModal() != wxID_OK)
             return;
         typed = dialog.GetValue();
+        // Kept as it came, the reading is no change: nothing to journal, nothing left unsaved.
+        if (editing && typed == readings[row])
+            return;
         const ReadingCheck reading =
             editing ? m_model.EditReading(row, typed) : m_model.AddReading(typed);
         if (reading)

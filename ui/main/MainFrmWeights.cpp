@@ -38,7 +38,7 @@ void MainFrm::btNewWeightClick(wxCommandEvent& event)
         wxMessageBox("Nie wybrano wzorca do edycji", kEditingStandardCaption, wxICON_INFORMATION);
         return;
     }
-    // The dialog shows the standard as the engine holds it.
+    // The dialog and the engine exchange the standard's numbers through the CWeight.
     CWeight& weight = *wxGetApp().m_pWeight;
     if (editing)
     {
@@ -54,13 +54,16 @@ void MainFrm::btNewWeightClick(wxCommandEvent& event)
         wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX | wxDIALOG_NO_PARENT));
     dialog->OfferLibrary(m_library, m_model.Entered().unit);
     if (editing)
-        dialog->KeepMarking(m_model.Entered().standards[selectedWeight]);
+        dialog->ShowAsTyped(m_model.Entered().standards[selectedWeight]);
     if (dialog->ShowModal() == wxID_CANCEL)
         return;
 
     const WeightFields typed = dialog->Fields();
     if (dialog->AgreedToExpired() && !typed.marking.empty())
         m_agreedExpired.insert(typed.marking);
+    // Saved as it came, the standard is no change: nothing to journal, nothing left unsaved.
+    if (editing && typed == m_model.Entered().standards[selectedWeight])
+        return;
     const auto refusal =
         editing ? m_model.EditStandard(selectedWeight, typed) : m_model.AddStandard(typed);
     if (refusal)
