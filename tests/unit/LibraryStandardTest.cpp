@@ -25,8 +25,6 @@ TEST(LibraryStandard, EachValueIsCheckedAndTheFirstFaultSaid)
     const wxString badClass = L"Klasa wzorca powinna być jedną z: E1, E2, F1, F2, M1, M2, M3.";
     const wxString badDate =
         L"Data ważności świadectwa powinna być istniejącym dniem zapisanym jako RRRR-MM-DD.";
-    // A double reads these; the exact reading that moves a mass into another unit does not.
-    const wxString tooManyZeros(std::string(2001, '0'));
     const struct
     {
         const char* what;
@@ -54,19 +52,11 @@ TEST(LibraryStandard, EachValueIsCheckedAndTheFirstFaultSaid)
         {"no mass", [](LibraryStandard& s) { s.nominalMass = ""; }, notPositive},
         {"a mass with its unit", [](LibraryStandard& s) { s.nominalMass = "100 g"; }, badMass},
         {"a mass in hexadecimal", [](LibraryStandard& s) { s.nominalMass = "0x10"; }, badMass},
-        {"a mass of more digits than any exact one",
-         [&](LibraryStandard& s) { s.nominalMass = "100." + tooManyZeros; }, badMass},
         {"no error", [](LibraryStandard& s) { s.error = ""; }, badError},
-        {"an error of more digits than any exact one",
-         [&](LibraryStandard& s) { s.error = "0.0002" + tooManyZeros; }, badError},
         {"an unreadable error", [](LibraryStandard& s) { s.error = "0.1.2"; }, badError},
         {"no uncertainty", [](LibraryStandard& s) { s.uncertainty = ""; }, badUncertainty},
         {"a negative uncertainty", [](LibraryStandard& s) { s.uncertainty = "-0,0001"; }, negative},
-        {"an uncertainty of more digits than any exact one",
-         [&](LibraryStandard& s) { s.uncertainty = "0.0003" + tooManyZeros; }, badUncertainty},
         {"no k", [](LibraryStandard& s) { s.coefficient = ""; }, badK},
-        {"a k of more digits than any exact one",
-         [&](LibraryStandard& s) { s.coefficient = "2." + tooManyZeros; }, badK},
         {"a zero k", [](LibraryStandard& s) { s.coefficient = "0"; }, kNotPositive},
         {"a negative k", [](LibraryStandard& s) { s.coefficient = "-2"; }, kNotPositive},
         {"an unknown class", [](LibraryStandard& s) { s.massClass = "F3"; }, badClass},
@@ -89,6 +79,33 @@ TEST(LibraryStandard, EachValueIsCheckedAndTheFirstFaultSaid)
         LibraryStandard standard = Weight("F1-100g", "F1 nr 7", "100");
         c.change(standard);
         EXPECT_EQ(CheckLibraryStandard(standard), c.refusal);
+    }
+}
+
+TEST(LibraryStandard, ANumberTheExactReadingCannotTakeIsRefused)
+{
+    // A double reads each of these; the exact reading, which moves a mass into another unit, does
+    // not take so many digits.
+    const std::string zeros(2001, '0');
+    const struct
+    {
+        wxString LibraryStandard::*field;
+        std::string text;
+        const wchar_t* refusal;
+    } cases[] = {
+        {&LibraryStandard::nominalMass, "100." + zeros, L"Niepoprawna wartość masy nominalnej."},
+        {&LibraryStandard::error, "0.0002" + zeros, L"Niepoprawna wartość błędu wzorca."},
+        {&LibraryStandard::uncertainty, "0.0003" + zeros,
+         L"Niepoprawna wartość niopewności wzorca."},
+        {&LibraryStandard::coefficient, "2." + zeros,
+         L"Niepoprawna wartość współczynnika rozszerzenia."},
+    };
+    for (const auto& c : cases)
+    {
+        LibraryStandard standard = Weight("F1-100g", "F1 nr 7", "100");
+        standard.*c.field = c.text;
+        EXPECT_EQ(CheckLibraryStandard(standard), std::optional<wxString>(c.refusal))
+            << c.text.substr(0, 6);
     }
 }
 
