@@ -2,7 +2,9 @@
 
 #include "gui/GuiTest.h"
 
+#include <wx/gdicmn.h>
 #include <wx/math.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 #include <wx/window.h>
 
@@ -13,6 +15,10 @@ PictureFolder::PictureFolder(const wxString& path)
 
 void PictureFolder::Save(wxWindow* window, const wxString& name) const
 {
+    // A control under the pointer is drawn lit, and a field with a tooltip shows it once the
+    // pointer rests there: the pointer goes to the screen's far corner, away from every window.
+    const wxSize screen = wxGetDisplaySize();
+    wxUIActionSimulator().MouseMove(screen.x - 1, screen.y - 1);
     DrawOnScreen(window);
     SaveAsShown(window, name);
 }
@@ -28,5 +34,7 @@ void PictureFolder::SaveAsShown(wxWindow* window, const wxString& name) const
     const wxString command =
         wxString::Format("import -window root -crop %dx%d+%d+%d +repage \"%s\"", rect.width,
                          rect.height, rect.x, rect.y, file);
-    EXPECT_EQ(wxExecute(command, wxEXEC_SYNC), 0) << command.utf8_string();
+    // Left to itself, a synchronous wxExecute disables every window while the command runs, and
+    // the toolkit may draw them greyed out before the screen is read.
+    EXPECT_EQ(wxExecute(command, wxEXEC_SYNC | wxEXEC_NODISABLE), 0) << command.utf8_string();
 }

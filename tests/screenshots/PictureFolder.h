@@ -14,8 +14,8 @@ class PictureFolder
 public:
     explicit PictureFolder(const wxString& path);
 
-    // Waits until the window has been drawn as the window a user works in, then saves what the
-    // screen shows of it as `name`.png.
+    // Waits until the window has been drawn as the window a user works in, with the pointer away
+    // from it, then saves what the screen shows of it as `name`.png.
     void Save(wxWindow* window, const wxString& name) const;
 
     // Saves what the screen shows where `window` is as `name`.png, as it is now, whatever lies
