@@ -132,6 +132,28 @@ ReadingCheck CalibrationModel::AddReading(const wxString& typed)
     return reading;
 }
 
+ReadingCheck CalibrationModel::AddReadings(const std::vector<wxString>& typed)
+{
+    std::vector<wxString> numbers;
+    for (const wxString& text : typed)
+    {
+        ReadingCheck reading = CheckReading(text, m_entered.unit);
+        if (!reading)
+            return reading;
+        numbers.push_back(reading.number);
+    }
+    if (numbers.empty())
+        return {};
+    const std::size_t first = m_entered.readings.size();
+    for (const wxString& number : numbers)
+    {
+        m_entered.readings.push_back(number);
+        m_engine.AddResult(ReadNumber(number).value);
+    }
+    Tell({Part::Readings, Kind::Added, first, numbers.size()});
+    return {};
+}
+
 ReadingCheck CalibrationModel::EditReading(std::size_t index, const wxString& typed)
 {
     ReadingCheck reading = CheckReading(typed, m_entered.unit);

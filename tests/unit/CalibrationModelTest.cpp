@@ -218,6 +218,36 @@ TEST(CalibrationModel, ListenerHearsEachChangeAfterTheEngineHasIt)
                          "points added 0 (1)", "unit (1)", "new point (0)", "everything (0)"}));
 }
 
+// A paste's readings are stored all at once, told as one change, or, when one of them is
+// refused, not at all.
+TEST(CalibrationModel, ReadingsPastedAtOnceAreOneChangeOrNone)
+{
+    CCalculation engine;
+    CalibrationModel model(engine);
+    ASSERT_TRUE(model.AddReading("10"));
+    std::vector<CalibrationChange> heard;
+    model.Listen([&](const CalibrationChange& change) { heard.push_back(change); });
+
+    ASSERT_TRUE(model.AddReadings({"1", "2,5 g", " 3 "}));
+    EXPECT_EQ(model.Entered().readings, (std::vector<wxString>{"10", "1", "2,5", "3"}));
+    EXPECT_EQ(engine.resultCount, 4);
+    EXPECT_DOUBLE_EQ(engine.resultAverage, 16.5 / 4);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].part, Part::Readings);
+    EXPECT_EQ(heard[0].kind, Kind::Added);
+    EXPECT_EQ(heard[0].index, 1u);
+    EXPECT_EQ(heard[0].count, 3u);
+
+    const Calibration before = model.Entered();
+    const ReadingCheck refused = model.AddReadings({"4", "5 kg"});
+    EXPECT_FALSE(refused);
+    EXPECT_NE(refused.refusal, "");
+    EXPECT_TRUE(model.AddReadings({}));
+    EXPECT_TRUE(model.Entered() == before);
+    EXPECT_EQ(engine.resultCount, 4);
+    EXPECT_EQ(heard.size(), 1u);
+}
+
 // A calibration with anything in it that is no standard or reading is not put in place, not even
 // in part: the model and the engine keep what they had.
 TEST(CalibrationModel, ReplaceTakesAWholeCalibrationOrNothing)
