@@ -193,7 +193,7 @@ PointToStore CalibrationModel::ToStore() const
             m_engine.weightNominalMassSum,
             std::move(readings),
             CurrentPoint(),
-            points.empty() ? std::nullopt : std::optional<PointRow>(points.back().row),
+            points.empty() ? std::nullopt : std::optional<PointRow>(RowOf(points.back().results)),
             m_entered.unit};
 }
 
@@ -201,7 +201,7 @@ void CalibrationModel::StorePoint()
 {
     const PointBasis basis = {m_entered.standards, m_entered.readings, m_entered.fields.coefficient,
                               m_entered.fields.readingUnit};
-    m_entered.points.push_back({CurrentPoint(), basis});
+    m_entered.points.push_back({PointResultsOf(m_engine, m_entered.unit), basis});
     Tell({Part::Points, Kind::Added, m_entered.points.size() - 1});
 }
 

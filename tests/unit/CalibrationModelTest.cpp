@@ -68,6 +68,15 @@ Calibration Expected(const std::function<void(Calibration&)>& change)
     return calibration;
 }
 
+// `calibration` with each point's results as the table shows them, to six decimals: all that a
+// calibration worked by hand states.
+Calibration AsShown(Calibration calibration)
+{
+    for (StoredPoint& point : calibration.points)
+        point.results = ResultsOfRow(RowOf(point.results)).value();
+    return calibration;
+}
+
 } // namespace
 
 // Each sequence of operations leaves the engine with the results of what the model holds, and
@@ -130,8 +139,7 @@ TEST(CalibrationModel, OperationsKeepTheEngineAndTheTypedCalibrationInStep)
          Expected([](Calibration& c) {
              c.unit = "kg";
              c.fields = {"1", "1000", "0,01", "", "2"};
-             c.points = {{{"150.000000 kg", "49.999000 kg", "0.005991 kg"},
-                          {{kHundred}, {"150"}, "2", "0,01"}}};
+             c.points = {{{150, 49.999, 0.005991, "kg"}, {{kHundred}, {"150"}, "2", "0,01"}}};
          }),
          {"0.000000", "0.000000", "0.000000", "0.000000", "0.005774", 0, 0}},
         {"a reading keeps its number, without blanks or the chosen unit",
@@ -165,7 +173,7 @@ TEST(CalibrationModel, OperationsKeepTheEngineAndTheTypedCalibrationInStep)
         CCalculation engine;
         CalibrationModel model(engine);
         c.operations(model);
-        EXPECT_EQ(Journal(model.Entered()), Journal(c.typed));
+        EXPECT_EQ(Journal(AsShown(model.Entered())), Journal(c.typed));
         EXPECT_EQ(ResultsOf(engine), c.results);
 
         const JournalRead read = ReadJournal(Journal(model.Entered()));
