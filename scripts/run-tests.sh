@@ -20,7 +20,14 @@ run_suite() {
     shift
     cmake -S . -B "$dir" -DGRAVIK_WERROR=ON "$@"
     cmake --build "$dir" -j"$jobs"
-    xvfb-run -a -s "$screen" ctest --test-dir "$dir" --output-on-failure -j"$jobs"
+    if ! xvfb-run -a -s "$screen" ctest --test-dir "$dir" --output-on-failure -j"$jobs"; then
+        # A failing suite's own report of what failed is buried in its whole output above; it is
+        # repeated last, where a log cut to its end still shows it.
+        echo "What failed, as the suites said it:"
+        grep -h -A4 -E ': Failure$|toolkit (critical|warning)|^\[  FAILED  \]' \
+            "$dir/Testing/Temporary/LastTest.log" | head -200 || true
+        return 1
+    fi
 }
 
 python3 scripts/exact-references.py --check

@@ -7,7 +7,8 @@ dir=${1:?usage: scripts/windows-smoke.sh BUILD-DIR}
 
 # The first start creates Wine's prefix; later ones reuse it and its running server.
 bash scripts/wine.sh wineboot --init
-ctest --test-dir "$dir" --output-on-failure
+# The unit tests run beside the GUI suite, which holds the display alone (its resource lock).
+ctest --test-dir "$dir" --output-on-failure -j"$(nproc)"
 
 # The balance link through COM1, which Wine maps to a pseudo-terminal whose far end is the
 # simulated balance: a Linux program, built here for it.
