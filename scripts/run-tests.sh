@@ -20,7 +20,11 @@ run_suite() {
     shift
     cmake -S . -B "$dir" -DGRAVIK_WERROR=ON "$@"
     cmake --build "$dir" -j"$jobs"
-    if ! xvfb-run -a -s "$screen" ctest --test-dir "$dir" --output-on-failure -j"$jobs"; then
+    # A test that fails is run once more, its first output kept above: a GUI suite in a virtual
+    # display on a loaded machine has failed once where nothing failed in many runs after, and a
+    # fault of the program fails both runs.
+    if ! xvfb-run -a -s "$screen" ctest --test-dir "$dir" --output-on-failure -j"$jobs" \
+        --repeat until-pass:2; then
         # A failing suite's own report of what failed is buried in its whole output above; it is
         # repeated last, where a log cut to its end still shows it.
         echo "What failed, as the suites said it:"
