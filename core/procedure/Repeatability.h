@@ -9,7 +9,7 @@
 // `deviation` is one reading's experimental standard deviation s = sqrt(Σ(Iᵢ − Ī)² / (n − 1)), and
 // `deviationInDivisions` s / d; neither exists for fewer than 2 readings, nor the latter for a
 // division that is not positive. `mean` exists from one reading on. Fewer than 5 readings are
-// accepted but advised against (FewRepeatabilityReadingsAdvice).
+// accepted but advised against (BudgetText::FewRepeatabilityReadings).
 struct RepeatabilityResult
 {
     std::size_t count = 0;
