@@ -82,7 +82,9 @@ TEST(WrittenVersions, EveryJournalAndCalibrationFileIsRead)
         EXPECT_EQ(Changed(read.changed), c.changed);
         EXPECT_EQ(read.file, c.file);
         if (c.newest)
+        {
             EXPECT_EQ(c.newest(read), Written(c.name));
+        }
     }
 }
 
