@@ -20,9 +20,7 @@ Calibration LongDay()
         for (int j = 0; j < 5; ++j)
             basis.readings.push_back(FormatFixed(5.0 * i + 0.01 * j));
         calibration.points.push_back(
-            {{FormatFixed(5.0 * i) + " g", FormatFixed(-0.000002 * (i % 7)) + " g",
-              FormatFixed(0.000012 + 0.000001 * (i % 3)) + " g"},
-             basis});
+            {{5.0 * i, -0.000002 * (i % 7), 0.000012 + 0.000001 * (i % 3), "g"}, basis});
     }
     for (int i = 0; i < 10000; ++i)
         calibration.readings.push_back(FormatFixed(5020.0 + 0.01 * (i % 5)));

@@ -1,4 +1,3 @@
-#include "calc/Numbers.h"
 #include "core/files/DurableFile.h"
 #include "core/report/ReportDocument.h"
 
@@ -24,10 +23,9 @@ Calibration MakeCalibration(int count)
     calibration.identification[kTechnician] = L"Jan Świątek";
     for (int i = 1; i <= count; ++i)
     {
-        const PointRow row = {FormatFixed(0.01 * i) + " kg",
-                              FormatFixed(-0.000002 * (i % 7)) + " kg",
-                              FormatFixed(0.000012 + 0.000001 * (i % 3)) + " kg"};
-        calibration.points.push_back({row, {{}, {}, i % 2 ? "2" : "1,96", "0,0001"}});
+        const PointResults results = {0.01 * i, -0.000002 * (i % 7), 0.000012 + 0.000001 * (i % 3),
+                                      "kg"};
+        calibration.points.push_back({results, {{}, {}, i % 2 ? "2" : "1,96", "0,0001"}});
     }
     return calibration;
 }

@@ -10,10 +10,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
 #include <wx/evtloop.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/init.h>
+#include <wx/textctrl.h>
 
 namespace
 {
@@ -77,6 +80,43 @@ void BM_ReadingAddedToALongDay(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ReadingAddedToALongDay)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A column of 1,000 readings pasted into "Pomiar:" on a long day's point of 10,000: from the
+// paste to the rows in the list and the written journal. The column is on the clipboard before.
+void BM_ThousandReadingsPastedIntoALongDay(benchmark::State& state)
+{
+    LongDayWindow window;
+    wxString column;
+    for (int i = 0; i < 1000; ++i)
+        column << "5020," << (i % 10) << "0\n";
+    if (!wxTheClipboard->Open())
+    {
+        state.SkipWithError("no clipboard");
+        return;
+    }
+    wxTheClipboard->SetData(new wxTextDataObject(column));
+    wxTheClipboard->Close();
+    CalibrationModel& model = window.frame->Model();
+    const std::size_t before = model.Entered().readings.size();
+    for (auto _ : state)
+    {
+        wxClipboardTextEvent paste(wxEVT_TEXT_PASTE, window.frame->tcQuickReading->GetId());
+        paste.SetEventObject(window.frame->tcQuickReading);
+        window.frame->tcQuickReading->GetEventHandler()->ProcessEvent(paste);
+        window.frame->Update();
+        state.PauseTiming();
+        if (model.Entered().readings.size() != before + 1000)
+            state.SkipWithError("the paste was not stored whole");
+        if (!model.Replace(LongDay()))
+            wxAbort();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ThousandReadingsPastedIntoALongDay)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5)
+    ->Repetitions(5);
 
 // A stable line arriving at the balance's port, to the reading in the list and the journal: the
 // link's thread reads and splits it, the window's thread takes it from its queue, reads it and

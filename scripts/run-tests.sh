@@ -36,7 +36,10 @@ run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DGRAVIK_SANITIZE=ON -DGRAVIK_BENCH=OFF
+# At -O1, as the sanitizers' own documentation advises for a usable speed: unoptimised code
+# spends the suites' time in its own overhead, and nothing the sanitizers find is lost.
+run_suite build-asan -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" -DGRAVIK_SANITIZE=ON \
+    -DGRAVIK_BENCH=OFF
 
 cmake -S . -B build-fuzz -DGRAVIK_FUZZ=ON -DGRAVIK_WERROR=ON -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo

@@ -5,15 +5,15 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j"$(nproc)" --target gravik_gui_tests
+cmake --build build -j"$(nproc)" --target gravik_screenshots
 
 # shoot DIRECTORY [VARIABLE=VALUE...]: the pictures of one desktop, into DIRECTORY.
 shoot() {
     local dir="$PWD/$1"
     shift
     mkdir -p "$dir"
-    env "$@" GRAVIK_SCREENSHOTS="$dir" xvfb-run -a -s "-screen 0 ${screen:-1280x1024}x24" \
-        ./build/tests/gravik_gui_tests --gtest_filter='*Screenshot*:*ToolkitTexts*'
+    env "$@" xvfb-run -a -s "-screen 0 ${screen:-1280x1024}x24" \
+        ./build/tests/gravik_screenshots "$dir"
 }
 
 shoot docs/screenshots

@@ -19,10 +19,11 @@ void FollowChange(wxListCtrl* list, const CalibrationChange& change, std::size_t
         }
     }
     else if (change.kind == Kind::Added)
-    {
-        list->InsertItem(row, wxEmptyString);
-        write(row);
-    }
+        for (long added = row; added < row + long(change.count); ++added)
+        {
+            list->InsertItem(added, wxEmptyString);
+            write(added);
+        }
     else if (change.kind == Kind::Edited)
         write(row);
     else

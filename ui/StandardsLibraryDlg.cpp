@@ -91,29 +91,31 @@ void StandardsLibraryDlg::CreateGUIControls()
 
     // clang-format off
     MakeControls(this, scale, {
-        {&lstStandards, ID_LSTSTANDARDS, "lstStandards", {10, 10},   {860, 300}, {}, Look::Plain, wxLC_REPORT | wxLC_SINGLE_SEL},
+        {&lstStandards, ID_LSTSTANDARDS, "lstStandards", {10, 10},   {830, 300}, {}, Look::Plain, wxLC_REPORT | wxLC_SINGLE_SEL},
         {&btAdd,        ID_BTADD,        "btAdd",        {10, 320},  {75, 25},   L"&Dodaj…"},
         {&btEdit,       ID_BTEDIT,       "btEdit",       {90, 320},  {75, 25},   L"&Edytuj…"},
         {&btDelete,     ID_BTDELETE,     "btDelete",     {170, 320}, {75, 25},   L"&Usuń"},
         {&btImport,     ID_BTIMPORT,     "btImport",     {270, 320}, {90, 25},   L"&Importuj CSV…"},
         {&btExport,     ID_BTEXPORT,     "btExport",     {365, 320}, {90, 25},   L"E&ksportuj CSV…"},
-        {&btClose,      wxID_CANCEL,     "btClose",      {795, 320}, {75, 25},   kCloseButton},
+        {&btClose,      wxID_CANCEL,     "btClose",      {765, 320}, {75, 25},   kCloseButton},
     });
     const struct
     {
         const wchar_t* title;
         int width;
     } columns[] = {
-        {kMarkingName,     75},
-        {kSetName,         60},
+        {kMarkingName,     70},
+        {kSetName,         50},
         {kNominalMassName, 90},
         {kClassName,       40},
-        {kErrorName,       70},
+        {kErrorName,       65},
         {kUncertaintyName, 130},
         {kCoefficientName, 140},
         {kCertificateName, 105},
-        // Room for " (nieważne)" after a passed date.
-        {kValidUntilName,  130},
+        // Room for " (nieważne)" after a passed date, taken partly from the marking, set and
+        // error, which had some to spare: wider, the window would not fit a screen 1280 pixels
+        // wide at one and a half times the text.
+        {kValidUntilName,  120},
     };
     // clang-format on
     for (const auto& column : columns)
@@ -125,7 +127,7 @@ void StandardsLibraryDlg::CreateGUIControls()
     MarkAsDialog(this);
 
     SetIcon(wxNullIcon);
-    SetClientSize(scale(wxSize(880, 355)));
+    SetClientSize(scale(wxSize(850, 355)));
     CentreOnParent();
 }
 

@@ -23,7 +23,7 @@ bool operator==(const PointBasis& a, const PointBasis& b)
 
 bool operator==(const StoredPoint& a, const StoredPoint& b)
 {
-    return a.row == b.row && a.basis == b.basis;
+    return a.results == b.results && a.basis == b.basis;
 }
 
 PointRows RowsOf(const std::vector<StoredPoint>& points)
@@ -31,7 +31,7 @@ PointRows RowsOf(const std::vector<StoredPoint>& points)
     PointRows rows;
     rows.reserve(points.size());
     for (const StoredPoint& point : points)
-        rows.push_back(point.row);
+        rows.push_back(RowOf(point.results));
     return rows;
 }
 

@@ -52,10 +52,11 @@ struct PointBasis
 
 bool operator==(const PointBasis& a, const PointBasis& b);
 
-// A row of the calibration points table, and what it was computed from.
+// A point of the calibration points table, its results at full precision, and what it was
+// computed from.
 struct StoredPoint
 {
-    PointRow row;
+    PointResults results;
     PointBasis basis;
 };
 
@@ -96,11 +97,11 @@ using Identification = std::array<wxString, kIdentificationEntries>;
 // Whether any entry holds text.
 [[nodiscard]] bool IsFilled(const Identification& identification);
 
-// A calibration as the user entered it, all of it text: who and what was calibrated, the chosen
-// unit, the five fields as typed, the standards on the pan and the readings of the current point
-// as typed, and the stored points as the table shows them with what each was computed from. The
-// engine holds the numbers read from it; this is what the window shows again when a calibration
-// is restored or opened.
+// A calibration as the user entered it: who and what was calibrated, the chosen unit, the five
+// fields as typed, the standards on the pan and the readings of the current point as typed, and
+// the stored points, their results as computed, with what each was computed from. The engine holds
+// the numbers read from it; this is what the window shows again when a calibration is restored or
+// opened.
 struct Calibration
 {
     Identification identification;

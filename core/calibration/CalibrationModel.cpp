@@ -132,6 +132,28 @@ ReadingCheck CalibrationModel::AddReading(const wxString& typed)
     return reading;
 }
 
+ReadingCheck CalibrationModel::AddReadings(const std::vector<wxString>& typed)
+{
+    std::vector<wxString> numbers;
+    for (const wxString& text : typed)
+    {
+        ReadingCheck reading = CheckReading(text, m_entered.unit);
+        if (!reading)
+            return reading;
+        numbers.push_back(reading.number);
+    }
+    if (numbers.empty())
+        return {};
+    const std::size_t first = m_entered.readings.size();
+    for (const wxString& number : numbers)
+    {
+        m_entered.readings.push_back(number);
+        m_engine.AddResult(ReadNumber(number).value);
+    }
+    Tell({Part::Readings, Kind::Added, first, numbers.size()});
+    return {};
+}
+
 ReadingCheck CalibrationModel::EditReading(std::size_t index, const wxString& typed)
 {
     ReadingCheck reading = CheckReading(typed, m_entered.unit);
@@ -171,7 +193,7 @@ PointToStore CalibrationModel::ToStore() const
             m_engine.weightNominalMassSum,
             std::move(readings),
             CurrentPoint(),
-            points.empty() ? std::nullopt : std::optional<PointRow>(points.back().row),
+            points.empty() ? std::nullopt : std::optional<PointRow>(RowOf(points.back().results)),
             m_entered.unit};
 }
 
@@ -179,7 +201,7 @@ void CalibrationModel::StorePoint()
 {
     const PointBasis basis = {m_entered.standards, m_entered.readings, m_entered.fields.coefficient,
                               m_entered.fields.readingUnit};
-    m_entered.points.push_back({CurrentPoint(), basis});
+    m_entered.points.push_back({PointResultsOf(m_engine, m_entered.unit), basis});
     Tell({Part::Points, Kind::Added, m_entered.points.size() - 1});
 }
 

@@ -12,12 +12,14 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class CCalculation;
 
 // What one operation of the model changed: which part of the calibration, and for a list (the
 // standards, the readings, the stored points) whether its entry at `index` was added, edited or
-// removed, or the whole list replaced.
+// removed, or the whole list replaced. Entries added at once (a paste) are `count` entries from
+// `index` on.
 struct CalibrationChange
 {
     enum class Part
@@ -41,6 +43,7 @@ struct CalibrationChange
     Part part;
     Kind kind = Kind::Added;
     std::size_t index = 0;
+    std::size_t count = 1;
 };
 
 // The one owner of the calibration being worked on: what the user entered (all of it text, as
@@ -77,6 +80,9 @@ public:
     // A reading as typed, pasted or sent, in the calibration's unit (CheckReading); its number is
     // stored. Refused, changing nothing, with the reason in the result.
     [[nodiscard]] ReadingCheck AddReading(const wxString& typed);
+    // Readings pasted at once: all of them, each as AddReading takes one, or, when one is
+    // refused, none and why that one is. One change is told for them all.
+    [[nodiscard]] ReadingCheck AddReadings(const std::vector<wxString>& typed);
     [[nodiscard]] ReadingCheck EditReading(std::size_t index, const wxString& typed);
     void DeleteReading(std::size_t index);
 

@@ -14,11 +14,27 @@ wxString PointCell(double value, const wxString& unit)
     return FormatFixed(value) + " " + unit;
 }
 
+bool operator==(const PointResults& a, const PointResults& b)
+{
+    return a.load == b.load && a.error == b.error && a.uncertainty == b.uncertainty &&
+           a.unit == b.unit;
+}
+
+PointResults PointResultsOf(const CCalculation& calculation, const wxString& unit)
+{
+    return {calculation.verCurrentLoad, calculation.verResultError, calculation.verExtUncertainity,
+            unit};
+}
+
+PointRow RowOf(const PointResults& results)
+{
+    return {PointCell(results.load, results.unit), PointCell(results.error, results.unit),
+            PointCell(results.uncertainty, results.unit)};
+}
+
 PointRow PointRowOf(const CCalculation& calculation, const wxString& unit)
 {
-    return {PointCell(calculation.verCurrentLoad, unit),
-            PointCell(calculation.verResultError, unit),
-            PointCell(calculation.verExtUncertainity, unit)};
+    return RowOf(PointResultsOf(calculation, unit));
 }
 
 std::optional<CellNumber> CellNumberOf(const wxString& cell)
@@ -32,6 +48,17 @@ std::optional<CellNumber> CellNumberOf(const wxString& cell)
     if (!read.ok || FormatFixed(read.value) != number || !UnitIndex(unit))
         return std::nullopt;
     return CellNumber{read.value, unit};
+}
+
+std::optional<PointResults> ResultsOfRow(const PointRow& row)
+{
+    const auto load = CellNumberOf(row.load);
+    const auto error = CellNumberOf(row.error);
+    const auto uncertainty = CellNumberOf(row.uncertainty);
+    if (!load || !error || !uncertainty || error->unit != load->unit ||
+        uncertainty->unit != load->unit)
+        return std::nullopt;
+    return PointResults{load->value, error->value, uncertainty->value, load->unit};
 }
 
 wxString ClipboardCell(wxString cell)

@@ -22,8 +22,23 @@ using PointRows = std::vector<PointRow>;
 // A cell of the table: `value` in "%f" format, a blank and `unit`.
 [[nodiscard]] wxString PointCell(double value, const wxString& unit);
 
-// The row of the point the engine holds: its load, the scale's error there and the expanded
-// uncertainty of that error, each in `unit`.
+// A point's results at full precision: its load, the scale's error there and the expanded
+// uncertainty of that error, all in `unit`.
+struct PointResults
+{
+    double load, error, uncertainty;
+    wxString unit;
+};
+
+bool operator==(const PointResults& a, const PointResults& b);
+
+// The results of the point the engine holds, in `unit`.
+[[nodiscard]] PointResults PointResultsOf(const CCalculation& calculation, const wxString& unit);
+
+// The row the table shows for `results`.
+[[nodiscard]] PointRow RowOf(const PointResults& results);
+
+// The row of the point the engine holds, in `unit`.
 [[nodiscard]] PointRow PointRowOf(const CCalculation& calculation, const wxString& unit);
 
 // The number a cell shows, and its unit.
@@ -37,6 +52,10 @@ struct CellNumber
 // one of the units, read in the "C" convention. Nothing for any other text (another form of the
 // same number included), and for a number beyond a double's range.
 [[nodiscard]] std::optional<CellNumber> CellNumberOf(const wxString& cell);
+
+// The results a row shows, as CellNumberOf reads its cells: nothing for a row whose cells it
+// refuses or that are not all in one unit.
+[[nodiscard]] std::optional<PointResults> ResultsOfRow(const PointRow& row);
 
 // A cell as the clipboard text holds it: each tab and line break made a blank, since in a
 // spreadsheet they would split the cell or its row in two.

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 
 namespace
@@ -101,6 +103,19 @@ void JsonWriter::Value(int number)
 {
     Separate();
     m_text += std::to_string(number);
+}
+
+void JsonWriter::Value(double number)
+{
+    Separate();
+    if (!std::isfinite(number))
+    {
+        m_text += "null";
+        return;
+    }
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
+    m_text.append(buffer, result.ptr);
 }
 
 void JsonWriter::Quoted(const std::string& utf8)

@@ -24,6 +24,8 @@ public:
     void Value(const wxString& text);
     void Value(const char* text);
     void Value(int number);
+    // The shortest text that reads back as `number` exactly; null for one JSON cannot hold.
+    void Value(double number);
     // A key and its value, in an object.
     template <class T>
     void Member(const char* key, const T& value)

@@ -12,6 +12,21 @@
 namespace
 {
 
+const wchar_t kNoMarking[] = L"Oznaczenie wzorca nie może być puste.";
+const wchar_t kUnknownUnit[] = L"Jednostka masy wzorca powinna być jedną z: mg, g, kg, t.";
+const wchar_t kUnknownClass[] = L"Klasa wzorca powinna być jedną z: E1, E2, F1, F2, M1, M2, M3.";
+
+bool HasMarking(const LibraryStandard& standard)
+{
+    return !standard.marking.Strip(wxString::both).empty();
+}
+
+bool HasKnownClass(const LibraryStandard& standard)
+{
+    return standard.massClass.empty() || std::find(std::begin(kMassClasses), std::end(kMassClasses),
+                                                   standard.massClass) != std::end(kMassClasses);
+}
+
 // The date a "YYYY-MM-DD" text names, when it is that exactly and the day exists.
 std::optional<wxDateTime> ReadDate(const wxString& text)
 {
@@ -44,6 +59,26 @@ ParsedNumber ReadBoth(const wxString& text)
     return number;
 }
 
+bool HasReadableDate(const LibraryStandard& standard)
+{
+    return standard.validUntil.empty() || ReadDate(standard.validUntil).has_value();
+}
+
+// Why `text`, one of a standard's four numbers, cannot be kept, or nothing when it can. A readable
+// number is judged by CheckStandard among values that pass it, so that its refusal, if any, is
+// about this number alone and in the words the dialog uses.
+std::optional<wxString> NumberFault(const wxString& text, wxString WeightFields::*field,
+                                    const wchar_t* name)
+{
+    if (!ReadBoth(text).ok)
+        return wxString(name) + L" nie jest liczbą.";
+    WeightFields sound{"1", "0", "0", "2"};
+    sound.*field = text;
+    if (const std::optional<Refusal> refusal = CheckStandard(sound, ReadBoth).refusal)
+        return refusal->message;
+    return std::nullopt;
+}
+
 } // namespace
 
 bool operator==(const LibraryStandard& a, const LibraryStandard& b)
@@ -61,21 +96,41 @@ bool operator!=(const LibraryStandard& a, const LibraryStandard& b)
 
 std::optional<wxString> CheckLibraryStandard(const LibraryStandard& standard)
 {
-    if (standard.marking.Strip(wxString::both).empty())
-        return wxString(L"Oznaczenie wzorca nie może być puste.");
+    if (!HasMarking(standard))
+        return wxString(kNoMarking);
     if (!UnitIndex(standard.unit))
-        return wxString(L"Jednostka masy wzorca powinna być jedną z: mg, g, kg, t.");
+        return wxString(kUnknownUnit);
     const WeightFields values{standard.nominalMass, standard.error, standard.uncertainty,
                               standard.coefficient};
     if (const std::optional<Refusal> refusal = CheckStandard(values, ReadBoth).refusal)
         return refusal->message;
-    if (!standard.massClass.empty() && std::find(std::begin(kMassClasses), std::end(kMassClasses),
-                                                 standard.massClass) == std::end(kMassClasses))
-        return wxString(L"Klasa wzorca powinna być jedną z: E1, E2, F1, F2, M1, M2, M3.");
-    if (!standard.validUntil.empty() && !ReadDate(standard.validUntil))
+    if (!HasKnownClass(standard))
+        return wxString(kUnknownClass);
+    if (!HasReadableDate(standard))
         return wxString(L"Data ważności świadectwa powinna być istniejącym dniem zapisanym jako "
                         L"RRRR-MM-DD.");
     return std::nullopt;
+}
+
+std::vector<wxString> LibraryStandardFaults(const LibraryStandard& standard)
+{
+    const std::optional<wxString> checks[] = {
+        HasMarking(standard) ? std::nullopt : std::optional<wxString>(kNoMarking),
+        NumberFault(standard.nominalMass, &WeightFields::nominalMass, kNominalMassName),
+        UnitIndex(standard.unit) ? std::nullopt : std::optional<wxString>(kUnknownUnit),
+        HasKnownClass(standard) ? std::nullopt : std::optional<wxString>(kUnknownClass),
+        NumberFault(standard.error, &WeightFields::error, kErrorName),
+        NumberFault(standard.uncertainty, &WeightFields::uncertainty, kUncertaintyName),
+        NumberFault(standard.coefficient, &WeightFields::coefficient, kCoefficientName),
+        HasReadableDate(standard)
+            ? std::nullopt
+            : std::optional<wxString>(L"Data ważności nie jest poprawną datą."),
+    };
+    std::vector<wxString> faults;
+    for (const std::optional<wxString>& fault : checks)
+        if (fault)
+            faults.push_back(*fault);
+    return faults;
 }
 
 bool IsExpired(const LibraryStandard& standard, const wxDateTime& today)

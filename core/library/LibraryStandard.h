@@ -7,6 +7,7 @@
 #include <wx/string.h>
 
 #include <optional>
+#include <vector>
 
 // One of the lab's own standards, as its certificate gives it: every value is the text typed or
 // imported. The error and the expanded uncertainty are masses in the standard's own unit.
@@ -48,6 +49,13 @@ inline const wxString kMassClasses[] = {"E1", "E2", "F1", "F2", "M1", "M2", "M3"
 // with its texts, each number read exactly as well, a known class, and a date that exists. Only
 // the first failing check is reported.
 [[nodiscard]] std::optional<wxString> CheckLibraryStandard(const LibraryStandard& standard);
+
+// Every fault that keeps `standard` out of the library, each a whole sentence in Polish, in the
+// order of the columns; none exactly when CheckLibraryStandard accepts it. A value that is no
+// number is named as its column is, and a date that names no day says so; a readable number out
+// of range, a missing marking and an unknown unit or class are told as CheckLibraryStandard
+// tells them.
+[[nodiscard]] std::vector<wxString> LibraryStandardFaults(const LibraryStandard& standard);
 
 // Whether the certificate of `standard` has passed on `today`: it is valid through the day its
 // "valid until" names. A standard whose date is empty or unreadable never expires.

@@ -251,6 +251,14 @@ LibraryStandard StandardOf(const Record& record, const Layout& layout)
     return standard;
 }
 
+wxString JoinedSentences(const std::vector<wxString>& sentences)
+{
+    wxString joined;
+    for (const wxString& sentence : sentences)
+        joined << (joined.empty() ? "" : " ") << sentence;
+    return joined;
+}
+
 wxString Row(std::size_t row)
 {
     return FormatInt(long(row));
@@ -351,9 +359,9 @@ StandardsCsvRead ReadStandardsCsv(std::string_view bytes)
             break;
         }
         const LibraryStandard standard = StandardOf(record, layout);
-        if (std::optional<wxString> refusal = CheckLibraryStandard(standard))
+        if (const std::vector<wxString> faults = LibraryStandardFaults(standard); !faults.empty())
         {
-            read.refused.push_back({row, *refusal});
+            read.refused.push_back({row, JoinedSentences(faults)});
             continue;
         }
         const auto [earlier, added] =

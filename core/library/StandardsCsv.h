@@ -33,7 +33,7 @@ constexpr std::size_t kMaxStandardsCsvRows = StandardsLibrary::kMostStandards;
 struct CsvRefusedRow
 {
     std::size_t row; // its number in the file as a spreadsheet numbers it: the header is row 1
-    wxString reason; // in Polish, a whole sentence
+    wxString reason; // in Polish: each fault of the row, a whole sentence, in column order
 };
 
 // What a CSV file holds.
@@ -44,9 +44,10 @@ struct StandardsCsvRead
     wxString fault; // why no row could be read at all, in Polish, a phrase to follow a colon
 };
 
-// Reads a CSV file's bytes. Each row is checked as the library checks a standard; a row that
-// repeats the set and marking of an earlier one is refused, and so is a row with a quote left
-// open. Blank rows are passed over, though they count in the numbering.
+// Reads a CSV file's bytes. Each row is checked as the library checks a standard, and a refused
+// row names every fault LibraryStandardFaults finds in it; a row that repeats the set and marking
+// of an earlier one is refused, and so is a row with a quote left open. Blank rows are passed
+// over, though they count in the numbering.
 [[nodiscard]] StandardsCsvRead ReadStandardsCsv(std::string_view bytes);
 
 // The library as a CSV file that ReadStandardsCsv reads back the same and a spreadsheet opens as

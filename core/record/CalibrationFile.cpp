@@ -9,7 +9,8 @@ namespace
 {
 
 // Its first version was a record already.
-const CalibrationStep kCalibrationFileSteps[] = {CalibrationStep::Markings};
+const CalibrationStep kCalibrationFileSteps[] = {CalibrationStep::Markings,
+                                                 CalibrationStep::Results};
 static_assert(std::size(kCalibrationFileSteps) == kCalibrationFileVersion - 1);
 
 const CalibrationDocument kCalibrationFile = {"gravik-calibration", kCalibrationFileVersion,

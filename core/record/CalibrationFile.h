@@ -15,7 +15,7 @@
 // marking of each standard.
 
 // The version this program writes, and the newest it reads.
-constexpr int kCalibrationFileVersion = 2;
+constexpr int kCalibrationFileVersion = 3;
 
 // The file name's extension, without its point.
 inline constexpr char kCalibrationFileExtension[] = "gravik";

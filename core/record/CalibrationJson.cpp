@@ -10,6 +10,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <iterator>
+
 namespace
 {
 
@@ -68,9 +71,10 @@ void WritePoints(JsonWriter& json, const std::vector<StoredPoint>& points)
     for (const StoredPoint& point : points)
     {
         json.BeginObject();
-        json.Member("load", point.row.load);
-        json.Member("error", point.row.error);
-        json.Member("uncertainty", point.row.uncertainty);
+        json.Member("load", point.results.load);
+        json.Member("error", point.results.error);
+        json.Member("uncertainty", point.results.uncertainty);
+        json.Member("unit", point.results.unit);
         json.Key("basis");
         json.BeginObject();
         json.Key("standards");
@@ -147,6 +151,47 @@ void AddMarkings(Json& root)
     }
 }
 
+// The results of a point, in the order the reader takes them.
+const char* const kResultKeys[] = {"load", "error", "uncertainty"};
+
+// Before results at full precision: each point's results are the cells the table showed, read
+// back as exactly the numbers they show. A point the older reader would refuse is left for this
+// one to refuse alike: up to the first cell that is no text the results are numbers, that cell
+// null; and the cells of a row no table could show become results in no unit.
+void AddResults(Json& root)
+{
+    const auto points = root.find("points");
+    if (points == root.end() || !points->is_array() || points->size() > kMaxPoints)
+        return;
+    for (Json& point : *points)
+    {
+        if (!point.is_object())
+            continue;
+        PointRow row;
+        wxString* const cells[] = {&row.load, &row.error, &row.uncertainty};
+        std::size_t texts = 0;
+        for (; texts < std::size(kResultKeys); ++texts)
+        {
+            const auto found = point.find(kResultKeys[texts]);
+            if (found == point.end() || !found->is_string())
+                break;
+            *cells[texts] = wxString::FromUTF8(found->get_ref<const std::string&>());
+        }
+        if (texts < std::size(kResultKeys))
+        {
+            for (std::size_t i = 0; i < texts; ++i)
+                point[kResultKeys[i]] = 0.0;
+            point[kResultKeys[texts]] = nullptr;
+            continue;
+        }
+        const PointResults results = ResultsOfRow(row).value_or(PointResults{0.0, 0.0, 0.0, ""});
+        point["load"] = results.load;
+        point["error"] = results.error;
+        point["uncertainty"] = results.uncertainty;
+        point["unit"] = results.unit.utf8_string();
+    }
+}
+
 // Brings `root`, of `version`, up to the newest version of `document`.
 void Upgrade(const CalibrationDocument& document, int version, Json& root)
 {
@@ -158,6 +203,9 @@ void Upgrade(const CalibrationDocument& document, int version, Json& root)
             break;
         case CalibrationStep::Markings:
             AddMarkings(root);
+            break;
+        case CalibrationStep::Results:
+            AddResults(root);
             break;
         }
 }
@@ -180,6 +228,16 @@ public:
         if (found == object.end() || !found->is_string())
             return WrongType(name);
         text = wxString::FromUTF8(found->get_ref<const std::string&>());
+        return true;
+    }
+
+    // The number under `key` of `object`, named `name` in a fault.
+    bool Number(const Json& object, const char* key, const wxString& name, double& number)
+    {
+        const auto found = object.find(key);
+        if (found == object.end() || !found->is_number())
+            return WrongType(name);
+        number = found->get<double>();
         return true;
     }
 
@@ -322,13 +380,15 @@ bool ReadPoints(Reader& reader, const Json& root, const wxString& unit,
         const wxString name = L"points[" + FormatInt(long(i)) + L"]";
         if (!entry.is_object())
             return reader.WrongType(name);
-        PointRow point;
-        if (!reader.Text(entry, "load", name + L".load", point.load) ||
-            !reader.Text(entry, "error", name + L".error", point.error) ||
-            !reader.Text(entry, "uncertainty", name + L".uncertainty", point.uncertainty))
+        PointResults point;
+        if (!reader.Number(entry, "load", name + L".load", point.load) ||
+            !reader.Number(entry, "error", name + L".error", point.error) ||
+            !reader.Number(entry, "uncertainty", name + L".uncertainty", point.uncertainty) ||
+            !reader.Text(entry, "unit", name + L".unit", point.unit))
             return false;
-        if (!CellNumberOf(point.load) || !CellNumberOf(point.error) ||
-            !CellNumberOf(point.uncertainty))
+        // A number beyond a double's range, should the parser give one, is no result.
+        if (!std::isfinite(point.load) || !std::isfinite(point.error) ||
+            !std::isfinite(point.uncertainty) || !UnitIndex(point.unit))
             return reader.Fail(L"punkt wzorcowania nr " + Ordinal(i) + L" jest niepoprawny");
         PointBasis basis;
         if (!ReadBasis(reader, entry, name, i, unit, basis))

@@ -11,16 +11,17 @@
 #include <string>
 #include <string_view>
 
-// A calibration as JSON, the text of both the journal and the calibration file: every number in
-// it is the text the user typed or the cell the table shows, so that a window that reads it back
-// shows exactly what was there. The text names its format and version first.
+// A calibration as JSON, the text of both the journal and the calibration file: every number the
+// user typed is kept as the text typed, so that a window that reads it back shows exactly what was
+// there, and each stored point's results as numbers that read back to the very same doubles, with
+// their unit. The text names its format and version first.
 //
-// Versions: a version that adds fields raises the number. A program reads every version of a
-// format from 1 up to its own: an older one is brought up a version at a time, each step filling
-// what the next version added with what the older one meant (no identification, points without
-// their basis, standards without a marking), and then read as the newest. A newer version, whose
-// fields it cannot know, or a version that is no whole number, is refused as "nieobsługiwana wersja
-// zapisu" and never read in part.
+// Versions: a version that adds or changes fields raises the number. A program reads every version
+// of a format from 1 up to its own: an older one is brought up a version at a time, each step
+// filling what the next version added with what the older one meant (no identification, points
+// without their basis, standards without a marking, results as the numbers the table's cells
+// showed), and then read as the newest. A newer version, whose fields it cannot know, or a version
+// that is no whole number, is refused as "nieobsługiwana wersja zapisu" and never read in part.
 
 // The largest text read back, in bytes: far beyond any day's calibration.
 constexpr std::size_t kMaxCalibrationBytes = 16 * 1024 * 1024;
@@ -32,6 +33,8 @@ enum class CalibrationStep
     Record,
     // The marking of each standard.
     Markings,
+    // Each point's results as numbers with their unit, in place of the cells the table showed.
+    Results,
 };
 
 // One of the documents a calibration is written as.

@@ -5,7 +5,8 @@
 namespace
 {
 
-const CalibrationStep kJournalSteps[] = {CalibrationStep::Record, CalibrationStep::Markings};
+const CalibrationStep kJournalSteps[] = {CalibrationStep::Record, CalibrationStep::Markings,
+                                         CalibrationStep::Results};
 static_assert(std::size(kJournalSteps) == kJournalVersion - 1);
 
 const CalibrationDocument kJournal = {"gravik-journal", kJournalVersion, kJournalSteps, true};

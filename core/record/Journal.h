@@ -17,7 +17,7 @@
 constexpr std::size_t kMaxJournalBytes = kMaxCalibrationBytes;
 
 // The version this program writes, and the newest it reads.
-constexpr int kJournalVersion = 3;
+constexpr int kJournalVersion = 4;
 
 // The journal's text (UTF-8) of `calibration`, changed last at `changed`, held in `file` (empty
 // for none).

@@ -147,7 +147,7 @@ std::string BuildReportDocument(const Calibration& calibration)
     Append(bytes, kPointsHead);
     for (const StoredPoint& point : calibration.points)
     {
-        const PointRow& row = point.row;
+        const PointRow row = RowOf(point.results);
         Append(bytes, kRowStart + HtmlText(row.load) + kCellBreak + HtmlText(row.error) +
                           kCellBreak + HtmlText(row.uncertainty) + kRowEnd);
     }

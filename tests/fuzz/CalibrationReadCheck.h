@@ -22,8 +22,10 @@ inline wxString ShownCalibration(const Calibration& calibration)
 {
     wxString shown = calibration.unit;
     for (const StoredPoint& stored : calibration.points)
-        shown << " | " << stored.row.load << " " << stored.row.error << " "
-              << stored.row.uncertainty;
+    {
+        const PointRow row = RowOf(stored.results);
+        shown << " | " << row.load << " " << row.error << " " << row.uncertainty;
+    }
     return shown;
 }
 
@@ -59,9 +61,7 @@ void CheckCalibrationRead(const std::uint8_t* data, std::size_t size, Read read,
     CheckEntries(calibration.standards, calibration.readings, calibration.unit);
     for (const StoredPoint& stored : calibration.points)
     {
-        FUZZ_CHECK(CellNumberOf(stored.row.load) && CellNumberOf(stored.row.error) &&
-                       CellNumberOf(stored.row.uncertainty),
-                   ShownCalibration(calibration));
+        FUZZ_CHECK(ResultsOfRow(RowOf(stored.results)), ShownCalibration(calibration));
         CheckEntries(stored.basis.standards, stored.basis.readings, calibration.unit);
     }
 

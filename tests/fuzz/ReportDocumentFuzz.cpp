@@ -155,8 +155,8 @@ wxString Shown(const Calibration& calibration)
     shown << calibration.fields.minLoad << " | " << calibration.fields.maxLoad << " | "
           << calibration.fields.readingUnit << " | " << calibration.unit << " ||| ";
     for (const StoredPoint& point : calibration.points)
-        shown << point.row.load << " | " << point.row.error << " | " << point.row.uncertainty
-              << " | " << point.basis.coefficient << " || ";
+        shown << RowOf(point.results).load << " | " << RowOf(point.results).error << " | "
+              << RowOf(point.results).uncertainty << " | " << point.basis.coefficient << " || ";
     return shown;
 }
 
@@ -203,7 +203,7 @@ void CheckPoints(const Calibration& calibration, const wxString& page, std::size
     wxString cell;
     for (const StoredPoint& point : calibration.points)
     {
-        const PointRow& row = point.row;
+        const PointRow row = RowOf(point.results);
         FUZZ_CHECK(Take(page, at, "<tr><td align=\"center\">"), shown);
         FUZZ_CHECK(TakeCell(page, at, cell, false) && cell == AsCharacters(row.load), shown);
         FUZZ_CHECK(Take(page, at, "</td><td align=\"center\">"), shown);
@@ -278,12 +278,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzedDataProvider input(data, size);
     const PointRows rows = NextRows(input);
 
-    // The points, each with its uncertainty's text for its coverage factor.
+    // The points, each with its uncertainty's text for its coverage factor. The unit is the only
+    // text of a cell, so it carries the load's.
     Calibration calibration;
     std::vector<wxString> texts;
     for (const PointRow& row : rows)
     {
-        calibration.points.push_back({row, {{}, {}, row.uncertainty, ""}});
+        const double count = double(calibration.points.size());
+        calibration.points.push_back(
+            {{count, -count / 3, count * 1e-7, row.load}, {{}, {}, row.uncertainty, ""}});
         texts.insert(texts.end(), {row.load, row.error, row.uncertainty});
     }
     CheckReport(calibration);

@@ -1,3 +1,4 @@
+#include "gui/FilledIdentification.h"
 #include "gui/GuiTest.h"
 #include "gui/LayoutChecks.h"
 
@@ -21,26 +22,6 @@
 
 namespace
 {
-
-// A calibration's identification with what the fields must keep exactly: Polish letters,
-// quotation marks, spaces around the text, several lines.
-Identification Filled()
-{
-    Identification filled;
-    filled[kCertificateNumber] = " 17/W/2024 ";
-    filled[kCustomer] = L"Zakład Mięsny „Żuraw” Sp. z o.o.\nul. Źródlana 7\n90-001 Łódź";
-    filled[kInstrument] = L"Waga nieautomatyczna, elektroniczna";
-    filled[kManufacturer] = L"Zakłady Wag Świdnik";
-    filled[kModel] = "WPT 6/15";
-    filled[kSerialNumber] = "SN 0042-A";
-    filled[kPlace] = L"Laboratorium klienta, pomieszczenie 2.14";
-    filled[kCalibrationDate] = "2024-03-05";
-    filled[kTechnician] = L"Grzegorz Brzęczyszczykiewicz";
-    filled[kTemperature] = "20,5";
-    filled[kHumidity] = "45";
-    filled[kRemarks] = L"Waga przed wzorcowaniem wypoziomowana.\nPomiar po 30 min nagrzewania.";
-    return filled;
-}
 
 // Today as the dialog offers it, by the C library's clock rather than the toolkit's.
 wxString Today()
@@ -130,9 +111,9 @@ TEST(CalibrationDataDlg, OpensWithItsCaptionLabelsAndButtons)
 // The date is the only entry the dialog fills itself, and only where none was entered.
 TEST(CalibrationDataDlg, ShowsTheIdentificationItOpensWithAndTodayForNoDate)
 {
-    Identification withoutDate = Filled();
+    Identification withoutDate = FilledIdentification();
     withoutDate[kCalibrationDate].clear();
-    Identification withOddDate = Filled();
+    Identification withOddDate = FilledIdentification();
     withOddDate[kCalibrationDate] = L"wczoraj, 5 marca";
     Identification onlyDate;
     onlyDate[kCalibrationDate] = "1999-12-31";
@@ -144,7 +125,7 @@ TEST(CalibrationDataDlg, ShowsTheIdentificationItOpensWithAndTodayForNoDate)
     };
     const Case cases[] = {
         {"nothing entered", Identification{}, Today()},
-        {"all entered", Filled(), "2024-03-05"},
+        {"all entered", FilledIdentification(), "2024-03-05"},
         {"all but the date", withoutDate, Today()},
         {"a date in words", withOddDate, L"wczoraj, 5 marca"},
         {"only a date", onlyDate, "1999-12-31"},
@@ -180,7 +161,7 @@ TEST(CalibrationDataDlg, ZapiszGivesOkAndEveryOtherWayCancel)
     for (const Way& way : ways)
     {
         SCOPED_TRACE(way.name);
-        const Identification opened = Filled();
+        const Identification opened = FilledIdentification();
         CalibrationDataDlg* dlg = new CalibrationDataDlg(nullptr, opened);
         const int result = ShowModalAndAct(dlg, [&way](CalibrationDataDlg* shown) {
             shown->fields[kModel]->SetValue("WPT 3/6");
@@ -194,7 +175,7 @@ TEST(CalibrationDataDlg, ZapiszGivesOkAndEveryOtherWayCancel)
 TEST(CalibrationDataDlg, TypedEntriesComeBackExactlyAsTyped)
 {
     CalibrationDataDlg* dlg = new CalibrationDataDlg(nullptr, Identification{});
-    Identification typed = Filled();
+    Identification typed = FilledIdentification();
     // Nothing is refused: a temperature in words is kept.
     typed[kTemperature] = L"ok. 20 °C";
     typed[kHumidity] = "";
@@ -248,7 +229,7 @@ TEST(CalibrationDataDlg, ConditionThatIsNoNumberIsMarkedUntilItIsOne)
 
 TEST(CalibrationDataDlg, OpenedWithAConditionThatIsNoNumberShowsItMarked)
 {
-    Identification opened = Filled();
+    Identification opened = FilledIdentification();
     opened[kTemperature] = L"ok. 20 °C";
     CalibrationDataDlg* dlg = new CalibrationDataDlg(nullptr, opened);
     EXPECT_TRUE(Marked(dlg->fields[kTemperature]));
@@ -311,17 +292,6 @@ TEST(CalibrationDataDlg, EscapeKeyCancelsFromAMultiLineField)
     DestroyTopLevel(dlg);
 }
 
-TEST(CalibrationDataDlg, ScreenshotFilled)
-{
-    SKIP_UNLESS_SCREENSHOTS_WANTED();
-
-    CalibrationDataDlg* dlg = new CalibrationDataDlg(nullptr, Filled());
-    dlg->Show();
-    WaitFor("the dialog shown on screen", [dlg] { return dlg->IsShownOnScreen(); });
-    SaveScreenshot(dlg, "calibration-data-dialog");
-    DestroyTopLevel(dlg);
-}
-
 // Run again on desktops with larger text and with the dark theme (see tests/CMakeLists.txt).
 class CalibrationDataDlgLayoutTest : public ::testing::Test
 {
@@ -330,7 +300,7 @@ protected:
     {
         parent = new wxFrame(nullptr, wxID_ANY, "Gravik", wxPoint(100, 80), wxSize(900, 760));
         parent->Show();
-        dlg = new CalibrationDataDlg(parent, Filled());
+        dlg = new CalibrationDataDlg(parent, FilledIdentification());
         dlg->Show();
         WaitFor("the dialog shown on screen", [this] { return dlg->IsShownOnScreen(); });
     }

@@ -218,10 +218,17 @@ TEST_F(FileMenuTest, UnsavedCalibrationIsGivenUpOnlyAsTheUserAnswers)
     EXPECT_TRUE(frame->Entered() == UntouchedCalibration());
 }
 
+// The file is opened without the chooser: a report window opened at once after GTK's chooser
+// closes can meet the chooser's folder reading ending late (criticals in its tree view) on a busy
+// machine, and the chooser is not what this is about.
 TEST_F(FileMenuTest, ReportGoesBesideTheOpenFile)
 {
     CalibrateSamplePoints(frame);
-    wxTEST_DIALOG(Menu(MainFrm::ID_MNU_SAVEAS), ChooseFile(kSaveTitle, InFolder("waga-12.gravik")));
+    wxString reason;
+    ASSERT_TRUE(SaveCalibrationFile(InFolder("waga-12.gravik"), frame->Entered(), wxDateTime::Now(),
+                                    reason))
+        << reason;
+    ASSERT_TRUE(frame->OpenCalibration(InFolder("waga-12.gravik")));
     Click(frame->btReport);
     EXPECT_TRUE(wxFileExists(InFolder("waga-12.htm")));
     EXPECT_FALSE(wxFileExists(InFolder("raport.htm")));

@@ -5,7 +5,6 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/listctrl.h>
-#include <wx/math.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
@@ -309,18 +308,6 @@ AnswerInRealLoops::Answer EnterOnMessage(const wxString& message, CallSite site)
     };
 }
 
-wxString ScreenshotDirectory()
-{
-    wxString dir;
-    if (!wxGetEnv("GRAVIK_SCREENSHOTS", &dir) || !wxDirExists(dir))
-        return wxEmptyString;
-    return dir;
-}
-
-namespace
-{
-
-// Raises the window and waits until it has been drawn as the window a user works in.
 void DrawOnScreen(wxWindow* window)
 {
     window->Raise();
@@ -337,33 +324,10 @@ void DrawOnScreen(wxWindow* window)
     }
 }
 
-} // namespace
-
-void SaveScreenshot(wxWindow* window, const wxString& name)
-{
-    DrawOnScreen(window);
-    SaveScreenArea(window, name);
-}
-
 wxImage ScreenImage(wxWindow* window)
 {
     DrawOnScreen(window);
     return ScreenPixels(window);
-}
-
-void SaveScreenArea(wxWindow* window, const wxString& name)
-{
-    // The screen is read in its own pixels, which a scaled desktop multiplies.
-    const double scale = window->GetContentScaleFactor();
-    const wxRect area = window->GetScreenRect();
-    const wxRect rect(wxRound(area.x * scale), wxRound(area.y * scale), wxRound(area.width * scale),
-                      wxRound(area.height * scale));
-    const wxString file = ScreenshotDirectory() + "/" + name + ".png";
-    // +repage drops the screen offset that the crop would otherwise keep in the file.
-    const wxString command =
-        wxString::Format("import -window root -crop %dx%d+%d+%d +repage \"%s\"", rect.width,
-                         rect.height, rect.x, rect.y, file);
-    EXPECT_EQ(wxExecute(command, wxEXEC_SYNC), 0) << command.utf8_string();
 }
 
 void FocusRow(wxListCtrl* list, long row)

@@ -243,22 +243,8 @@ int CutOffTextPixels(class wxTextCtrl* field, int lines = 1);
 // (platform file).
 void FailOnToolkitWarnings();
 
-// Screenshots are taken only when GRAVIK_SCREENSHOTS names a directory; this skips the
-// current test otherwise.
-#define SKIP_UNLESS_SCREENSHOTS_WANTED()                                                           \
-    if (ScreenshotDirectory().empty())                                                             \
-    GTEST_SKIP() << "GRAVIK_SCREENSHOTS names no directory"
-
-// The directory named by GRAVIK_SCREENSHOTS, or an empty string.
-wxString ScreenshotDirectory();
-
-// Waits until the window has been drawn, then saves what the screen shows of it as
-// `name`.png in the screenshot directory.
-void SaveScreenshot(wxWindow* window, const wxString& name);
-
-// Saves what the screen shows where `window` is as `name`.png in the screenshot directory, as it
-// is now, whatever lies over the window.
-void SaveScreenArea(wxWindow* window, const wxString& name);
+// Raises the window and waits until it has been drawn as the window a user works in.
+void DrawOnScreen(wxWindow* window);
 
 // Waits until the window has been drawn, then returns what the screen shows of it, in the
 // screen's own pixels (which a scaled desktop multiplies).

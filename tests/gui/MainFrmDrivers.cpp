@@ -179,11 +179,17 @@ void CalibrateSamplePoints(MainFrm* frame)
     Click(frame->btVerAddPoint);
 }
 
-void MainFrmTest::SetUp()
+MainFrm* OpenMainWindow()
 {
     ResetAppObjects();
-    frame = CreateMainWindow();
+    MainFrm* frame = CreateMainWindow();
     frame->Show(true);
+    return frame;
+}
+
+void MainFrmTest::SetUp()
+{
+    frame = OpenMainWindow();
 }
 
 void MainFrmTest::TearDown()

@@ -1,8 +1,8 @@
 #ifndef GRAVIK_TESTS_GUI_MAINFRMDRIVERS_H
 #define GRAVIK_TESTS_GUI_MAINFRMDRIVERS_H
 
-// What the main window's tests do through it as a user would: its dialogs answered, its fields
-// filled, points stored, and a fresh main window for each test.
+// What the main window's tests and the screenshot tool do through it as a user would: its dialogs
+// answered, its fields filled, points stored, and a fresh main window for each test.
 
 #include "gui/GuiTest.h"
 
@@ -86,7 +86,10 @@ void CalibrateSamplePoints(MainFrm* frame);
 // Fresh application objects, as at start-up.
 void ResetAppObjects();
 
-// A main window built by the application's own function, shown, and destroyed after the test.
+// Fresh application objects and a main window built by the application's own function, shown.
+MainFrm* OpenMainWindow();
+
+// A main window as OpenMainWindow opens it, destroyed after the test.
 class MainFrmTest : public ::testing::Test
 {
 protected:

@@ -659,25 +659,3 @@ TEST_F(LibraryWindowTest, StandardDialogTabGoesDownTheFields)
     }
     DestroyTopLevel(dialog);
 }
-
-// Pictures of the library's window and of a load made up from it, for looking at the layout.
-TEST_F(LibraryWindowTest, ScreenshotsOfTheLibraryAndAMadeUpLoad)
-{
-    SKIP_UNLESS_SCREENSHOTS_WANTED();
-
-    AddToLibrary({Weight("F1-100g", "100"), Weight("F1-50g", "50"), Weight("F1-20g", "20"),
-                  Weight("F1-20g*", "20"), Weight("F1-500mg", "500", "mg", "2026-10-01")});
-    {
-        AnswerInRealLoops answers({[](wxDialog* dialog) {
-            WaitFor("the dialog shown on screen", [dialog] { return dialog->IsShownOnScreen(); });
-            SaveScreenshot(dialog, "standards-library");
-            EndDialog(dialog, wxID_CANCEL);
-        }});
-        Menu(MainFrm::ID_MNU_STANDARDSLIBRARY);
-    }
-    FillScale(frame, "0", "1000", "0.01");
-    frame->tcVerCurrentLoad->SetValue("170");
-    Click(frame->btMakeUpLoad);
-    frame->nbWizard->ChangeSelection(1);
-    SaveScreenshot(frame, "page-1-standards-made-up");
-}

@@ -16,24 +16,14 @@
 namespace
 {
 
-// Checks the texts of a message box's buttons, then closes it. With a picture's name, the
-// message box is pictured over `window` first.
-AnswerInRealLoops::Answer ExpectButtons(std::vector<std::pair<int, wxString>> buttons,
-                                        wxWindow* window = nullptr, const wxString& picture = "")
+// Checks the texts of a message box's buttons, then closes it.
+AnswerInRealLoops::Answer ExpectButtons(std::vector<std::pair<int, wxString>> buttons)
 {
     return [=](wxDialog* dialog) {
         ASSERT_NE(dynamic_cast<wxMessageDialog*>(dialog), nullptr) << dialog->GetTitle();
         for (const auto& [id, text] : buttons)
             EXPECT_EQ(MessageBoxButtonText(dialog, id).utf8_string(), text.utf8_string())
                 << dialog->GetTitle();
-        // The native box has no place of its own in the toolkit: the window under it is pictured,
-        // left where it is, under the box.
-        if (window && !ScreenshotDirectory().empty())
-        {
-            // The box tells nobody when it is drawn.
-            PumpEvents(300);
-            SaveScreenArea(window, picture);
-        }
         EndDialog(dialog, wxID_CANCEL);
     };
 }
@@ -75,8 +65,8 @@ TEST_F(MainFrmTest, ToolkitTextsArePolishAndNumbersStayInTheCConvention)
 {
     {
         AnswerInRealLoops answers{
-            ExpectButtons({{wxID_YES, "Tak"}, {wxID_NO, "Nie"}}, frame, "message-box"),
-            ExpectButtons({{wxID_OK, "OK"}}), [](wxDialog* dialog) {
+            ExpectButtons({{wxID_YES, "Tak"}, {wxID_NO, "Nie"}}), ExpectButtons({{wxID_OK, "OK"}}),
+            [](wxDialog* dialog) {
                 ASSERT_NE(dynamic_cast<wxTextEntryDialog*>(dialog), nullptr);
                 EXPECT_EQ(ButtonTextShown(dialog->FindWindow(wxID_OK)).utf8_string(), "OK");
                 EXPECT_EQ(ButtonTextShown(dialog->FindWindow(wxID_CANCEL)), "Anuluj");

@@ -605,16 +605,3 @@ TEST(WeightDlg, EnterInAnyFieldSavesWithTheSameChecks)
     EXPECT_EQ(Stored(), (Values{7, 0, 0, 2}));
     DestroyTopLevel(dlg);
 }
-
-TEST(WeightDlg, ScreenshotWithAStandard)
-{
-    SKIP_UNLESS_SCREENSHOTS_WANTED();
-
-    Prepare(0.1, 500, {200, -0.012, 0.0375, 2});
-    WeightDlg* dlg = new WeightDlg(nullptr, 1, "Parametry wzorca", wxDefaultPosition, wxDefaultSize,
-                                   kCallerStyle);
-    dlg->Show();
-    WaitFor("the dialog shown on screen", [dlg] { return dlg->IsShownOnScreen(); });
-    SaveScreenshot(dlg, "weight-dialog");
-    DestroyTopLevel(dlg);
-}

@@ -198,6 +198,13 @@ for shown in "$report" "$window"; do
     xdotool key --window "$shown" alt+F4
     sleep 1
 done
+# A report is no save: the close asks about the calibration, and "Nie zapisuj", the button after
+# the default "Zapisz", ends the program.
+question=$(timeout 30 xdotool search --sync --onlyvisible --name '^Zamykanie programu$' |
+    head -n1) || true
+[ -n "$question" ] || fail "no question at the close of a calibration never saved"
+xdotool windowfocus --sync "$question"
+xdotool key --window "$question" Tab Return
 timeout 30 "$wineserver" -w || fail "gravik.exe still running 30 s after Alt+F4"
 
 # What the program wrote is the user's: the report, and whatever else it keeps of its own. None

@@ -6,12 +6,13 @@
 
 #include "core/calibration/Calibration.h"
 
-// A calibration holding only these rows, as points kept without what they were computed from.
+// A calibration holding only these rows (each as the table writes one), as points kept without
+// what they were computed from.
 inline Calibration CalibrationOf(const PointRows& rows)
 {
     Calibration calibration;
     for (const PointRow& row : rows)
-        calibration.points.push_back({row, {}});
+        calibration.points.push_back({ResultsOfRow(row).value(), {}});
     return calibration;
 }
 

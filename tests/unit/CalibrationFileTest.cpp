@@ -1,5 +1,6 @@
 #include "core/record/CalibrationFile.h"
 
+#include "RecordSamples.h"
 #include "calc/Numbers.h"
 #include "core/record/Journal.h"
 #include "support/FileBytes.h"
@@ -48,8 +49,7 @@ Calibration Morning()
             {"100,0001", "100.0000"},
             "2",
             "0,0001"};
-        calibration.points.push_back(
-            {{FormatFixed(50.0 * (i + 1)) + " g", "0.000050 g", "0.000330 g"}, basis});
+        calibration.points.push_back({{50.0 * (i + 1), 0.00005, 0.00033, "g"}, basis});
     }
     return calibration;
 }
@@ -73,7 +73,7 @@ TEST(CalibrationFile, KeepsEveryEntryAsTypedWithEachPointsBasis)
     for (int i = 0; i < 1000; ++i)
         many.points.push_back(many.points.front());
     Calibration bare = UntouchedCalibration();
-    bare.points = {{{"1.000000 kg", "0.000000 kg", "0.000001 kg"}, {}}};
+    bare.points = {{{1, 0, 0.000001, "kg"}, {}}};
     for (const Calibration& calibration : {Morning(), many, UntouchedCalibration(), bare})
     {
         const std::string text = CalibrationFileText(calibration, kChanged);
@@ -100,10 +100,45 @@ TEST(CalibrationFile, FirstVersionIsReadWithoutMarkings)
         for (WeightFields& standard : point.basis.standards)
             standard.marking.clear();
     const CalibrationRead read =
-        ReadCalibrationFileText(MorningWith("\"version\": 2", "\"version\": 1"));
+        ReadCalibrationFileText(WithCells(CalibrationFileText(Morning(), kChanged), 1));
     ASSERT_TRUE(read.calibration) << read.fault;
     EXPECT_TRUE(*read.calibration == unmarked);
     EXPECT_FALSE(*read.calibration == Morning());
+}
+
+// The file and the journal keep a point's results as the numbers computed, however far below the
+// table's six decimals; the table still shows them to six.
+TEST(CalibrationFile, ResultsAreKeptAtFullPrecision)
+{
+    const struct
+    {
+        double error;
+        std::string written;
+        const char* shown;
+    } cases[] = {
+        {1.234567891e-7, "1.234567891e-07", "0.000000 g"},
+        {0.1 + 0.2, "0.30000000000000004", "0.300000 g"},
+        {-0.000133, "-0.000133", "-0.000133 g"},
+        {4.9406564584124654e-324, "5e-324", "0.000000 g"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.written);
+        Calibration calibration = Morning();
+        calibration.points[0].results.error = c.error;
+        const CalibrationRead reads[] = {
+            ReadCalibrationFileText(CalibrationFileText(calibration, kChanged)),
+            ReadJournal(JournalText(calibration, kChanged, "/lab/waga.gravik"))};
+        EXPECT_NE(CalibrationFileText(calibration, kChanged).find("\"error\": " + c.written + ","),
+                  std::string::npos);
+        for (const CalibrationRead& read : reads)
+        {
+            ASSERT_TRUE(read.calibration) << read.fault;
+            EXPECT_EQ(read.calibration->points[0].results.error, c.error);
+            EXPECT_TRUE(*read.calibration == calibration);
+            EXPECT_EQ(RowsOf(read.calibration->points)[0].error, c.shown);
+        }
+    }
 }
 
 TEST(CalibrationFile, WrittenAsTheJsonLibraryWritesIt)
@@ -123,7 +158,7 @@ TEST(CalibrationFile, WrittenAsTheJsonLibraryWritesIt)
 TEST(CalibrationFile, NamesItsOwnFormatAndIsNoJournal)
 {
     const std::string text = CalibrationFileText(Morning(), kChanged);
-    EXPECT_EQ(text.rfind("{\n\t\"format\": \"gravik-calibration\",\n\t\"version\": 2,\n", 0), 0u)
+    EXPECT_EQ(text.rfind("{\n\t\"format\": \"gravik-calibration\",\n\t\"version\": 3,\n", 0), 0u)
         << text.substr(0, 80);
     EXPECT_NE(text.find(u8"\"customer\": \"Zakład Mięsny „Żubr” sp. z o.o.\\nul. Łąkowa 7"),
               std::string::npos);
@@ -147,9 +182,9 @@ TEST(CalibrationFile, RefusesWhatItCannotTrustAndSaysWhy)
         {whole.substr(0, whole.size() / 2), L"plik jest niekompletny lub nie jest w formacie JSON"},
         {std::string(kMaxCalibrationBytes + 1, ' '), L"plik jest zbyt duży"},
         {"[]", L"plik nie jest zapisem wzorcowania programu Gravik"},
-        {MorningWith("\"version\": 2", "\"version\": 3"), L"nieobsługiwana wersja zapisu"},
-        {MorningWith("\"version\": 2", "\"version\": 0"), L"nieobsługiwana wersja zapisu"},
-        {MorningWith("\"version\": 2", "\"version\": \"2\""), L"nieobsługiwana wersja zapisu"},
+        {MorningWith("\"version\": 3", "\"version\": 4"), L"nieobsługiwana wersja zapisu"},
+        {MorningWith("\"version\": 3", "\"version\": 0"), L"nieobsługiwana wersja zapisu"},
+        {MorningWith("\"version\": 3", "\"version\": \"3\""), L"nieobsługiwana wersja zapisu"},
         {MorningWith("\"marking\": \"F1-100g\"", "\"marking\": null"),
          L"pole „points[0].basis.standards[0].marking” ma niewłaściwy typ lub go brak"},
         {MorningWith("\"model\": \"AS 220.X2\"", "\"model\": 220"),
@@ -157,7 +192,10 @@ TEST(CalibrationFile, RefusesWhatItCannotTrustAndSaysWhy)
         {MorningWith("\"identification\": {", "\"identification\": {}, \"x\": {"),
          L"pole „identification.certificateNumber” ma niewłaściwy typ lub go brak"},
         {MorningWith("\"unit\": \"g\"", "\"unit\": \"lb\""), L"nieznana jednostka „lb”"},
-        {MorningWith("\"50.000000 g\"", "\"50 g\""), L"punkt wzorcowania nr 1 jest niepoprawny"},
+        {MorningWith("\"load\": 50,", "\"load\": \"50.000000 g\","),
+         L"pole „points[0].load” ma niewłaściwy typ lub go brak"},
+        {MorningWith("\"unit\": \"g\",\n\t\t\t\"basis\"", "\"unit\": \"\",\n\t\t\t\"basis\""),
+         L"punkt wzorcowania nr 1 jest niepoprawny"},
         {MorningWith("\"basis\": {", "\"x\": {"),
          L"pole „points[0].basis” ma niewłaściwy typ lub go brak"},
         {MorningWith("\"100,0001\"", "\"sto\""),

@@ -68,6 +68,15 @@ Calibration Expected(const std::function<void(Calibration&)>& change)
     return calibration;
 }
 
+// `calibration` with each point's results as the table shows them, to six decimals: all that a
+// calibration worked by hand states.
+Calibration AsShown(Calibration calibration)
+{
+    for (StoredPoint& point : calibration.points)
+        point.results = ResultsOfRow(RowOf(point.results)).value();
+    return calibration;
+}
+
 } // namespace
 
 // Each sequence of operations leaves the engine with the results of what the model holds, and
@@ -130,8 +139,7 @@ TEST(CalibrationModel, OperationsKeepTheEngineAndTheTypedCalibrationInStep)
          Expected([](Calibration& c) {
              c.unit = "kg";
              c.fields = {"1", "1000", "0,01", "", "2"};
-             c.points = {{{"150.000000 kg", "49.999000 kg", "0.005991 kg"},
-                          {{kHundred}, {"150"}, "2", "0,01"}}};
+             c.points = {{{150, 49.999, 0.005991, "kg"}, {{kHundred}, {"150"}, "2", "0,01"}}};
          }),
          {"0.000000", "0.000000", "0.000000", "0.000000", "0.005774", 0, 0}},
         {"a reading keeps its number, without blanks or the chosen unit",
@@ -165,7 +173,7 @@ TEST(CalibrationModel, OperationsKeepTheEngineAndTheTypedCalibrationInStep)
         CCalculation engine;
         CalibrationModel model(engine);
         c.operations(model);
-        EXPECT_EQ(Journal(model.Entered()), Journal(c.typed));
+        EXPECT_EQ(Journal(AsShown(model.Entered())), Journal(c.typed));
         EXPECT_EQ(ResultsOf(engine), c.results);
 
         const JournalRead read = ReadJournal(Journal(model.Entered()));
@@ -216,6 +224,36 @@ TEST(CalibrationModel, ListenerHearsEachChangeAfterTheEngineHasIt)
                          "fields (0)", "readings added 0 (1)", "readings added 1 (2)",
                          "readings edited 1 (2)", "readings removed 0 (1)", "standards added 0 (1)",
                          "points added 0 (1)", "unit (1)", "new point (0)", "everything (0)"}));
+}
+
+// A paste's readings are stored all at once, told as one change, or, when one of them is
+// refused, not at all.
+TEST(CalibrationModel, ReadingsPastedAtOnceAreOneChangeOrNone)
+{
+    CCalculation engine;
+    CalibrationModel model(engine);
+    ASSERT_TRUE(model.AddReading("10"));
+    std::vector<CalibrationChange> heard;
+    model.Listen([&](const CalibrationChange& change) { heard.push_back(change); });
+
+    ASSERT_TRUE(model.AddReadings({"1", "2,5 g", " 3 "}));
+    EXPECT_EQ(model.Entered().readings, (std::vector<wxString>{"10", "1", "2,5", "3"}));
+    EXPECT_EQ(engine.resultCount, 4);
+    EXPECT_DOUBLE_EQ(engine.resultAverage, 16.5 / 4);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].part, Part::Readings);
+    EXPECT_EQ(heard[0].kind, Kind::Added);
+    EXPECT_EQ(heard[0].index, 1u);
+    EXPECT_EQ(heard[0].count, 3u);
+
+    const Calibration before = model.Entered();
+    const ReadingCheck refused = model.AddReadings({"4", "5 kg"});
+    EXPECT_FALSE(refused);
+    EXPECT_NE(refused.refusal, "");
+    EXPECT_TRUE(model.AddReadings({}));
+    EXPECT_TRUE(model.Entered() == before);
+    EXPECT_EQ(engine.resultCount, 4);
+    EXPECT_EQ(heard.size(), 1u);
 }
 
 // A calibration with anything in it that is no standard or reading is not put in place, not even

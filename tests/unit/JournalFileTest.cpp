@@ -25,7 +25,7 @@ Calibration OnePoint()
 {
     Calibration calibration = UntouchedCalibration();
     calibration.fields = {"1", "1000", "0,01", "100", "2"};
-    calibration.points = {{{"100.000000 g", "0.000125 g", "0.000058 g"}, {}}};
+    calibration.points = {{{100, 0.000125, 0.000058, "g"}, {}}};
     return calibration;
 }
 

@@ -49,6 +49,15 @@ const char kVersion1Sample[] = R"({
     ]
 })";
 
+// The first version's sample with one piece of its text replaced.
+std::string Version1With(const std::string& from, const std::string& to)
+{
+    std::string text = kVersion1Sample;
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
 } // namespace
 
 // Whatever the window held comes back as it was: texts as typed, cells as shown, the time of
@@ -59,8 +68,7 @@ TEST(Journal, ReadsBackEveryCalibrationAsWritten)
     std::vector<wxString> manyReadings;
     for (int i = 0; i < 500; ++i)
     {
-        manyPoints.push_back(
-            {{wxString::Format("%d.000000 kg", i), "-0.000200 kg", "0.000012 kg"}, {}});
+        manyPoints.push_back({{double(i), -0.0002, 0.000012, "kg"}, {}});
         manyReadings.push_back(wxString::Format("%d,5", i));
     }
     const Calibration cases[] = {
@@ -76,7 +84,7 @@ TEST(Journal, ReadsBackEveryCalibrationAsWritten)
         // A point stored in grams stays in grams after a change of unit.
         SampleWith([](Calibration& c) {
             c.unit = "kg";
-            c.points.push_back({{"0.150000 kg", "-0.000001 kg", "0.000006 kg"}, {}});
+            c.points.push_back({{0.15, -0.000001, 0.000006, "kg"}, {}});
         }),
         // Fields hold whatever was typed: blanks, unreadable text, letters beyond ASCII.
         SampleWith([](Calibration& c) {
@@ -175,9 +183,7 @@ TEST(Journal, VersionTwoIsReadWithoutMarkings)
     Calibration marked = JournalSample();
     marked.standards[0].marking = "F1-100g";
     marked.points[0].basis.standards = marked.standards;
-    std::string text = JournalText(marked, kChanged);
-    const std::string written = "\"version\": " + std::to_string(kJournalVersion);
-    text.replace(text.find(written), written.size(), "\"version\": 2");
+    const std::string text = WithCells(JournalText(marked, kChanged), 2);
 
     Calibration unmarked = marked;
     unmarked.standards[0].marking.clear();
@@ -289,12 +295,28 @@ TEST(Journal, RefusesWhatItCannotTrustAndSaysWhy)
         {SampleTextWith("\"150,003\"", "\"inf\""), L"pomiar nr 2 jest niepoprawny"},
         {SampleTextWith("\"150,003\"", "150.003"),
          L"pole „readings[1]” ma niewłaściwy typ lub go brak"},
-        {SampleTextWith("\"50.000000 g\"", "\"50 g\""), L"punkt wzorcowania nr 1 jest niepoprawny"},
-        {SampleTextWith("\"50.000000 g\"", "\"50.000000 lb\""),
+        {SampleTextWith("\"load\": 50,", "\"load\": \"50.000000 g\","),
+         L"pole „points[0].load” ma niewłaściwy typ lub go brak"},
+        {SampleTextWith("\"uncertainty\": 0.006164,", "\"uncertainty\": null,"),
+         L"pole „points[0].uncertainty” ma niewłaściwy typ lub go brak"},
+        {SampleTextWith("\"unit\": \"g\",\n\t\t\t\"basis\"", "\"basis\""),
+         L"pole „points[0].unit” ma niewłaściwy typ lub go brak"},
+        {SampleTextWith("\"unit\": \"g\",\n\t\t\t\"basis\"", "\"unit\": \"lb\",\n\t\t\t\"basis\""),
          L"punkt wzorcowania nr 1 jest niepoprawny"},
-        {SampleTextWith("\"0.006164 g\"", "\"nan g\""), L"punkt wzorcowania nr 1 jest niepoprawny"},
-        {SampleTextWith("\"0.006164 g\"", "\"<b>0.006164</b> g\""),
+        {SampleTextWith("\"error\": 0.0015,", "\"error\": 1e999,"), notJson},
+        // An older version's cells are read as the table writes them, and nothing else.
+        {Version1With("\"50.000000 g\"", "\"50 g\""), L"punkt wzorcowania nr 1 jest niepoprawny"},
+        {Version1With("\"50.000000 g\"", "\"50.000000 lb\""),
          L"punkt wzorcowania nr 1 jest niepoprawny"},
+        {Version1With("\"0.006164 g\"", "\"nan g\""), L"punkt wzorcowania nr 1 jest niepoprawny"},
+        {Version1With("\"0.006164 g\"", "\"<b>0.006164</b> g\""),
+         L"punkt wzorcowania nr 1 jest niepoprawny"},
+        {Version1With("\"0.006164 g\"", "\"0.006164 kg\""),
+         L"punkt wzorcowania nr 1 jest niepoprawny"},
+        {Version1With("\"0.006164 g\"", "6.164"),
+         L"pole „points[0].uncertainty” ma niewłaściwy typ lub go brak"},
+        {Version1With("\"error\": \"0.001500 g\",", ""),
+         L"pole „points[0].error” ma niewłaściwy typ lub go brak"},
         {SampleTextWith("\"readings\": [", "\"readings\": " + manyReadings + ", \"x\": ["),
          L"zbyt wiele pomiarów"},
         {std::string(100000, '[') + std::string(100000, ']'), L"plik ma niepoprawną budowę"},

@@ -79,6 +79,8 @@ TEST(LibraryStandard, EachValueIsCheckedAndTheFirstFaultSaid)
         LibraryStandard standard = Weight("F1-100g", "F1 nr 7", "100");
         c.change(standard);
         EXPECT_EQ(CheckLibraryStandard(standard), c.refusal);
+        // The list of faults a CSV row is refused with refuses the same standards.
+        EXPECT_EQ(LibraryStandardFaults(standard).empty(), !c.refusal);
     }
 }
 
@@ -106,6 +108,7 @@ TEST(LibraryStandard, ANumberTheExactReadingCannotTakeIsRefused)
         standard.*c.field = c.text;
         EXPECT_EQ(CheckLibraryStandard(standard), std::optional<wxString>(c.refusal))
             << c.text.substr(0, 6);
+        EXPECT_EQ(LibraryStandardFaults(standard).size(), 1u) << c.text.substr(0, 6);
     }
 }
 

@@ -5,7 +5,11 @@
 
 #include "core/calibration/Calibration.h"
 
+#include <nlohmann/json.hpp>
+
 #include <wx/string.h>
+
+#include <string>
 
 // A calibration as typed, nobody named and no point's basis: all that the first journal kept.
 inline Calibration JournalSample()
@@ -14,8 +18,7 @@ inline Calibration JournalSample()
     calibration.fields = {"1", "1000", "0,01", "150", "2"};
     calibration.standards = {{"100", "0,001", "0.0016", "2"}, {"50", "-0.0005", "0.0012", "2"}};
     calibration.readings = {"150.002", "150,003", "150.001", "150.002"};
-    calibration.points = {{{"50.000000 g", "0.001500 g", "0.006164 g"}, {}},
-                          {{"100.000000 g", "0.001500 g", "0.006164 g"}, {}}};
+    calibration.points = {{{50, 0.0015, 0.006164, "g"}, {}}, {{100, 0.0015, 0.006164, "g"}, {}}};
     return calibration;
 }
 
@@ -29,9 +32,28 @@ inline Calibration RecordSample(const wxString& marking = wxString())
     calibration.fields = {"0,01", "220", "0,0001", "100", "2"};
     calibration.standards = {{"100", "0,00005", "0.00016", "2", marking}};
     calibration.readings = {"100,0001", "100.0002"};
-    calibration.points = {{{"100.000000 g", "0.000150 g", "0.000330 g"},
+    calibration.points = {{{100, 0.00015, 0.00033, "g"},
                            {calibration.standards, calibration.readings, "2", "0,0001"}}};
     return calibration;
+}
+
+// `text`, of the newest version, as `version` (one that kept each point's results as the table's
+// cells) would hold the same: the version named, the results written as cells.
+inline std::string WithCells(const std::string& text, int version)
+{
+    nlohmann::ordered_json json = nlohmann::ordered_json::parse(text);
+    json["version"] = version;
+    for (nlohmann::ordered_json& point : json["points"])
+    {
+        const PointRow row = RowOf({point["load"].get<double>(), point["error"].get<double>(),
+                                    point["uncertainty"].get<double>(),
+                                    wxString::FromUTF8(point["unit"].get<std::string>())});
+        point["load"] = row.load.utf8_string();
+        point["error"] = row.error.utf8_string();
+        point["uncertainty"] = row.uncertainty.utf8_string();
+        point.erase("unit");
+    }
+    return json.dump(1, '\t') + "\n";
 }
 
 #endif // GRAVIK_TESTS_UNIT_RECORDSAMPLES_H

@@ -168,7 +168,7 @@ TEST(ReportDocument, RecordEndsWithEachCoverageFactorOfThePointsOnce)
         Calibration calibration;
         calibration.identification[kTechnician] = "J. K.";
         for (const char* factor : c.factors)
-            calibration.points.push_back({kGrams, {{}, {}, factor, ""}});
+            calibration.points.push_back({ResultsOfRow(kGrams).value(), {{}, {}, factor, ""}});
         EXPECT_EQ(EndOf(calibration), c.end) << ::testing::PrintToString(c.factors);
 
         calibration.identification = {};
@@ -209,9 +209,12 @@ TEST(ReportDocument, TextOutsideTheCodePageBecomesACharacterReference)
     };
     for (const Case& c : cases)
     {
-        Calibration cell = CalibrationOf({{c.text, "0", "0"}});
-        EXPECT_NE(BuildReportDocument(cell).find("<td align=\"center\">" + c.written + "</td>"),
-                  std::string::npos)
+        // A cell's only text is its unit's.
+        Calibration cell;
+        cell.points.push_back({{1, 0, 0, c.text}, {}});
+        EXPECT_NE(
+            BuildReportDocument(cell).find("<td align=\"center\">1.000000 " + c.written + "</td>"),
+            std::string::npos)
             << c.written;
 
         Calibration entry = CalibrationOf({kGrams});
@@ -255,11 +258,15 @@ TEST(ReportDocument, Windows1250AgreesWithTheSystemsConversion)
 
 TEST(ReportDocument, CellTextNeverBecomesMarkup)
 {
-    const std::string bytes =
-        BuildReportDocument(CalibrationOf({{"<b>1</b>", "a & b", "&lt; 2 >"}}));
-    EXPECT_NE(bytes.find("<tr><td align=\"center\">&lt;b&gt;1&lt;/b&gt;</td>"
-                         "<td align=\"center\">a &amp; b</td>"
-                         "<td align=\"center\">&amp;lt; 2 &gt;</td></tr>\n"),
+    Calibration calibration;
+    calibration.points.push_back({{1, -0.5, 0.25, "<b>g</b> & &lt; >"}, {}});
+    const std::string bytes = BuildReportDocument(calibration);
+    EXPECT_NE(bytes.find("<tr><td align=\"center\">1.000000 &lt;b&gt;g&lt;/b&gt; &amp; &amp;lt; "
+                         "&gt;</td>"
+                         "<td align=\"center\">-0.500000 &lt;b&gt;g&lt;/b&gt; &amp; &amp;lt; "
+                         "&gt;</td>"
+                         "<td align=\"center\">0.250000 &lt;b&gt;g&lt;/b&gt; &amp; &amp;lt; "
+                         "&gt;</td></tr>\n"),
               std::string::npos);
 }
 

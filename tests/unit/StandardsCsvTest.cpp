@@ -132,7 +132,8 @@ TEST(StandardsCsv, ReadsQuotedFields)
     ExpectRead(ReadStandardsCsv(csv),
                {Standard("F1-1kg \"A\"", "Zestaw, nr 1", "0,5", "kg", "", "-0,0002", "0,0008", "2",
                          "nr 5;\r\nz aneksem")},
-               {{3, L"Jednostka masy wzorca powinna być jedną z: mg, g, kg, t."}});
+               {{3, L"Masa nominalna nie jest liczbą. Jednostka masy wzorca powinna być jedną z: "
+                    L"mg, g, kg, t. Błąd nie jest liczbą."}});
 }
 
 TEST(StandardsCsv, MissingOptionalColumnsAreEmptyAndExtraOnesLeftAlone)
@@ -203,10 +204,62 @@ TEST(StandardsCsv, BadRowsAreListedByNumberWithTheirReason)
                 {8, L"Jednostka masy wzorca powinna być jedną z: mg, g, kg, t."},
                 {9, L"Współczynnik rozszerzenia powinien być większy od zera."},
                 {10, L"Klasa wzorca powinna być jedną z: E1, E2, F1, F2, M1, M2, M3."},
-                {11, L"Data ważności świadectwa powinna być istniejącym dniem zapisanym jako "
-                     L"RRRR-MM-DD."},
+                {11, L"Data ważności nie jest poprawną datą."},
                 {12, L"Oznaczenie wzorca nie może być puste."},
                 {13, L"Cudzysłów otwarty w tym wierszu nie został zamknięty."}});
+}
+
+// A refused row names each of its faults, in the order of the columns: a value that is no number
+// and a date that is no day in words of their own, any other fault as the library words it.
+TEST(StandardsCsv, ARefusedRowNamesEveryFault)
+{
+    struct Case
+    {
+        const wchar_t* row;
+        const wchar_t* reason;
+    };
+    const Case cases[] = {
+        {L"1;A;abc;g;F1;0;0,00002;2;2027-06-30", L"Masa nominalna nie jest liczbą."},
+        {L"1;A;5 g;g;F1;0;0,00002;2;2027-06-30", L"Masa nominalna nie jest liczbą."},
+        {L"1;A;0;g;F1;0;0,00002;2;2027-06-30", L"Masa nominalna powinna być większa od zera."},
+        {L"1;A;-1;g;F1;0;0,00002;2;2027-06-30", L"Masa nominalna powinna być większa od zera."},
+        {L"1;A;1;g;F1;x;0,00002;2;2027-06-30", L"Błąd nie jest liczbą."},
+        {L"1;A;1;g;F1;;0,00002;2;2027-06-30", L"Błąd nie jest liczbą."},
+        {L"1;A;1;g;F1;0;inf;2;2027-06-30", L"Niepewność rozszerzona nie jest liczbą."},
+        {L"1;A;1;g;F1;0;-0,00002;2;2027-06-30",
+         L"Niepewność rozszerzona wzorca nie może być ujemna."},
+        {L"1;A;1;g;F1;0;0,00002;dwa;2027-06-30", L"Współczynnik rozszerzenia nie jest liczbą."},
+        {L"1;A;1;g;F1;0;0,00002;0;2027-06-30",
+         L"Współczynnik rozszerzenia powinien być większy od zera."},
+        {L"1;A;1;g;F1;0;0,00002;2;2027-13-45", L"Data ważności nie jest poprawną datą."},
+        {L"1;A;1;g;F1;0;0,00002;2;wczoraj", L"Data ważności nie jest poprawną datą."},
+        {L";A;1;g;F1;0;0,00002;2;2027-06-30", L"Oznaczenie wzorca nie może być puste."},
+        {L"1;A;1;lb;F1;0;0,00002;2;2027-06-30",
+         L"Jednostka masy wzorca powinna być jedną z: mg, g, kg, t."},
+        {L"1;A;1;g;F3;0;0,00002;2;2027-06-30",
+         L"Klasa wzorca powinna być jedną z: E1, E2, F1, F2, M1, M2, M3."},
+        {L"1;A;abc;g;F1;0;0,00002;2;2027-13-45",
+         L"Masa nominalna nie jest liczbą. Data ważności nie jest poprawną datą."},
+        {L"1;A;0;g;F1;0;0,00002;abc;2027-06-30",
+         L"Masa nominalna powinna być większa od zera. Współczynnik rozszerzenia nie jest "
+         L"liczbą."},
+        {L";A;1;lb;F1;0;-1;2;2027-06-30",
+         L"Oznaczenie wzorca nie może być puste. Jednostka masy wzorca powinna być jedną z: mg, g, "
+         L"kg, t. Niepewność rozszerzona wzorca nie może być ujemna."},
+        {L"1;A;x;g;F9;y;z;0;31.02.2027",
+         L"Masa nominalna nie jest liczbą. Klasa wzorca powinna być jedną z: E1, E2, F1, F2, M1, "
+         L"M2, M3. Błąd nie jest liczbą. Niepewność rozszerzona nie jest liczbą. Współczynnik "
+         L"rozszerzenia powinien być większy od zera. Data ważności nie jest poprawną datą."},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(Utf8(c.row));
+        const std::string csv =
+            Utf8(L"Oznaczenie;Zestaw;Masa nominalna;Jednostka;Klasa;Błąd;Niepewność rozszerzona;"
+                 L"Współczynnik rozszerzenia;Ważne do\n") +
+            Utf8(c.row) + "\n";
+        ExpectRead(ReadStandardsCsv(csv), {}, {{2, c.reason}});
+    }
 }
 
 TEST(StandardsCsv, AWindows1250SpreadsheetIsReadAsWell)

@@ -25,7 +25,7 @@ void MainFrm::ShowPoints(const CalibrationChange& change)
 {
     const std::vector<StoredPoint>& points = m_model.Entered().points;
     FollowChange(lstVerifPoints, change, points.size(), [this, &points](long row) {
-        const PointRow& cells = points[row].row;
+        const PointRow cells = RowOf(points[row].results);
         lstVerifPoints->SetItem(row, 0, cells.load);
         lstVerifPoints->SetItem(row, 1, cells.error);
         lstVerifPoints->SetItem(row, 2, cells.uncertainty);

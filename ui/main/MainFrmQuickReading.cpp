@@ -55,7 +55,7 @@ void MainFrm::tcQuickReadingPaste(wxClipboardTextEvent& event)
     }
     const PastedReadings pasted = CheckPastedReadings(text, m_model.Entered().unit);
     ShowStatusLine(stReadingRefusal, pasted.refusal);
-    // Each number passed the rule that the model applies, so each is stored.
-    for (const wxString& number : pasted.numbers)
-        static_cast<void>(m_model.AddReading(number));
+    // Each number passed the rule that the model applies, so all are stored, as one change: one
+    // journal write and one refresh of the list for the whole paste.
+    static_cast<void>(m_model.AddReadings(pasted.numbers));
 }

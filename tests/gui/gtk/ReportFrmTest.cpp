@@ -803,18 +803,3 @@ TEST_F(ReportFrmTest, PrintingReadsTheFileAgainWhileTheViewKeepsWhatItLoaded)
     EXPECT_FALSE(Contains(printing->pages[0], "kg"));
     EXPECT_TRUE(frame->htmlWindow->ToText().Contains("1003.000000 kg"));
 }
-
-TEST_F(ReportFrmTest, ScreenshotOfAThreeRowReport)
-{
-    SKIP_UNLESS_SCREENSHOTS_WANTED();
-
-    WriteReport({
-        {"100.000000 g", "0.000125 g", "0.000058 g"},
-        {"200.000000 g", "-0.000300 g", "0.000061 g"},
-        {"500.000000 g", "0.000000 g", "0.000075 g"},
-    });
-    ReportFrm* frame = NewReportFrm();
-    frame->InitDialog();
-    frame->Show(true);
-    SaveScreenshot(frame, "report-window");
-}

@@ -1,0 +1,16 @@
+#ifndef GRAVIK_TESTS_SCREENSHOTS_PICTURES_H
+#define GRAVIK_TESTS_SCREENSHOTS_PICTURES_H
+
+// The pictures that the screenshot tool takes, each of windows of its own, closed after it.
+
+class PictureFolder;
+
+// The main window's pages, with what they warn of and refuse, and what it opens over itself:
+// page-*, reading-dialog, message-box and standards-library.
+void TakeMainWindowPictures(const PictureFolder& folder);
+
+// The calibration data dialog, the standard dialog and the report window, each on its own:
+// calibration-data-dialog, weight-dialog and report-window.
+void TakeWindowPictures(const PictureFolder& folder);
+
+#endif
