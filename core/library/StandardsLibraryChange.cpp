@@ -61,6 +61,12 @@ StandardsLibraryChange ChangeStandardsLibrary(const wxString& path, const wxDate
     return done;
 }
 
+void MakeChanges(const std::vector<LibraryChange>& changes, StandardsLibrary& library)
+{
+    for (const LibraryChange& change : changes)
+        (void)change(library);
+}
+
 std::optional<wxString> EditStandard(StandardsLibrary& library, const LibraryStandard& before,
                                      const LibraryStandard& after)
 {

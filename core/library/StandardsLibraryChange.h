@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 // A change to a library: nothing when made, or why not (in Polish, a whole sentence), leaving the
 // library as it was.
@@ -35,6 +36,10 @@ struct StandardsLibraryChange
 // LoadStandardsLibrary does, at the time `now`, and the change made to an empty library.
 [[nodiscard]] StandardsLibraryChange
 ChangeStandardsLibrary(const wxString& path, const wxDateTime& now, const LibraryChange& change);
+
+// Makes each of `changes` to `library` in turn, leaving out one refused: the changes a window has
+// made that the file could not take, made again to the library read from it since.
+void MakeChanges(const std::vector<LibraryChange>& changes, StandardsLibrary& library);
 
 // Replaces the standard `before` (found by its set and marking, whatever another window has
 // changed in it since) with `after`, or says why not, as StandardsLibrary::Edit does, and when

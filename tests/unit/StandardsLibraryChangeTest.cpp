@@ -126,6 +126,26 @@ TEST_F(StandardsLibraryChangeTest, AnEditOfAWeightTheOtherWindowRemovedIsRefused
     EXPECT_EQ(again.library, std::optional<StandardsLibrary>(Library({kept})));
 }
 
+// A window's changes the file could not take, made again to the library read since: one that is
+// now refused (another window added that weight meanwhile) is left out, and the rest still made.
+TEST(MakeChangesTest, ARefusedChangeIsLeftOutAndTheRestMade)
+{
+    const LibraryStandard ours = Weight("1", "A", "1");
+    LibraryStandard theirs = ours;
+    theirs.certificate = "PL-0099/26";
+    StandardsLibrary library = Library({theirs, Weight("5", "A", "5")});
+    MakeChanges({[&](StandardsLibrary& l) { return l.Add(ours); },
+                 [](StandardsLibrary& l) {
+                     RemoveStandard(l, Weight("5", "A", "5"));
+                     return std::nullopt;
+                 },
+                 [](StandardsLibrary& l) {
+                     return l.Add(Weight("2", "A", "2"));
+                 }},
+                library);
+    EXPECT_EQ(library, Library({theirs, Weight("2", "A", "2")}));
+}
+
 TEST_F(StandardsLibraryChangeTest, ABrokenFileIsSetAsideAndTheChangeMadeToAnEmptyLibrary)
 {
     Put(R"({"format": "gravik-standards", "version": 1, "standards": [)");
