@@ -464,7 +464,8 @@ TEST_F(LibraryWindowTest, LibrarySurvivesARestart)
 }
 
 // Two windows, each a process with the library it read at start: a weight another window adds
-// is kept when this one adds its own, and offered the next time the library or the pick list opens.
+// is kept when this one adds its own, and offered the next time the library or the pick list
+// opens, or a load is made up.
 TEST_F(LibraryWindowTest, AnotherWindowsWeightsAreKeptAndOffered)
 {
     AddToLibrary({Weight("F1-100g", "100")});
@@ -489,6 +490,12 @@ TEST_F(LibraryWindowTest, AnotherWindowsWeightsAreKeptAndOffered)
                                                        "F1-100g  0.1 kg (A)", "F1-1kg  1 kg (A)"}));
                       return int(wxID_CANCEL);
                   }));
+
+    // "Dobierz wzorce" makes up a load only the other window's latest weight completes.
+    OtherWindowAdds(Weight("F1-20g", "20"));
+    frame->tcVerCurrentLoad->SetValue("0.12");
+    Click(frame->btMakeUpLoad);
+    EXPECT_EQ(frame->stStandardMarkings->GetLabel(), "Oznaczenia: F1-20g, F1-100g");
 }
 
 // Another window holds the library past any write of its own: the weight added here is told
