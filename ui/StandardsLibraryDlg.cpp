@@ -72,10 +72,12 @@ wxString RefusedRows(const StandardsCsvRead& read)
 } // namespace
 
 StandardsLibraryDlg::StandardsLibraryDlg(wxWindow* parent, StandardsLibrary& library,
+                                         std::vector<LibraryChange>& unwritten,
                                          const wxString& path)
     : wxDialog(parent, wxID_ANY, kCaption, wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE),
       m_library(library),
+      m_unwritten(unwritten),
       m_path(path)
 {
     CreateGUIControls();
@@ -170,14 +172,47 @@ std::optional<std::size_t> StandardsLibraryDlg::Chosen() const
     return std::size_t(row);
 }
 
-void StandardsLibraryDlg::Keep()
+std::optional<wxString> StandardsLibraryDlg::Change(const LibraryChange& change)
 {
     if (m_path.empty())
-        return;
-    wxString reason;
-    if (!SaveStandardsLibrary(m_path, m_library, reason))
-        wxMessageBox(L"Nie można zapisać biblioteki wzorców: " + reason + ".", kCaption,
+        return change(m_library);
+    // The rows follow the file even when the change is refused, the chosen standard kept chosen.
+    const long row = lstStandards->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    std::optional<LibraryStandard> chosen;
+    if (row >= 0 && std::size_t(row) < m_library.Standards().size())
+        chosen = m_library.Standards()[std::size_t(row)];
+    StandardsLibraryChange done = ChangeStandardsLibrary(
+        m_path, wxDateTime::Now(), [this, &change](StandardsLibrary& library) {
+            MakeChanges(m_unwritten, library);
+            return change(library);
+        });
+    std::optional<wxString> refusal = done.refusal;
+    if (done.library)
+    {
+        m_library = std::move(*done.library);
+        // A refused change leaves the file as it was read, without those this window keeps.
+        if (refusal)
+            MakeChanges(m_unwritten, m_library);
+    }
+    else
+    {
+        // The file never read, this window's library is all there is to change.
+        refusal = change(m_library);
+    }
+    if (!refusal)
+    {
+        if (done.fault.empty())
+            m_unwritten.clear();
+        else
+            m_unwritten.push_back(change);
+    }
+    ShowLibrary(chosen ? m_library.Find(chosen->set, chosen->marking) : std::nullopt);
+    if (!done.notice.empty())
+        wxMessageBox(done.notice, kCaption, wxOK | wxICON_INFORMATION);
+    if (!done.fault.empty() && !refusal)
+        wxMessageBox(L"Nie można zapisać biblioteki wzorców: " + done.fault + ".", kCaption,
                      wxOK | wxICON_WARNING);
+    return refusal;
 }
 
 void StandardsLibraryDlg::btAddClick(wxCommandEvent&)
@@ -185,14 +220,13 @@ void StandardsLibraryDlg::btAddClick(wxCommandEvent&)
     LibraryStandard fresh;
     fresh.unit = "g";
     fresh.coefficient = "2";
-    StandardsLibrary& library = m_library;
     const wxWindowPtr<LibraryStandardDlg> dialog(
-        new LibraryStandardDlg(this, L"Nowy wzorzec", fresh,
-                               [&library](const LibraryStandard& s) { return library.Add(s); }));
+        new LibraryStandardDlg(this, L"Nowy wzorzec", fresh, [this](const LibraryStandard& s) {
+            return Change([s](StandardsLibrary& library) { return library.Add(s); });
+        }));
     if (dialog->ShowModal() != wxID_OK)
         return;
     const LibraryStandard added = dialog->Standard();
-    Keep();
     ShowLibrary(m_library.Find(added.set, added.marking));
 }
 
@@ -212,20 +246,19 @@ void StandardsLibraryDlg::EditChosen()
     const std::optional<std::size_t> index = Chosen();
     if (!index)
         return;
-    StandardsLibrary& library = m_library;
-    const std::size_t at = *index;
-    const LibraryStandard before = library.Standards()[at];
+    const LibraryStandard before = m_library.Standards()[*index];
     // Saved as it came, the standard is no change, and the library file is left as it is.
     const wxWindowPtr<LibraryStandardDlg> dialog(new LibraryStandardDlg(
-        this, kEditingStandardCaption, before, [&library, at, &before](const LibraryStandard& s) {
-            return s == before ? std::nullopt : library.Edit(at, s);
+        this, kEditingStandardCaption, before, [this, &before](const LibraryStandard& s) {
+            return s == before ? std::nullopt : Change([before, s](StandardsLibrary& library) {
+                return EditStandard(library, before, s);
+            });
         }));
     if (dialog->ShowModal() != wxID_OK)
         return;
     const LibraryStandard edited = dialog->Standard();
     if (edited == before)
         return;
-    Keep();
     ShowLibrary(m_library.Find(edited.set, edited.marking));
 }
 
@@ -238,8 +271,11 @@ void StandardsLibraryDlg::btDeleteClick(wxCommandEvent&)
                               m_library.Standards()[*index].marking + L" z biblioteki?";
     if (wxMessageBox(question, kCaption, wxYES_NO | wxICON_QUESTION) != wxYES)
         return;
-    m_library.Delete(*index);
-    Keep();
+    const LibraryStandard removed = m_library.Standards()[*index];
+    (void)Change([removed](StandardsLibrary& library) {
+        RemoveStandard(library, removed);
+        return std::nullopt;
+    });
     ShowLibrary();
 }
 
@@ -274,8 +310,10 @@ void StandardsLibraryDlg::btImportClick(wxCommandEvent&)
                          FormatInt(long(read.read.size())) + L")?",
                      kCaption, wxYES_NO | wxICON_QUESTION) != wxYES)
         return;
-    (void)m_library.Import(read.read);
-    Keep();
+    (void)Change([standards = read.read](StandardsLibrary& library) {
+        (void)library.Import(standards);
+        return std::nullopt;
+    });
     ShowLibrary(m_library.Find(read.read.front().set, read.read.front().marking));
 }
 

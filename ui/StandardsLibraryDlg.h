@@ -1,11 +1,12 @@
 #ifndef GRAVIK_UI_STANDARDSLIBRARYDLG_H
 #define GRAVIK_UI_STANDARDSLIBRARYDLG_H
 
-#include "core/library/StandardsLibrary.h"
+#include "core/library/StandardsLibraryChange.h"
 
 #include <wx/dialog.h>
 
 #include <optional>
+#include <vector>
 
 class wxButton;
 class wxListCtrl;
@@ -13,11 +14,14 @@ class wxListEvent;
 
 // The modal window "Biblioteka wzorców": the lab's standards, one row each in the library's
 // order, added, changed and removed through LibraryStandardDlg, imported from and exported to
-// CSV. Every change is saved at once to `path` (kept in memory only when `path` is empty).
+// CSV. Every change is made at once to the file at `path` as it is then, whatever other windows
+// have written to it (kept in memory only when `path` is empty). A change the file cannot take
+// stays in `library` and joins `unwritten`, made again with the next change the file takes.
 class StandardsLibraryDlg : public wxDialog
 {
 public:
-    StandardsLibraryDlg(wxWindow* parent, StandardsLibrary& library, const wxString& path);
+    StandardsLibraryDlg(wxWindow* parent, StandardsLibrary& library,
+                        std::vector<LibraryChange>& unwritten, const wxString& path);
 
     // The window's title, and the caption of every message about the library.
     static constexpr wchar_t kCaption[] = L"Biblioteka wzorców";
@@ -46,8 +50,10 @@ private:
     void ShowLibrary(std::optional<std::size_t> selected = std::nullopt);
     // The chosen row, or nothing when the user is told that none is.
     std::optional<std::size_t> Chosen() const;
-    // Saves the library, telling the user when it cannot be.
-    void Keep();
+    // Makes `change`, after those unwritten, to the library file as it is now, so that no other
+    // window's change is lost, and shows the library as written; tells the user of a file set
+    // aside or not written. Returns the change's refusal.
+    std::optional<wxString> Change(const LibraryChange& change);
 
     void btAddClick(wxCommandEvent& event);
     void btEditClick(wxCommandEvent& event);
@@ -58,6 +64,7 @@ private:
     void btExportClick(wxCommandEvent& event);
 
     StandardsLibrary& m_library;
+    std::vector<LibraryChange>& m_unwritten;
     wxString m_path;
 
     wxDECLARE_EVENT_TABLE();

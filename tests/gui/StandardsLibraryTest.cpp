@@ -3,8 +3,10 @@
 
 #include "app/GravikApp.h"
 #include "calc/Calculation.h"
+#include "core/files/DurableFile.h"
 #include "core/library/StandardsCsv.h"
 #include "core/library/StandardsLibrary.h"
+#include "core/library/StandardsLibraryChange.h"
 #include "core/record/Journal.h"
 #include "support/FileBytes.h"
 #include "ui/LibraryStandardDlg.h"
@@ -29,6 +31,7 @@
 #include <wx/utils.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -176,6 +179,17 @@ protected:
         return LoadStandardsLibrary(StandardsLibraryPath(), wxDateTime::Now()).library;
     }
 
+    // Another window, a process of its own, adds `standard` to the library file behind this
+    // window's back.
+    static void OtherWindowAdds(const LibraryStandard& standard)
+    {
+        const StandardsLibraryChange done = ChangeStandardsLibrary(
+            StandardsLibraryPath(), wxDateTime::Now(),
+            [&standard](StandardsLibrary& library) { return library.Add(standard); });
+        EXPECT_EQ(done.refusal, std::nullopt);
+        EXPECT_EQ(done.fault, "");
+    }
+
     // Puts `standards` in the library through its window, each added as a user adds one.
     void AddToLibrary(const std::vector<LibraryStandard>& standards)
     {
@@ -281,7 +295,6 @@ TEST_F(LibraryWindowTest, EditSavedAsItCameLeavesTheFileAlone)
     const LibraryStandard typed = {"F1-100g", "A",        "100,0", "g",    "F1",
                                    "0,00002", "0,000030", "2",     "SW-1", "2099-12-31"};
     AddToLibrary({typed});
-    ASSERT_TRUE(wxRemoveFile(StandardsLibraryPath()));
     const auto edit = [this](std::function<void(LibraryStandardDlg*)> fill) {
         wxTEST_DIALOG(Menu(MainFrm::ID_MNU_STANDARDSLIBRARY),
                       InLibrary([](StandardsLibraryDlg* dialog) {
@@ -291,10 +304,15 @@ TEST_F(LibraryWindowTest, EditSavedAsItCameLeavesTheFileAlone)
                       SaveStandard(fill));
     };
 
-    edit([&typed](LibraryStandardDlg* dialog) { EXPECT_EQ(dialog->Standard(), typed); });
+    // The file gone once the window has read it: saving the standard as it came writes no other.
+    edit([&typed](LibraryStandardDlg* dialog) {
+        EXPECT_EQ(dialog->Standard(), typed);
+        ASSERT_TRUE(wxRemoveFile(StandardsLibraryPath()));
+    });
     EXPECT_FALSE(wxFileExists(StandardsLibraryPath()));
     EXPECT_EQ(frame->Library().Standards(), std::vector<LibraryStandard>{typed});
 
+    OtherWindowAdds(typed);
     edit([](LibraryStandardDlg* dialog) { dialog->tcCertificate->SetValue("SW-2"); });
     EXPECT_EQ(Saved().Standards().at(0).certificate, "SW-2");
 }
@@ -443,6 +461,77 @@ TEST_F(LibraryWindowTest, LibrarySurvivesARestart)
     frame->KeepStandardsLibrary(StandardsLibraryPath());
     EXPECT_TRUE(frame->Library() == before);
     EXPECT_EQ(frame->Library().Standards().size(), 2u);
+}
+
+// Two windows, each a process with the library it read at start: a weight another window adds
+// is kept when this one adds its own, and offered the next time the library or the pick list
+// opens, or a load is made up.
+TEST_F(LibraryWindowTest, AnotherWindowsWeightsAreKeptAndOffered)
+{
+    AddToLibrary({Weight("F1-100g", "100")});
+    OtherWindowAdds(Weight("F1-1kg", "1", "kg"));
+    AddToLibrary({Weight("F1-500mg", "500", "mg")});
+    EXPECT_EQ(Saved().Standards().size(), 3u);
+    EXPECT_TRUE(frame->Library() == Saved());
+
+    OtherWindowAdds(Weight("F1-2g", "2"));
+    wxTEST_DIALOG(Menu(MainFrm::ID_MNU_STANDARDSLIBRARY),
+                  InLibrary([](StandardsLibraryDlg* dialog) {
+                      EXPECT_EQ(dialog->lstStandards->GetItemCount(), 4);
+                  }));
+    OtherWindowAdds(Weight("F1-5g", "5"));
+    SelectUnit(frame, 2); // kg
+    FillScale(frame, "0", "10", "0.0001");
+    wxTEST_DIALOG(Click(frame->btNewWeight), ExpectDialog<WeightDlg>([](WeightDlg* dialog) {
+                      dialog->InitDialog();
+                      EXPECT_EQ(Entries(dialog->chLibrary),
+                                (std::vector<wxString>{"", "F1-500mg  0.0005 kg (A)",
+                                                       "F1-2g  0.002 kg (A)", "F1-5g  0.005 kg (A)",
+                                                       "F1-100g  0.1 kg (A)", "F1-1kg  1 kg (A)"}));
+                      return int(wxID_CANCEL);
+                  }));
+
+    // "Dobierz wzorce" makes up a load only the other window's latest weight completes.
+    OtherWindowAdds(Weight("F1-20g", "20"));
+    frame->tcVerCurrentLoad->SetValue("0.12");
+    Click(frame->btMakeUpLoad);
+    EXPECT_EQ(frame->stStandardMarkings->GetLabel(), "Oznaczenia: F1-20g, F1-100g");
+}
+
+// Another window holds the library past any write of its own: the weight added here is told
+// not saved and stays in this window, and goes to the file with the next change it takes.
+TEST_F(LibraryWindowTest, AChangeTheFileCannotTakeStaysInTheWindow)
+{
+    AddToLibrary({Weight("F1-100g", "100")});
+    std::unique_ptr<FileLock> other = FileLock::Take(StandardsLibraryPath() + ".lock");
+    ASSERT_NE(other, nullptr);
+    const std::string before = FileBytes(StandardsLibraryPath());
+    wxString told;
+    wxTEST_DIALOG(
+        Menu(MainFrm::ID_MNU_STANDARDSLIBRARY), InLibrary([](StandardsLibraryDlg* dialog) {
+            Click(dialog->btAdd);
+            EXPECT_EQ(dialog->lstStandards->GetItemCount(), 2);
+        }),
+        SaveStandard([](LibraryStandardDlg* dialog) { Fill(dialog, Weight("F1-1kg", "1", "kg")); }),
+        ExpectDialog<wxMessageDialog>([&told](wxMessageDialog* box) {
+            EXPECT_EQ(box->GetCaption(), kLibraryCaption);
+            told = box->GetMessage();
+            return int(wxID_OK);
+        }));
+    EXPECT_EQ(told, L"Nie można zapisać biblioteki wzorców: inne okno programu nie zwolniło "
+                    L"pliku biblioteki.");
+    EXPECT_TRUE(FileBytes(StandardsLibraryPath()) == before);
+    EXPECT_EQ(frame->Library().Standards().size(), 2u);
+
+    other.reset();
+    OtherWindowAdds(Weight("F1-2g", "2"));
+    wxTEST_DIALOG(Menu(MainFrm::ID_MNU_STANDARDSLIBRARY),
+                  InLibrary([](StandardsLibraryDlg* dialog) {
+                      EXPECT_EQ(dialog->lstStandards->GetItemCount(), 3);
+                  }));
+    AddToLibrary({Weight("F1-500mg", "500", "mg")});
+    EXPECT_EQ(Saved().Standards().size(), 4u);
+    EXPECT_TRUE(frame->Library() == Saved());
 }
 
 // "Z biblioteki:" offers the standards the nominal mass typed so far points to; a pick fills the

@@ -4,7 +4,7 @@
 #include "core/balance/BalanceLink.h"
 #include "core/balance/ContinuousOutput.h"
 #include "core/calibration/CalibrationModel.h"
-#include "core/library/StandardsLibrary.h"
+#include "core/library/StandardsLibraryChange.h"
 #include "core/record/Settings.h"
 
 #include <wx/datetime.h>
@@ -14,6 +14,7 @@
 #include <chrono>
 #include <memory>
 #include <set>
+#include <vector>
 
 class DesignScale;
 class wxFileHistory;
@@ -278,6 +279,10 @@ private:
     // The balance's status line while no balance is connected.
     static constexpr wchar_t kBalanceNotConnected[] = L"Waga: brak połączenia";
 
+    // Reads the library file again, for what another window has changed in it since; the changes
+    // this window made that the file could not take are made again to what it read.
+    void ReadStandardsLibrary();
+
     CalibrationModel m_model;
     wxString m_file;
     // The calibration changed since it was last saved to its file or written in a report.
@@ -287,6 +292,7 @@ private:
     Settings m_settings;
     wxString m_libraryPath;
     StandardsLibrary m_library;
+    std::vector<LibraryChange> m_libraryUnwritten;
     // The markings of the standards whose passed certificates the user agreed to use for the
     // current point: not asked again until the next point.
     std::set<wxString> m_agreedExpired;

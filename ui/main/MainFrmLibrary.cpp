@@ -16,18 +16,25 @@
 void MainFrm::KeepStandardsLibrary(const wxString& path)
 {
     m_libraryPath = path;
-    if (path.empty())
+    ReadStandardsLibrary();
+}
+
+void MainFrm::ReadStandardsLibrary()
+{
+    if (m_libraryPath.empty())
         return;
-    const StandardsLibraryLoad load = LoadStandardsLibrary(path, wxDateTime::Now());
+    const StandardsLibraryLoad load = LoadStandardsLibrary(m_libraryPath, wxDateTime::Now());
     m_library = load.library;
+    MakeChanges(m_libraryUnwritten, m_library);
     if (!load.notice.empty())
         wxMessageBox(load.notice, StandardsLibraryDlg::kCaption, wxOK | wxICON_INFORMATION);
 }
 
 void MainFrm::MenuStandardsLibrary(wxCommandEvent&)
 {
+    ReadStandardsLibrary();
     const wxWindowPtr<StandardsLibraryDlg> dialog(
-        new StandardsLibraryDlg(this, m_library, m_libraryPath));
+        new StandardsLibraryDlg(this, m_library, m_libraryUnwritten, m_libraryPath));
     dialog->ShowModal();
 }
 
@@ -41,6 +48,7 @@ void MainFrm::btMakeUpLoadClick(wxCommandEvent&)
         wxMessageBox(kCurrentLoadUnclear, caption, wxICON_INFORMATION);
         return;
     }
+    ReadStandardsLibrary();
     const std::vector<std::size_t> pieces =
         MakeUpLoad(m_library.Standards(), entered.fields.currentLoad, entered.unit);
     if (pieces.empty())

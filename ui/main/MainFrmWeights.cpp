@@ -49,6 +49,7 @@ void MainFrm::btNewWeightClick(wxCommandEvent& event)
     else
         weight.SetParams(0.0, 0.0, 0.0, kDefaultCoverageFactor);
 
+    ReadStandardsLibrary();
     const wxWindowPtr<WeightDlg> dialog(new WeightDlg(
         this, 1, WeightDlg::kTitle, wxDefaultPosition, wxDefaultSize,
         wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX | wxDIALOG_NO_PARENT));
