@@ -288,6 +288,16 @@ void CCalculation::AddResult(double result)
     Recalculate();
 }
 
+void CCalculation::AddResults(const ArrayOfDoubles& added)
+{
+    if (added.empty())
+    {
+        return;
+    }
+    results.insert(results.end(), added.begin(), added.end());
+    Recalculate();
+}
+
 void CCalculation::EditResult(unsigned long index, double result)
 {
     if (index >= results.size())

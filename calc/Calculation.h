@@ -25,6 +25,10 @@ public:
     void Recalculate();
 
     void AddResult(double result);
+    // Appends `added` in order and recalculates once: the same results, bit for bit, as adding
+    // them one at a time, without recalculating every earlier reading for each one. Nothing
+    // added, nothing recalculated, as for no AddResult at all.
+    void AddResults(const ArrayOfDoubles& added);
     void EditResult(unsigned long index, double result);
     void DeleteResult(unsigned long index);
 

@@ -1,6 +1,7 @@
 #include "ui/ListRows.h"
 
 #include <wx/listctrl.h>
+#include <wx/wupdlock.h>
 
 void FollowChange(wxListCtrl* list, const CalibrationChange& change, std::size_t count,
                   const std::function<void(long row)>& write)
@@ -8,8 +9,14 @@ void FollowChange(wxListCtrl* list, const CalibrationChange& change, std::size_t
     using Kind = CalibrationChange::Kind;
     using Part = CalibrationChange::Part;
     const long row = long(change.index);
-    if (change.part == Part::NewPoint || change.part == Part::Everything ||
-        change.kind == Kind::Replaced)
+    const bool whole = change.part == Part::NewPoint || change.part == Part::Everything ||
+                       change.kind == Kind::Replaced;
+    // Each row written would ask for the list to be drawn again; frozen, it is drawn once, when
+    // the last row is in. A single row is left to draw itself.
+    wxWindowUpdateLocker drawnOnce;
+    if (whole || change.count > 1)
+        drawnOnce.Lock(list);
+    if (whole)
     {
         list->DeleteAllItems();
         for (long entry = 0; entry < long(count); ++entry)

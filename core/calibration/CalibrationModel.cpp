@@ -5,6 +5,7 @@
 #include "core/calibration/LiveField.h"
 #include "core/calibration/WeightCheck.h"
 
+#include <iterator>
 #include <utility>
 
 namespace
@@ -135,22 +136,24 @@ ReadingCheck CalibrationModel::AddReading(const wxString& typed)
 ReadingCheck CalibrationModel::AddReadings(const std::vector<wxString>& typed)
 {
     std::vector<wxString> numbers;
+    ArrayOfDoubles values;
+    numbers.reserve(typed.size());
+    values.reserve(typed.size());
     for (const wxString& text : typed)
     {
         ReadingCheck reading = CheckReading(text, m_entered.unit);
         if (!reading)
             return reading;
-        numbers.push_back(reading.number);
+        values.push_back(ReadNumber(reading.number).value);
+        numbers.push_back(std::move(reading.number));
     }
     if (numbers.empty())
         return {};
     const std::size_t first = m_entered.readings.size();
-    for (const wxString& number : numbers)
-    {
-        m_entered.readings.push_back(number);
-        m_engine.AddResult(ReadNumber(number).value);
-    }
-    Tell({Part::Readings, Kind::Added, first, numbers.size()});
+    m_entered.readings.insert(m_entered.readings.end(), std::make_move_iterator(numbers.begin()),
+                              std::make_move_iterator(numbers.end()));
+    m_engine.AddResults(values);
+    Tell({Part::Readings, Kind::Added, first, values.size()});
     return {};
 }
 

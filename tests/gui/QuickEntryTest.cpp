@@ -139,6 +139,9 @@ TEST_F(QuickEntryTest, PastedLinesAreAllAddedOrNoneWithTheLineThatIsNot)
 {
     Paste("10,0001\n10,0002 g\r\n\n 10,0003 \n", [] { return Engine().results.size() == 3; });
     EXPECT_EQ(Shown(), (std::vector<wxString>{"10,0001", "10,0002", "10,0003"}));
+    EXPECT_EQ(Column(frame->lstMeas, 0), (std::vector<wxString>{"1", "2", "3"}));
+    // Filled as one, the list is drawn again once the rows are in, not left frozen.
+    EXPECT_FALSE(frame->lstMeas->IsFrozen());
     EXPECT_EQ(frame->tcQuickReading->GetValue(), "");
     EXPECT_EQ(Refusal(), "");
 

@@ -7,6 +7,8 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <random>
@@ -676,4 +678,129 @@ TEST(CalculationTest, RandomMutationsAgreeWithAPlainRecalculation)
         ASSERT_NEAR(calc.verExtUncertainity, expected.verExtUncertainity,
                     rel * expected.verExtUncertainity);
     }
+}
+
+namespace
+{
+
+// Equal to the last bit, a NaN equal to a NaN of the same bits.
+bool SameBits(double a, double b)
+{
+    std::uint64_t x;
+    std::uint64_t y;
+    std::memcpy(&x, &a, sizeof x);
+    std::memcpy(&y, &b, sizeof y);
+    return x == y;
+}
+
+void ExpectSameBits(const CCalculation& actual, const CCalculation& expected)
+{
+    const struct
+    {
+        const char* name;
+        double actual;
+        double expected;
+    } fields[] = {
+        {"scaleStdUncertainity", actual.scaleStdUncertainity, expected.scaleStdUncertainity},
+        {"weightNominalMassSum", actual.weightNominalMassSum, expected.weightNominalMassSum},
+        {"weightErrorSum", actual.weightErrorSum, expected.weightErrorSum},
+        {"resultAverage", actual.resultAverage, expected.resultAverage},
+        {"resultAverStdDev", actual.resultAverStdDev, expected.resultAverStdDev},
+        {"verResultError", actual.verResultError, expected.verResultError},
+        {"verExtUncertainity", actual.verExtUncertainity, expected.verExtUncertainity},
+    };
+    for (const auto& field : fields)
+    {
+        EXPECT_TRUE(SameBits(field.actual, field.expected))
+            << field.name << ": " << field.actual << " against " << field.expected;
+    }
+    EXPECT_EQ(actual.resultCount, expected.resultCount);
+    ASSERT_EQ(actual.results.size(), expected.results.size());
+    for (std::size_t i = 0; i < actual.results.size(); ++i)
+    {
+        EXPECT_TRUE(SameBits(actual.results[i], expected.results[i])) << "reading " << i;
+    }
+    ExpectSameWeights(actual.weights, expected.weights);
+}
+
+// `count` readings of a scale, alike in their leading digits, as a long day holds them.
+std::vector<double> ScaleReadings(std::size_t count, double around, unsigned seed)
+{
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<int> lastDigits(-50, 50);
+    std::vector<double> readings(count);
+    for (double& reading : readings)
+    {
+        reading = around + lastDigits(rng) * 0.001;
+    }
+    return readings;
+}
+
+} // namespace
+
+// Readings added at once leave the engine exactly as the same readings added one at a time, in
+// every path of the calculation: plain, compensated over many readings, rescaled for huge or tiny
+// magnitudes, overflowing lanes, infinities and NaN.
+TEST(CalculationTest, ReadingsAddedAtOnceMatchThemAddedOneAtATime)
+{
+    const double big = 1e308;
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case
+    {
+        const char* name;
+        std::vector<double> before;
+        std::vector<double> added;
+    };
+    const Case cases[] = {
+        {"into an empty point", {}, {100.002, 100.003, 100.001}},
+        {"one reading", {100.002, 100.003}, {100.001}},
+        {"the first reading alone", {}, {100.002}},
+        {"a paste into a long day", ScaleReadings(10000, 5020.03, 1u),
+         ScaleReadings(1000, 5020.03, 2u)},
+        {"alike but for the last bits", {1.0}, {std::nextafter(1.0, 2.0), 1.0, 1.0}},
+        {"huge readings", {1e300, 3e300}, {2e300, -1e300, 5e299}},
+        {"tiny readings", {1e-300}, {3e-300, 2e-310, 1e-299}},
+        {"an overflowing sum", {big, big}, {big, 1.0, -big}},
+        {"overflow only in lanes", {big, -big, 0.0}, {0.0, big, -big, 0.0, 6.0}},
+        {"an infinity", {1.0, 2.0}, {inf, 3.0}},
+        {"opposite infinities", {inf}, {-inf}},
+        {"a NaN", {1.0}, {nan, 2.0}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CCalculation oneByOne;
+        LoadWorkedExample(oneByOne);
+        oneByOne.AddWeight(50.0, -0.0005, 2.0, 0.0012);
+        for (const double r : c.before)
+        {
+            oneByOne.AddResult(r);
+        }
+        CCalculation atOnce = oneByOne;
+
+        for (const double r : c.added)
+        {
+            oneByOne.AddResult(r);
+        }
+        atOnce.AddResults(c.added);
+        ExpectSameBits(atOnce, oneByOne);
+    }
+}
+
+// As no AddResult at all: an empty paste leaves every field as it was, derived ones included,
+// which the marks would show had it recalculated.
+TEST(CalculationTest, NoReadingsAddedChangesNothingAndDoesNotRecalculate)
+{
+    CCalculation calc;
+    LoadWorkedExample(calc);
+    calc.resultAverage = -4.0;
+    calc.resultAverStdDev = -5.0;
+    calc.resultCount = -6;
+    calc.verExtUncertainity = -8.0;
+    calc.weights[0].stdUncertainity = -9.0;
+    const CCalculation marked = calc;
+
+    calc.AddResults({});
+    ExpectSameBits(calc, marked);
 }

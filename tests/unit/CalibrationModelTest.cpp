@@ -256,6 +256,38 @@ TEST(CalibrationModel, ReadingsPastedAtOnceAreOneChangeOrNone)
     EXPECT_EQ(heard.size(), 1u);
 }
 
+// A paste leaves the engine, to the last bit, and the typed calibration as the same readings typed
+// one after another do.
+TEST(CalibrationModel, PastedReadingsEndAsTypedOnesDo)
+{
+    std::vector<wxString> column;
+    for (int i = 0; i < 1000; ++i)
+        column.push_back(wxString::Format("150,%03d g", (i * 37) % 1000));
+    CCalculation pastedEngine;
+    CCalculation typedEngine;
+    CalibrationModel pasted(pastedEngine);
+    CalibrationModel typed(typedEngine);
+    for (CalibrationModel* model : {&pasted, &typed})
+    {
+        model->SetFields(kScale);
+        ASSERT_FALSE(model->AddStandard(kHundred));
+        ASSERT_FALSE(model->AddStandard(kFifty));
+        ASSERT_TRUE(model->AddReading("149,998"));
+    }
+
+    ASSERT_TRUE(pasted.AddReadings(column));
+    for (const wxString& reading : column)
+        ASSERT_TRUE(typed.AddReading(reading));
+
+    EXPECT_TRUE(pasted.Entered() == typed.Entered());
+    EXPECT_EQ(pastedEngine.results, typedEngine.results);
+    EXPECT_EQ(pastedEngine.resultCount, 1001);
+    EXPECT_EQ(pastedEngine.resultAverage, typedEngine.resultAverage);
+    EXPECT_EQ(pastedEngine.resultAverStdDev, typedEngine.resultAverStdDev);
+    EXPECT_EQ(pastedEngine.verResultError, typedEngine.verResultError);
+    EXPECT_EQ(pastedEngine.verExtUncertainity, typedEngine.verExtUncertainity);
+}
+
 // A calibration with anything in it that is no standard or reading is not put in place, not even
 // in part: the model and the engine keep what they had.
 TEST(CalibrationModel, ReplaceTakesAWholeCalibrationOrNothing)
