@@ -48,8 +48,8 @@ std::string CalibrationFileOf(const CalibrationRead& read)
 TEST(WrittenVersions, EveryJournalAndCalibrationFileIsRead)
 {
     // A new version wants its file in the table.
-    EXPECT_EQ(kJournalVersion, 4);
-    EXPECT_EQ(kCalibrationFileVersion, 3);
+    EXPECT_EQ(kJournalVersion, 5);
+    EXPECT_EQ(kCalibrationFileVersion, 4);
     const struct
     {
         const char* name;
@@ -68,13 +68,17 @@ TEST(WrittenVersions, EveryJournalAndCalibrationFileIsRead)
         {"journal-v3.json", ReadJournal, RecordSample("F1-100g"), "2026-12-17T10:42:00Z",
          kRecordFile, nullptr},
         {"journal-v4.json", ReadJournal, RecordSample("F1-100g"), "2026-12-17T10:42:00Z",
-         kRecordFile, JournalOf},
+         kRecordFile, nullptr},
+        {"journal-v5.json", ReadJournal, TestedSample(), "2026-12-17T10:42:00Z", kRecordFile,
+         JournalOf},
         {"calibration-v1.gravik", ReadCalibrationFileText, RecordSample(), "2026-12-17T10:42:00Z",
          "", nullptr},
         {"calibration-v2.gravik", ReadCalibrationFileText, RecordSample("F1-100g"),
          "2026-12-17T10:42:00Z", "", nullptr},
         {"calibration-v3.gravik", ReadCalibrationFileText, RecordSample("F1-100g"),
-         "2026-12-17T10:42:00Z", "", CalibrationFileOf},
+         "2026-12-17T10:42:00Z", "", nullptr},
+        {"calibration-v4.gravik", ReadCalibrationFileText, TestedSample(), "2026-12-17T10:42:00Z",
+         "", CalibrationFileOf},
     };
     for (const auto& c : cases)
     {
@@ -125,9 +129,27 @@ TEST(WrittenVersions, EveryStandardsLibraryIsRead)
 {
     LibraryStandard certified = Weight("2*", "F1 nr 7", "2");
     certified.error = "-0,00002";
+    LibraryStandard drifting = certified;
+    drifting.drift = "0,00001";
     const LibraryStandard bare = {"1kg", "M1", "1e3", "g", "", "0", "0", "2", "", ""};
-    const StandardsLibraryRead read = ReadStandardsLibraryJson(Written("standards-v1.json"));
-    ASSERT_TRUE(read.library) << read.fault;
-    EXPECT_EQ(read.library->Standards(), (std::vector<LibraryStandard>{certified, bare}));
-    EXPECT_EQ(StandardsLibraryJson(*read.library), Written("standards-v1.json"));
+    const struct
+    {
+        const char* name;
+        std::vector<LibraryStandard> standards;
+        bool newest; // written back as it stands
+    } cases[] = {
+        {"standards-v1.json", {certified, bare}, false},
+        {"standards-v2.json", {drifting, bare}, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const StandardsLibraryRead read = ReadStandardsLibraryJson(Written(c.name));
+        ASSERT_TRUE(read.library) << read.fault;
+        EXPECT_EQ(read.library->Standards(), c.standards);
+        if (c.newest)
+        {
+            EXPECT_EQ(StandardsLibraryJson(*read.library), Written(c.name));
+        }
+    }
 }
