@@ -88,10 +88,6 @@ void ChoosePath(wxFileDialog* dialog, const wxString& path, CallSite site)
     WaitFor(
         "the chooser holding the path", [dialog] { return !dialog->GetPath().empty(); }, 5000,
         site);
-    // It goes on reading the folder after that; a chooser destroyed while its reading is still
-    // under way gets the reading's end afterwards and trips over its own list (GTK criticals in
-    // gtk_tree_view_get_selection), so the folder is given time to be read first.
-    PumpEvents(200);
 }
 
 void PumpEvents(int milliseconds)
