@@ -1,5 +1,8 @@
-#ifndef GRAVIK_CORE_SCALETESTS_H
-#define GRAVIK_CORE_SCALETESTS_H
+#ifndef GRAVIK_CORE_CALIBRATION_SCALETESTS_H
+#define GRAVIK_CORE_CALIBRATION_SCALETESTS_H
+
+#include "core/procedure/Eccentricity.h"
+#include "core/procedure/PointBudget.h"
 
 #include <wx/string.h>
 
@@ -20,11 +23,8 @@ struct RepeatabilityTest
 
 bool operator==(const RepeatabilityTest& a, const RepeatabilityTest& b);
 
-// The places on the pan of the eccentricity test, "Położenie 1" to "Położenie 5".
-constexpr std::size_t kEccentricityPositions = 5;
-
-// One load put at each place on the pan in turn, and the reading there; a place not yet read is
-// empty.
+// One load put at each place on the pan in turn ("Położenie 1" to "Położenie 5"), and the reading
+// there; a place not yet read is empty.
 struct EccentricityTest
 {
     wxString load;
@@ -33,16 +33,9 @@ struct EccentricityTest
 
 bool operator==(const EccentricityTest& a, const EccentricityTest& b);
 
-// How a component's value is meant: a standard uncertainty in the calibration's unit, or one
-// relative to the load, in mg/kg.
-enum class ComponentKind
-{
-    Absolute,
-    Relative,
-};
-
 // A source of uncertainty the lab adds to every point (air buoyancy, convection, ...): its name,
-// its standard uncertainty and its degrees of freedom, empty for infinitely many.
+// how its value is meant (a standard uncertainty in the calibration's unit, or one relative to the
+// load, in mg/kg), the value and its degrees of freedom, empty for infinitely many.
 struct UncertaintyComponent
 {
     wxString name;
@@ -54,4 +47,4 @@ struct UncertaintyComponent
 
 bool operator==(const UncertaintyComponent& a, const UncertaintyComponent& b);
 
-#endif // GRAVIK_CORE_SCALETESTS_H
+#endif // GRAVIK_CORE_CALIBRATION_SCALETESTS_H
