@@ -49,14 +49,14 @@ journal_has() { [ "$(journal_count "$1")" = "$2" ]; }
 start() {
     (cd "$work" && exec "$gravik") &
     program=$!
-    window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$program" --name '^TESK Gravik' |
+    window=$(timeout 30 xdotool search --all --sync --onlyvisible --pid "$program" --name '^TESK Gravik' |
         head -n 1) || fail "no window mapped"
 }
 
 # A dialog of the program, given the keyboard.
 dialog() {
     local found
-    found=$(timeout 10 xdotool search --sync --onlyvisible --pid "$program" --name "^$1\$" |
+    found=$(timeout 10 xdotool search --all --sync --onlyvisible --pid "$program" --name "^$1\$" |
         head -n 1) || fail "no dialog \"$1\""
     xdotool windowfocus --sync "$found"
     sleep 0.3

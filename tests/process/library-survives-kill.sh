@@ -59,7 +59,7 @@ sys.exit(0 if [s["marking"] for s in standards] == sys.argv[2:] else 1)' "$journ
 start() {
     (cd "$work" && exec "$gravik") &
     program=$!
-    window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$program" --name '^TESK Gravik' |
+    window=$(timeout 30 xdotool search --all --sync --onlyvisible --pid "$program" --name '^TESK Gravik' |
         head -n 1) || fail "no window mapped"
     xdotool windowfocus --sync "$window"
     sleep 0.5
@@ -68,7 +68,7 @@ start() {
 # A dialog of the program, given the keyboard.
 dialog() {
     local found
-    found=$(timeout 10 xdotool search --sync --onlyvisible --pid "$program" --name "^$1\$" |
+    found=$(timeout 10 xdotool search --all --sync --onlyvisible --pid "$program" --name "^$1\$" |
         head -n 1) || fail "no dialog \"$1\""
     xdotool windowfocus --sync "$found"
     sleep 0.3
@@ -96,8 +96,8 @@ keys Tab && type_text 100
 # The unit (grams) and the class stay as they are. Keys sent from outside stop at the unit's
 # choice (within the program Tab passes it), so the error's field is reached with the pointer,
 # where the design puts it in the dialog laid out on this screen.
-standard=$(xdotool search --onlyvisible --pid "$program" --name '^Nowy wzorzec$' | head -n 1)
-xdotool mousemove --sync --window "$standard" 390 158 click 1
+standard=$(xdotool search --all --onlyvisible --pid "$program" --name '^Nowy wzorzec$' | head -n 1)
+xdotool mousemove --sync --window "$standard" 265 155 click 1
 sleep 0.3
 type_text 0.00002
 keys Tab && type_text 0.00003
@@ -111,7 +111,7 @@ program=
 start
 # The journal of the killed run may be offered back first: nothing was entered, so "Nie".
 sleep 1
-if xdotool search --onlyvisible --pid "$program" --name '^Przywracanie wzorcowania$' >/dev/null; then
+if xdotool search --all --onlyvisible --pid "$program" --name '^Przywracanie wzorcowania$' >/dev/null; then
     dialog "Przywracanie wzorcowania"
     keys Escape
     xdotool windowfocus --sync "$window"

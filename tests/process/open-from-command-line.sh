@@ -44,11 +44,11 @@ JSON
 
 (cd "$work" && exec "$gravik" --documents "pomiary/waga 12.gravik") &
 program=$!
-timeout 30 xdotool search --sync --onlyvisible --pid "$program" --name '^waga 12\.gravik – TESK Gravik v' \
+timeout 30 xdotool search --all --sync --onlyvisible --pid "$program" --name '^waga 12\.gravik – TESK Gravik v' \
     >/dev/null || fail "no window titled after the file"
 
 # Saved as it was opened: the program closes without a question, as a user's Ctrl+Q closes it.
-window=$(xdotool search --onlyvisible --pid "$program" --name 'TESK Gravik' | head -n 1)
+window=$(xdotool search --all --onlyvisible --pid "$program" --name 'TESK Gravik' | head -n 1)
 xdotool windowfocus --sync "$window"
 sleep 0.3
 xdotool key ctrl+q
