@@ -44,11 +44,19 @@ JSON
 
 (cd "$work" && exec "$gravik" --documents "pomiary/waga 12.gravik") &
 program=$!
-timeout 30 xdotool search --all --sync --onlyvisible --pid "$program" --name '^waga 12\.gravik – TESK Gravik v' \
-    >/dev/null || fail "no window titled after the file"
+window=$(timeout 30 xdotool search --all --sync --onlyvisible --pid "$program" --name 'TESK Gravik' |
+    head -n 1) || fail "no window mapped"
+# The title is read as the desktop reads it, in UTF-8: xdotool's search matches the legacy name,
+# which holds no en dash.
+title=
+for _ in $(seq 100); do
+    title=$(xdotool getwindowname "$window")
+    [[ $title == "waga 12.gravik – TESK Gravik v"* ]] && break
+    sleep 0.1
+done
+[[ $title == "waga 12.gravik – TESK Gravik v"* ]] || fail "no window titled after the file: \"$title\""
 
 # Saved as it was opened: the program closes without a question, as a user's Ctrl+Q closes it.
-window=$(xdotool search --all --onlyvisible --pid "$program" --name 'TESK Gravik' | head -n 1)
 xdotool windowfocus --sync "$window"
 sleep 0.3
 xdotool key ctrl+q
