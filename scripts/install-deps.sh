@@ -9,7 +9,7 @@ packages=(
     cmake g++ make pkg-config python3
     clang libclang-rt-14-dev clang-format
     libwxgtk3.2-dev libgtk-3-dev wx3.2-i18n
-    libgtest-dev libbenchmark-dev nlohmann-json3-dev libasio-dev
+    libgtest-dev libbenchmark-dev nlohmann-json3-dev libasio-dev libboost-math-dev
     xvfb xauth xclip imagemagick librsvg2-bin
     dpkg-dev libx11-dev xdotool x11-utils openbox
     desktop-file-utils appstream lintian man-db groff-base shared-mime-info libglib2.0-bin

@@ -16,8 +16,14 @@ toolkit=$(bash scripts/windows-toolkit.sh)
 dir=build-win/gravik
 tests=OFF
 [ "$mode" = test ] && tests=ON
+# Boost's headers reach the cross compiler through a folder that holds them alone: /usr/include
+# itself would hand it the system's C headers.
+boost_include="$PWD/$dir/boost-include"
+mkdir -p "$boost_include"
+ln -sfn /usr/include/boost "$boost_include/boost"
 cmake -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
-    -DwxWidgets_CONFIG_EXECUTABLE="$toolkit/bin/wx-config" -DGRAVIK_BENCH=OFF -DGRAVIK_TESTS=$tests
+    -DwxWidgets_CONFIG_EXECUTABLE="$toolkit/bin/wx-config" -DGRAVIK_BENCH=OFF -DGRAVIK_TESTS=$tests \
+    -DGRAVIK_BOOST_INCLUDE_DIR="$boost_include"
 cmake --build "$dir" -j"$(nproc)"
 cp "$dir/gravik.exe" build-win/gravik.exe
 cp "$dir"/gravik-*-win64.zip "$dir"/gravik-*-x64.msi .
