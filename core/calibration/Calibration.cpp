@@ -12,7 +12,7 @@ bool operator==(const PointFields& a, const PointFields& b)
 bool operator==(const WeightFields& a, const WeightFields& b)
 {
     return a.nominalMass == b.nominalMass && a.error == b.error && a.uncertainty == b.uncertainty &&
-           a.coefficient == b.coefficient && a.marking == b.marking;
+           a.coefficient == b.coefficient && a.marking == b.marking && a.drift == b.drift;
 }
 
 bool operator==(const PointBasis& a, const PointBasis& b)
@@ -58,10 +58,22 @@ bool IsFilled(const Identification& identification)
     return false;
 }
 
+bool Calibration::HoldsData() const
+{
+    // A test's load alone is typed like the fields, which a close does not count either.
+    for (const wxString& reading : eccentricity.readings)
+        if (!reading.empty())
+            return true;
+    return !points.empty() || !standards.empty() || !readings.empty() ||
+           !repeatability.readings.empty() || !components.empty();
+}
+
 bool operator==(const Calibration& a, const Calibration& b)
 {
     return a.identification == b.identification && a.unit == b.unit && a.fields == b.fields &&
-           a.standards == b.standards && a.readings == b.readings && a.points == b.points;
+           a.standards == b.standards && a.readings == b.readings && a.points == b.points &&
+           a.repeatability == b.repeatability && a.eccentricity == b.eccentricity &&
+           a.components == b.components;
 }
 
 wxString FirstCoefficient()

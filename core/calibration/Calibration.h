@@ -2,6 +2,7 @@
 #define GRAVIK_CORE_CALIBRATION_H
 
 #include "core/calibration/PointRows.h"
+#include "core/calibration/ScaleTests.h"
 #include "core/text/Units.h"
 
 #include <wx/string.h>
@@ -24,7 +25,8 @@ bool operator==(const PointFields& a, const PointFields& b);
 
 // A mass standard as the user typed it into the standard dialog: nominal mass, error, expanded
 // uncertainty U and coverage factor k, and the marking of the lab's weight whose certificate
-// gave those values (empty for values typed by hand). The engine holds the numbers read from it
+// gave those values and its drift, in the unit of the error, as the lab's library holds it (both
+// empty for values typed by hand). The engine holds the numbers read from it
 // (SWeight), the standard dialog is handed them through the application's CWeight; this is the
 // one shape of a standard besides those two.
 struct WeightFields
@@ -33,8 +35,9 @@ struct WeightFields
     wxString error;
     wxString uncertainty;
     wxString coefficient;
-    // Given as a default so that a standard typed by hand is written as its four values.
+    // Given as defaults so that a standard typed by hand is written as its four values.
     wxString marking{};
+    wxString drift{};
 };
 
 bool operator==(const WeightFields& a, const WeightFields& b);
@@ -98,10 +101,10 @@ using Identification = std::array<wxString, kIdentificationEntries>;
 [[nodiscard]] bool IsFilled(const Identification& identification);
 
 // A calibration as the user entered it: who and what was calibrated, the chosen unit, the five
-// fields as typed, the standards on the pan and the readings of the current point as typed, and
-// the stored points, their results as computed, with what each was computed from. The engine holds
-// the numbers read from it; this is what the window shows again when a calibration is restored or
-// opened.
+// fields as typed, the standards on the pan and the readings of the current point as typed, the
+// stored points, their results as computed, with what each was computed from, and the scale's
+// tests and the lab's further uncertainty components as typed. The engine holds the numbers read
+// from it; this is what the window shows again when a calibration is restored or opened.
 struct Calibration
 {
     Identification identification;
@@ -110,9 +113,13 @@ struct Calibration
     std::vector<WeightFields> standards;
     std::vector<wxString> readings;
     std::vector<StoredPoint> points;
+    RepeatabilityTest repeatability;
+    EccentricityTest eccentricity;
+    std::vector<UncertaintyComponent> components;
 
-    // Whether it holds what a close would lose: stored points, standards or readings.
-    bool HoldsData() const { return !points.empty() || !standards.empty() || !readings.empty(); }
+    // Whether it holds what a close would lose: stored points, standards, readings of a point or
+    // of a test, or components.
+    bool HoldsData() const;
 };
 
 bool operator==(const Calibration& a, const Calibration& b);

@@ -2,6 +2,7 @@
 
 #include "calc/Calculation.h"
 #include "calc/Numbers.h"
+#include "core/calibration/ComponentCheck.h"
 #include "core/calibration/LiveField.h"
 #include "core/calibration/WeightCheck.h"
 
@@ -17,6 +18,23 @@ template <class T>
 bool Within(const std::vector<T>& list, std::size_t index)
 {
     return index < list.size();
+}
+
+// Whether each of `readings`, but an empty one where `emptyClears`, is a reading in `unit`;
+// each is then turned into the number a typed reading is held as.
+template <class Readings>
+bool HoldAsTyped(Readings& readings, const wxString& unit, bool emptyClears)
+{
+    for (wxString& text : readings)
+    {
+        if (emptyClears && text.empty())
+            continue;
+        ReadingCheck reading = CheckReading(text, unit);
+        if (!reading)
+            return false;
+        text = std::move(reading.number);
+    }
+    return true;
 }
 
 } // namespace
@@ -224,6 +242,89 @@ void CalibrationModel::NewPoint()
     Tell({Part::NewPoint});
 }
 
+void CalibrationModel::SetRepeatabilityLoad(const wxString& typed)
+{
+    m_entered.repeatability.load = typed;
+    Tell({Part::RepeatabilityLoad});
+}
+
+ReadingCheck CalibrationModel::AddRepeatabilityReading(const wxString& typed)
+{
+    ReadingCheck reading = CheckReading(typed, m_entered.unit);
+    if (!reading)
+        return reading;
+    std::vector<wxString>& readings = m_entered.repeatability.readings;
+    readings.push_back(reading.number);
+    Tell({Part::RepeatabilityReadings, Kind::Added, readings.size() - 1});
+    return reading;
+}
+
+ReadingCheck CalibrationModel::EditRepeatabilityReading(std::size_t index, const wxString& typed)
+{
+    ReadingCheck reading = CheckReading(typed, m_entered.unit);
+    std::vector<wxString>& readings = m_entered.repeatability.readings;
+    if (!reading || !Within(readings, index))
+        return reading;
+    readings[index] = reading.number;
+    Tell({Part::RepeatabilityReadings, Kind::Edited, index});
+    return reading;
+}
+
+void CalibrationModel::DeleteRepeatabilityReading(std::size_t index)
+{
+    std::vector<wxString>& readings = m_entered.repeatability.readings;
+    if (!Within(readings, index))
+        return;
+    readings.erase(readings.begin() + std::ptrdiff_t(index));
+    Tell({Part::RepeatabilityReadings, Kind::Removed, index});
+}
+
+void CalibrationModel::SetEccentricityLoad(const wxString& typed)
+{
+    m_entered.eccentricity.load = typed;
+    Tell({Part::EccentricityLoad});
+}
+
+ReadingCheck CalibrationModel::SetEccentricityReading(std::size_t position, const wxString& typed)
+{
+    const bool clears = wxString(typed).Trim(true).Trim(false).empty();
+    ReadingCheck reading = clears ? ReadingCheck() : CheckReading(typed, m_entered.unit);
+    if (!reading || position >= kEccentricityPositions)
+        return reading;
+    m_entered.eccentricity.readings[position] = reading.number;
+    Tell({Part::EccentricityReadings, Kind::Edited, position});
+    return reading;
+}
+
+std::optional<Refusal> CalibrationModel::AddComponent(const UncertaintyComponent& typed)
+{
+    if (auto refusal = CheckComponent(typed))
+        return refusal;
+    m_entered.components.push_back(typed);
+    Tell({Part::Components, Kind::Added, m_entered.components.size() - 1});
+    return std::nullopt;
+}
+
+std::optional<Refusal> CalibrationModel::EditComponent(std::size_t index,
+                                                       const UncertaintyComponent& typed)
+{
+    if (auto refusal = CheckComponent(typed))
+        return refusal;
+    if (!Within(m_entered.components, index))
+        return std::nullopt;
+    m_entered.components[index] = typed;
+    Tell({Part::Components, Kind::Edited, index});
+    return std::nullopt;
+}
+
+void CalibrationModel::DeleteComponent(std::size_t index)
+{
+    if (!Within(m_entered.components, index))
+        return;
+    m_entered.components.erase(m_entered.components.begin() + std::ptrdiff_t(index));
+    Tell({Part::Components, Kind::Removed, index});
+}
+
 bool CalibrationModel::Replace(const Calibration& calibration)
 {
     ArrayOfWeights standards;
@@ -247,9 +348,19 @@ bool CalibrationModel::Replace(const Calibration& calibration)
         readings.push_back(ReadNumber(reading.number).value);
         numbers.push_back(std::move(reading.number));
     }
+    RepeatabilityTest repeatability = calibration.repeatability;
+    EccentricityTest eccentricity = calibration.eccentricity;
+    if (!HoldAsTyped(repeatability.readings, calibration.unit, false) ||
+        !HoldAsTyped(eccentricity.readings, calibration.unit, true))
+        return false;
+    for (const UncertaintyComponent& component : calibration.components)
+        if (CheckComponent(component))
+            return false;
 
     m_entered = calibration;
     m_entered.readings = std::move(numbers);
+    m_entered.repeatability = std::move(repeatability);
+    m_entered.eccentricity = std::move(eccentricity);
     m_engine.Initialize();
     FeedFields();
     m_engine.LoadPoint(std::move(standards), std::move(readings));

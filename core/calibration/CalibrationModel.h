@@ -17,7 +17,8 @@
 class CCalculation;
 
 // What one operation of the model changed: which part of the calibration, and for a list (the
-// standards, the readings, the stored points) whether its entry at `index` was added, edited or
+// standards, the readings, the stored points, the repeatability test's readings, the components)
+// whether its entry at `index` was added, edited or
 // removed, or the whole list replaced. Entries added at once (a paste) are `count` entries from
 // `index` on.
 struct CalibrationChange
@@ -32,6 +33,11 @@ struct CalibrationChange
         Points,
         NewPoint,   // the point's standards and readings cleared, its load and factor anew
         Everything, // a calibration put in place of the one there was
+        RepeatabilityLoad,
+        RepeatabilityReadings,
+        EccentricityLoad,
+        EccentricityReadings, // the reading at the position `index` set or cleared
+        Components,
     };
     enum class Kind
     {
@@ -97,9 +103,26 @@ public:
     // parameters and the stored points stay.
     void NewPoint();
 
+    // The scale's tests, their loads as typed and their readings as AddReading takes one.
+    void SetRepeatabilityLoad(const wxString& typed);
+    [[nodiscard]] ReadingCheck AddRepeatabilityReading(const wxString& typed);
+    [[nodiscard]] ReadingCheck EditRepeatabilityReading(std::size_t index, const wxString& typed);
+    void DeleteRepeatabilityReading(std::size_t index);
+    void SetEccentricityLoad(const wxString& typed);
+    // The reading at `position` (0 to kEccentricityPositions - 1); blanks alone clear it.
+    [[nodiscard]] ReadingCheck SetEccentricityReading(std::size_t position, const wxString& typed);
+
+    // The lab's further uncertainty components, as typed; one that CheckComponent refuses is
+    // refused, changing nothing.
+    [[nodiscard]] std::optional<Refusal> AddComponent(const UncertaintyComponent& typed);
+    [[nodiscard]] std::optional<Refusal> EditComponent(std::size_t index,
+                                                       const UncertaintyComponent& typed);
+    void DeleteComponent(std::size_t index);
+
     // Puts `calibration` in place of the one held, the engine computing once; its readings are
-    // taken as AddReading takes them, in its own unit, and held as their numbers. Returns false,
-    // changing nothing, when a standard or reading in it is no longer readable as one.
+    // taken as AddReading takes them, in its own unit, and held as their numbers, the tests'
+    // readings alike. Returns false, changing nothing, when a standard, reading or component in it
+    // is no longer readable as one.
     [[nodiscard]] bool Replace(const Calibration& calibration);
 
 private:

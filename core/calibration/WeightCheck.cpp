@@ -65,6 +65,17 @@ WeightCheck CheckWeight(const WeightFields& fields, double minLoad, double maxLo
         return Refuse(L"Współczynnik rozszerzenia powinien być większy od zera.", editing,
                       wxICON_INFORMATION);
 
+    // The drift is only ever carried from the library, which checked it; read back from a file,
+    // it must still be what the library would take.
+    if (!fields.drift.empty())
+    {
+        const ParsedNumber drift = read(fields.drift);
+        if (!drift.ok)
+            return Refuse(L"Niepoprawna wartość dryftu wzorca.", editing, wxICON_INFORMATION);
+        if (drift.value < 0.0)
+            return Refuse(L"Dryft wzorca nie może być ujemny.", editing, wxICON_INFORMATION);
+    }
+
     WeightCheck accepted;
     accepted.values = SWeight{nominalMass.value, error.value, coefficient.value, uncertainty.value,
                               uncertainty.value / coefficient.value};

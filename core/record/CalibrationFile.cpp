@@ -10,7 +10,7 @@ namespace
 
 // Its first version was a record already.
 const CalibrationStep kCalibrationFileSteps[] = {CalibrationStep::Markings,
-                                                 CalibrationStep::Results};
+                                                 CalibrationStep::Results, CalibrationStep::Tests};
 static_assert(std::size(kCalibrationFileSteps) == kCalibrationFileVersion - 1);
 
 const CalibrationDocument kCalibrationFile = {"gravik-calibration", kCalibrationFileVersion,

@@ -12,10 +12,11 @@
 // The calibration file, *.gravik: the record a lab keeps of one calibration, saved and opened by
 // the user. JSON of the format "gravik-calibration", holding who and what was calibrated, the
 // calibration as typed and every stored point with what it was computed from; version 2 also the
-// marking of each standard.
+// marking of each standard, version 3 each point's results at full precision, version 4 the
+// scale's tests, the lab's further uncertainty components and the drift of each standard.
 
 // The version this program writes, and the newest it reads.
-constexpr int kCalibrationFileVersion = 3;
+constexpr int kCalibrationFileVersion = 4;
 
 // The file name's extension, without its point.
 inline constexpr char kCalibrationFileExtension[] = "gravik";

@@ -1,6 +1,7 @@
 #include "core/record/CalibrationJson.h"
 
 #include "calc/Numbers.h"
+#include "core/calibration/ComponentCheck.h"
 #include "core/calibration/ReadingCheck.h"
 #include "core/calibration/WeightCheck.h"
 #include "core/files/FileFaults.h"
@@ -12,6 +13,8 @@
 
 #include <cmath>
 #include <iterator>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -23,6 +26,7 @@ constexpr std::size_t kMaxValues = 1'000'000;
 constexpr std::size_t kMaxStandards = 10'000;
 constexpr std::size_t kMaxReadings = 100'000;
 constexpr std::size_t kMaxPoints = 100'000;
+constexpr std::size_t kMaxComponents = 10'000;
 // The values lie at most this deep: the root, the points, a point, its basis, the basis's
 // standards, a standard, its texts.
 constexpr int kMaxDepth = 6;
@@ -52,6 +56,7 @@ void WriteStandards(JsonWriter& json, const std::vector<WeightFields>& standards
         json.Member("uncertainty", standard.uncertainty);
         json.Member("coefficient", standard.coefficient);
         json.Member("marking", standard.marking);
+        json.Member("drift", standard.drift);
         json.EndObject();
     }
     json.EndArray();
@@ -84,6 +89,40 @@ void WritePoints(JsonWriter& json, const std::vector<StoredPoint>& points)
         json.Member("coefficient", point.basis.coefficient);
         json.Member("readingUnit", point.basis.readingUnit);
         json.EndObject();
+        json.EndObject();
+    }
+    json.EndArray();
+}
+
+// How a component's kind is written.
+const char* const kComponentKinds[] = {"absolute", "relative"};
+
+void WriteTests(JsonWriter& json, const Calibration& calibration)
+{
+    json.Key("repeatability");
+    json.BeginObject();
+    json.Member("load", calibration.repeatability.load);
+    json.Key("readings");
+    WriteReadings(json, calibration.repeatability.readings);
+    json.EndObject();
+    json.Key("eccentricity");
+    json.BeginObject();
+    json.Member("load", calibration.eccentricity.load);
+    json.Key("readings");
+    json.BeginArray();
+    for (const wxString& reading : calibration.eccentricity.readings)
+        json.Value(reading);
+    json.EndArray();
+    json.EndObject();
+    json.Key("components");
+    json.BeginArray();
+    for (const UncertaintyComponent& component : calibration.components)
+    {
+        json.BeginObject();
+        json.Member("name", component.name);
+        json.Member("kind", kComponentKinds[int(component.kind)]);
+        json.Member("value", component.value);
+        json.Member("degreesOfFreedom", component.degreesOfFreedom);
         json.EndObject();
     }
     json.EndArray();
@@ -125,21 +164,21 @@ void AddRecord(Json& root, bool withFile)
                               {"readingUnit", ""}};
 }
 
-// Each standard of `parent`'s list typed by hand, whatever an older file held beside it.
-void Unmark(Json& parent)
+// Each standard of `parent`'s list with `key` empty, whatever an older file held beside it.
+void Empty(Json& parent, const char* key)
 {
     const auto standards = parent.find("standards");
     if (standards == parent.end() || !standards->is_array())
         return;
     for (Json& standard : *standards)
         if (standard.is_object())
-            standard["marking"] = "";
+            standard[key] = "";
 }
 
-// Before markings: standards typed by hand, on the pan and in each point's basis.
-void AddMarkings(Json& root)
+// Each standard, on the pan and in each point's basis, with `key` empty.
+void EmptyInEveryStandard(Json& root, const char* key)
 {
-    Unmark(root);
+    Empty(root, key);
     const auto points = root.find("points");
     if (points == root.end() || !points->is_array())
         return;
@@ -147,8 +186,24 @@ void AddMarkings(Json& root)
     {
         const auto basis = point.find("basis");
         if (basis != point.end() && basis->is_object())
-            Unmark(*basis);
+            Empty(*basis, key);
     }
+}
+
+// Before markings: standards typed by hand.
+void AddMarkings(Json& root)
+{
+    EmptyInEveryStandard(root, "marking");
+}
+
+// Before the tests: none made, no further components, and standards of no known drift.
+void AddTests(Json& root)
+{
+    root["repeatability"] = {{"load", ""}, {"readings", Json::array()}};
+    root["eccentricity"] = {{"load", ""},
+                            {"readings", std::vector<std::string>(kEccentricityPositions)}};
+    root["components"] = Json::array();
+    EmptyInEveryStandard(root, "drift");
 }
 
 // The results of a point, in the order the reader takes them.
@@ -206,6 +261,9 @@ void Upgrade(const CalibrationDocument& document, int version, Json& root)
             break;
         case CalibrationStep::Results:
             AddResults(root);
+            break;
+        case CalibrationStep::Tests:
+            AddTests(root);
             break;
         }
 }
@@ -323,7 +381,8 @@ bool ReadStandards(Reader& reader, const Json& parent, const wxString& where, co
             !reader.Text(entry, "error", name + L".error", standard.error) ||
             !reader.Text(entry, "uncertainty", name + L".uncertainty", standard.uncertainty) ||
             !reader.Text(entry, "coefficient", name + L".coefficient", standard.coefficient) ||
-            !reader.Text(entry, "marking", name + L".marking", standard.marking))
+            !reader.Text(entry, "marking", name + L".marking", standard.marking) ||
+            !reader.Text(entry, "drift", name + L".drift", standard.drift))
             return false;
         if (CheckStandard(standard).refusal)
             return reader.Fail(L"wzorzec nr " + Ordinal(i) + of + L" jest niepoprawny");
@@ -398,6 +457,79 @@ bool ReadPoints(Reader& reader, const Json& root, const wxString& unit,
     return true;
 }
 
+bool ReadRepeatability(Reader& reader, const Json& root, const wxString& unit,
+                       RepeatabilityTest& test)
+{
+    const Json* object = reader.Object(root, "repeatability", L"repeatability");
+    return object && reader.Text(*object, "load", L"repeatability.load", test.load) &&
+           ReadReadings(reader, *object, L"repeatability.", L" próby powtarzalności", unit,
+                        test.readings);
+}
+
+// Each place on the pan has its reading, empty where none was taken.
+bool ReadEccentricity(Reader& reader, const Json& root, const wxString& unit,
+                      EccentricityTest& test)
+{
+    const Json* object = reader.Object(root, "eccentricity", L"eccentricity");
+    if (!object || !reader.Text(*object, "load", L"eccentricity.load", test.load))
+        return false;
+    const wxString name = L"eccentricity.readings";
+    const Json* list = reader.List(*object, "readings", name, kEccentricityPositions,
+                                   FieldOfWrongTypeOrMissing(name));
+    if (!list)
+        return false;
+    if (list->size() != kEccentricityPositions)
+        return reader.WrongType(name);
+    for (std::size_t i = 0; i < kEccentricityPositions; ++i)
+    {
+        const Json& entry = (*list)[i];
+        if (!entry.is_string())
+            return reader.WrongType(name + L"[" + FormatInt(long(i)) + L"]");
+        const wxString typed = wxString::FromUTF8(entry.get_ref<const std::string&>());
+        if (typed.empty())
+            continue;
+        ReadingCheck reading = CheckReading(typed, unit);
+        if (!reading)
+            return reader.Fail(L"odczyt w położeniu " + Ordinal(i) +
+                               L" próby mimośrodowości jest niepoprawny");
+        test.readings[i] = std::move(reading.number);
+    }
+    return true;
+}
+
+// The components pass the checks of a component typed in.
+bool ReadComponents(Reader& reader, const Json& root, std::vector<UncertaintyComponent>& components)
+{
+    const Json* list = reader.List(root, "components", L"components", kMaxComponents,
+                                   L"zbyt wiele składników niepewności");
+    if (!list)
+        return false;
+    for (std::size_t i = 0; i < list->size(); ++i)
+    {
+        const Json& entry = (*list)[i];
+        const wxString name = L"components[" + FormatInt(long(i)) + L"]";
+        if (!entry.is_object())
+            return reader.WrongType(name);
+        UncertaintyComponent component;
+        wxString kind;
+        if (!reader.Text(entry, "name", name + L".name", component.name) ||
+            !reader.Text(entry, "kind", name + L".kind", kind) ||
+            !reader.Text(entry, "value", name + L".value", component.value) ||
+            !reader.Text(entry, "degreesOfFreedom", name + L".degreesOfFreedom",
+                         component.degreesOfFreedom))
+            return false;
+        const wxString invalid = L"składnik niepewności nr " + Ordinal(i) + L" jest niepoprawny";
+        if (kind == kComponentKinds[int(ComponentKind::Relative)])
+            component.kind = ComponentKind::Relative;
+        else if (kind != kComponentKinds[int(ComponentKind::Absolute)])
+            return reader.Fail(invalid);
+        if (CheckComponent(component))
+            return reader.Fail(invalid);
+        components.push_back(std::move(component));
+    }
+    return true;
+}
+
 } // namespace
 
 std::string CalibrationJson(const CalibrationDocument& document, const Calibration& calibration,
@@ -423,6 +555,7 @@ std::string CalibrationJson(const CalibrationDocument& document, const Calibrati
     WriteReadings(json, calibration.readings);
     json.Key("points");
     WritePoints(json, calibration.points);
+    WriteTests(json, calibration);
     json.EndObject();
     return json.Finish();
 }
@@ -457,8 +590,12 @@ CalibrationRead ReadCalibrationJson(const CalibrationDocument& document, std::st
         reader.Fail(L"nieznana jednostka „" + calibration.unit + L"”");
     if (reader.fault.empty() && ReadFields(reader, root, calibration.fields) &&
         ReadStandards(reader, root, wxString(), wxString(), calibration.standards) &&
-        ReadReadings(reader, root, wxString(), wxString(), calibration.unit, calibration.readings))
-        ReadPoints(reader, root, calibration.unit, calibration.points);
+        ReadReadings(reader, root, wxString(), wxString(), calibration.unit,
+                     calibration.readings) &&
+        ReadPoints(reader, root, calibration.unit, calibration.points) &&
+        ReadRepeatability(reader, root, calibration.unit, calibration.repeatability) &&
+        ReadEccentricity(reader, root, calibration.unit, calibration.eccentricity))
+        ReadComponents(reader, root, calibration.components);
 
     if (!reader.fault.empty())
     {

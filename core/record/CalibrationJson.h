@@ -19,9 +19,10 @@
 // Versions: a version that adds or changes fields raises the number. A program reads every version
 // of a format from 1 up to its own: an older one is brought up a version at a time, each step
 // filling what the next version added with what the older one meant (no identification, points
-// without their basis, standards without a marking, results as the numbers the table's cells
-// showed), and then read as the newest. A newer version, whose fields it cannot know, or a version
-// that is no whole number, is refused as "nieobsługiwana wersja zapisu" and never read in part.
+// without their basis, standards without a marking or drift, results as the numbers the table's
+// cells showed, no tests of the scale and no further components), and then read as the newest. A
+// newer version, whose fields it cannot know, or a version that is no whole number, is refused as
+// "nieobsługiwana wersja zapisu" and never read in part.
 
 // The largest text read back, in bytes: far beyond any day's calibration.
 constexpr std::size_t kMaxCalibrationBytes = 16 * 1024 * 1024;
@@ -35,6 +36,9 @@ enum class CalibrationStep
     Markings,
     // Each point's results as numbers with their unit, in place of the cells the table showed.
     Results,
+    // The scale's repeatability and eccentricity tests, the lab's further uncertainty components,
+    // and the drift of each standard.
+    Tests,
 };
 
 // One of the documents a calibration is written as.

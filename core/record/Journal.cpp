@@ -6,7 +6,7 @@ namespace
 {
 
 const CalibrationStep kJournalSteps[] = {CalibrationStep::Record, CalibrationStep::Markings,
-                                         CalibrationStep::Results};
+                                         CalibrationStep::Results, CalibrationStep::Tests};
 static_assert(std::size(kJournalSteps) == kJournalVersion - 1);
 
 const CalibrationDocument kJournal = {"gravik-journal", kJournalVersion, kJournalSteps, true};

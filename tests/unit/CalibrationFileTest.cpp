@@ -54,15 +54,60 @@ Calibration Morning()
     return calibration;
 }
 
-// The file's text of the morning with `from` replaced by `to` (once, where it first stands).
-std::string MorningWith(const std::string& from, const std::string& to)
+// The morning with the standards' drift, the scale's tests and the lab's components, their texts
+// as odd as a user may type them.
+Calibration TestedMorning()
 {
-    std::string text = CalibrationFileText(Morning(), kChanged);
+    Calibration calibration = Morning();
+    calibration.standards[0].drift = "0,0001";
+    calibration.points[1].basis.standards[0].drift = "1e-5";
+    calibration.repeatability = {L"200 g „pełne”", {"200,0001", "200.0002", "-0"}};
+    calibration.eccentricity = {L"\"70\"\t\\", {"", "70,0002", "", "", "69.9998"}};
+    calibration.components = {
+        {L"Wypór powietrza ρ", ComponentKind::Relative, "0,25", ""},
+        {wxString::FromUTF8("\"cudzysłów\" \\ <b>\t\x01 € 𝄞"), ComponentKind::Absolute, "0", "1"},
+        {L"Dryft\nwagi", ComponentKind::Absolute, "1e-6", "4,5"}};
+    return calibration;
+}
+
+// The file's text of `calibration` with `from` replaced by `to` (once, where it first stands).
+std::string TextWith(const Calibration& calibration, const std::string& from, const std::string& to)
+{
+    std::string text = CalibrationFileText(calibration, kChanged);
     const std::size_t at = text.find(from);
     EXPECT_NE(at, std::string::npos) << from;
     if (at != std::string::npos)
         text.replace(at, from.size(), to);
     return text;
+}
+
+// The file's text of the morning with `from` replaced by `to` (once, where it first stands).
+std::string MorningWith(const std::string& from, const std::string& to)
+{
+    return TextWith(Morning(), from, to);
+}
+
+std::string TestedWith(const std::string& from, const std::string& to)
+{
+    return TextWith(TestedMorning(), from, to);
+}
+
+// `text` as `version`, one before the tests were kept, would hold the same: the version named,
+// and, unless `leftBeside`, no drift, tests or components.
+std::string AsUntested(const std::string& text, int version, bool leftBeside)
+{
+    nlohmann::ordered_json json = nlohmann::ordered_json::parse(text);
+    json["version"] = version;
+    if (leftBeside)
+        return json.dump(1, '\t') + "\n";
+    for (const char* key : {"repeatability", "eccentricity", "components"})
+        json.erase(key);
+    for (nlohmann::ordered_json& standard : json["standards"])
+        standard.erase("drift");
+    for (nlohmann::ordered_json& point : json["points"])
+        for (nlohmann::ordered_json& standard : point["basis"]["standards"])
+            standard.erase("drift");
+    return json.dump(1, '\t') + "\n";
 }
 
 } // namespace
@@ -74,7 +119,8 @@ TEST(CalibrationFile, KeepsEveryEntryAsTypedWithEachPointsBasis)
         many.points.push_back(many.points.front());
     Calibration bare = UntouchedCalibration();
     bare.points = {{{1, 0, 0.000001, "kg"}, {}}};
-    for (const Calibration& calibration : {Morning(), many, UntouchedCalibration(), bare})
+    for (const Calibration& calibration :
+         {Morning(), TestedMorning(), many, UntouchedCalibration(), bare})
     {
         const std::string text = CalibrationFileText(calibration, kChanged);
         const CalibrationRead read = ReadCalibrationFileText(text);
@@ -104,6 +150,27 @@ TEST(CalibrationFile, FirstVersionIsReadWithoutMarkings)
     ASSERT_TRUE(read.calibration) << read.fault;
     EXPECT_TRUE(*read.calibration == unmarked);
     EXPECT_FALSE(*read.calibration == Morning());
+}
+
+// A file or journal written before the scale's tests were kept is read with no drift, no tests
+// and no components, whatever such a file holds beside what it knew.
+TEST(CalibrationFile, OlderVersionsAreReadWithoutTheTests)
+{
+    const Calibration tested = TestedMorning();
+    const std::string file = CalibrationFileText(tested, kChanged);
+    const std::string journal = JournalText(tested, kChanged, "/lab/waga.gravik");
+    for (const bool leftBeside : {false, true})
+    {
+        SCOPED_TRACE(leftBeside ? "left beside" : "absent");
+        const CalibrationRead reads[] = {
+            ReadCalibrationFileText(AsUntested(file, kCalibrationFileVersion - 1, leftBeside)),
+            ReadJournal(AsUntested(journal, kJournalVersion - 1, leftBeside))};
+        for (const CalibrationRead& read : reads)
+        {
+            ASSERT_TRUE(read.calibration) << read.fault;
+            EXPECT_TRUE(*read.calibration == Untested(tested));
+        }
+    }
 }
 
 // The file and the journal keep a point's results as the numbers computed, however far below the
@@ -146,7 +213,7 @@ TEST(CalibrationFile, WrittenAsTheJsonLibraryWritesIt)
     Calibration odd = Morning();
     odd.identification[kRemarks] = wxString::FromUTF8("\"cudzysłów\" \\ <b>\t\x01\x1f\x7f € 𝄞");
     odd.readings.push_back("1\r\n2");
-    for (const Calibration& calibration : {Morning(), odd, UntouchedCalibration()})
+    for (const Calibration& calibration : {Morning(), odd, TestedMorning(), UntouchedCalibration()})
     {
         const std::string text = CalibrationFileText(calibration, kChanged);
         const std::string journal = JournalText(calibration, kChanged, "/lab/waga.gravik");
@@ -158,7 +225,7 @@ TEST(CalibrationFile, WrittenAsTheJsonLibraryWritesIt)
 TEST(CalibrationFile, NamesItsOwnFormatAndIsNoJournal)
 {
     const std::string text = CalibrationFileText(Morning(), kChanged);
-    EXPECT_EQ(text.rfind("{\n\t\"format\": \"gravik-calibration\",\n\t\"version\": 3,\n", 0), 0u)
+    EXPECT_EQ(text.rfind("{\n\t\"format\": \"gravik-calibration\",\n\t\"version\": 4,\n", 0), 0u)
         << text.substr(0, 80);
     EXPECT_NE(text.find(u8"\"customer\": \"Zakład Mięsny „Żubr” sp. z o.o.\\nul. Łąkowa 7"),
               std::string::npos);
@@ -182,9 +249,9 @@ TEST(CalibrationFile, RefusesWhatItCannotTrustAndSaysWhy)
         {whole.substr(0, whole.size() / 2), L"plik jest niekompletny lub nie jest w formacie JSON"},
         {std::string(kMaxCalibrationBytes + 1, ' '), L"plik jest zbyt duży"},
         {"[]", L"plik nie jest zapisem wzorcowania programu Gravik"},
-        {MorningWith("\"version\": 3", "\"version\": 4"), L"nieobsługiwana wersja zapisu"},
-        {MorningWith("\"version\": 3", "\"version\": 0"), L"nieobsługiwana wersja zapisu"},
-        {MorningWith("\"version\": 3", "\"version\": \"3\""), L"nieobsługiwana wersja zapisu"},
+        {MorningWith("\"version\": 4", "\"version\": 5"), L"nieobsługiwana wersja zapisu"},
+        {MorningWith("\"version\": 4", "\"version\": 0"), L"nieobsługiwana wersja zapisu"},
+        {MorningWith("\"version\": 4", "\"version\": \"4\""), L"nieobsługiwana wersja zapisu"},
         {MorningWith("\"marking\": \"F1-100g\"", "\"marking\": null"),
          L"pole „points[0].basis.standards[0].marking” ma niewłaściwy typ lub go brak"},
         {MorningWith("\"model\": \"AS 220.X2\"", "\"model\": 220"),
@@ -205,6 +272,45 @@ TEST(CalibrationFile, RefusesWhatItCannotTrustAndSaysWhy)
         {MorningWith("\"coefficient\": \"2\",\n\t\t\t\t\"readingUnit\"",
                      "\"coefficient\": 2,\n\t\t\t\t\"readingUnit\""),
          L"pole „points[0].basis.coefficient” ma niewłaściwy typ lub go brak"},
+        {TestedWith("\"drift\": \"0,0001\"", "\"drift\": \"-0,0001\""),
+         L"wzorzec nr 1 jest niepoprawny"},
+        {TestedWith("\"drift\": \"0,0001\"", "\"drift\": \"0,0001 g\""),
+         L"wzorzec nr 1 jest niepoprawny"},
+        {TestedWith("\"drift\": \"1e-5\"", "\"drift\": 1e-5"),
+         L"pole „points[1].basis.standards[0].drift” ma niewłaściwy typ lub go brak"},
+        {TestedWith("\"repeatability\": {", "\"repeatabilit\": {"),
+         L"pole „repeatability” ma niewłaściwy typ lub go brak"},
+        {TestedWith(u8"\"load\": \"200 g „pełne”\"", "\"load\": 200"),
+         L"pole „repeatability.load” ma niewłaściwy typ lub go brak"},
+        {TestedWith("\"-0\"", "\"-0 kg\""), L"pomiar nr 3 próby powtarzalności jest niepoprawny"},
+        {TestedWith("\"-0\"", "-0"),
+         L"pole „repeatability.readings[2]” ma niewłaściwy typ lub go brak"},
+        {TestedWith("\"69.9998\"", "\"69.9998 mg\""),
+         L"odczyt w położeniu 5 próby mimośrodowości jest niepoprawny"},
+        {TestedWith("\"69.9998\"", "\" \""),
+         L"odczyt w położeniu 5 próby mimośrodowości jest niepoprawny"},
+        {TestedWith("\"70,0002\"", "7"),
+         L"pole „eccentricity.readings[1]” ma niewłaściwy typ lub go brak"},
+        {TestedWith("\"69.9998\"", "\"69.9998\", \"\""),
+         L"pole „eccentricity.readings” ma niewłaściwy typ lub go brak"},
+        {TestedWith("\"70,0002\",", ""),
+         L"pole „eccentricity.readings” ma niewłaściwy typ lub go brak"},
+        {TestedWith("\"eccentricity\": {", "\"eccentricity\": [], \"x\": {"),
+         L"pole „eccentricity” ma niewłaściwy typ lub go brak"},
+        {TestedWith("\"components\": [", "\"components\": {}, \"x\": ["),
+         L"pole „components” ma niewłaściwy typ lub go brak"},
+        {TestedWith("\"kind\": \"relative\"", "\"kind\": \"Relative\""),
+         L"składnik niepewności nr 1 jest niepoprawny"},
+        {TestedWith("\"kind\": \"relative\"", "\"kind\": 1"),
+         L"pole „components[0].kind” ma niewłaściwy typ lub go brak"},
+        {TestedWith("\"value\": \"0,25\"", "\"value\": \"-0,25\""),
+         L"składnik niepewności nr 1 jest niepoprawny"},
+        {TestedWith("\"degreesOfFreedom\": \"1\"", "\"degreesOfFreedom\": \"0,5\""),
+         L"składnik niepewności nr 2 jest niepoprawny"},
+        {TestedWith("\"degreesOfFreedom\": \"\"", "\"degreesOfFreedom\": null"),
+         L"pole „components[0].degreesOfFreedom” ma niewłaściwy typ lub go brak"},
+        {TestedWith(u8"\"name\": \"Dryft\\nwagi\"", "\"name\": \"\""),
+         L"składnik niepewności nr 3 jest niepoprawny"},
     };
     for (const auto& c : cases)
     {

@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <wx/datetime.h>
+#include <wx/defs.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -154,6 +156,36 @@ TEST(CalibrationModel, OperationsKeepTheEngineAndTheTypedCalibrationInStep)
              c.readings = {"10,0001", "10,0002"};
          }),
          {"0.000000", "10.000150", "0.000050", "10.000150", "0.000100", 2, 0}},
+        {"the scale's tests and the lab's components, which leave the point alone",
+         [](CalibrationModel& model) {
+             model.SetFields(kScale);
+             ASSERT_TRUE(model.AddReading("150"));
+             model.SetRepeatabilityLoad(L"100 g ");
+             for (const char* reading : {" 100,0001", "100.0003 g", "99,9999"})
+                 ASSERT_TRUE(model.AddRepeatabilityReading(reading));
+             ASSERT_TRUE(model.EditRepeatabilityReading(1, "100,0002"));
+             model.DeleteRepeatabilityReading(2);
+             model.SetEccentricityLoad("50");
+             ASSERT_TRUE(model.SetEccentricityReading(0, "50,0001 g"));
+             ASSERT_TRUE(model.SetEccentricityReading(4, "49.9999"));
+             ASSERT_TRUE(model.SetEccentricityReading(2, "50"));
+             ASSERT_TRUE(model.SetEccentricityReading(2, " \t"));
+             ASSERT_FALSE(model.AddComponent({L"Wypór powietrza", ComponentKind::Relative, "0,5"}));
+             ASSERT_FALSE(model.AddComponent({"x", ComponentKind::Absolute, "1", "3"}));
+             ASSERT_FALSE(model.AddComponent({"y", ComponentKind::Absolute, "2"}));
+             ASSERT_FALSE(model.EditComponent(
+                 1, {L"Konwekcja", ComponentKind::Absolute, "0.00002", "12,5"}));
+             model.DeleteComponent(2);
+         },
+         Expected([](Calibration& c) {
+             c.fields = kScale;
+             c.readings = {"150"};
+             c.repeatability = {L"100 g ", {"100,0001", "100,0002"}};
+             c.eccentricity = {"50", {"50,0001", "", "", "", "49.9999"}};
+             c.components = {{L"Wypór powietrza", ComponentKind::Relative, "0,5", ""},
+                             {L"Konwekcja", ComponentKind::Absolute, "0.00002", "12,5"}};
+         }),
+         {"0.000000", "150.000000", "0.000000", "150.000000", "0.005774", 1, 0}},
         {"what is no standard or reading is refused",
          [](CalibrationModel& model) {
              EXPECT_TRUE(model.AddStandard({"0", "0", "0", "2"}));
@@ -193,12 +225,24 @@ TEST(CalibrationModel, ListenerHearsEachChangeAfterTheEngineHasIt)
     CalibrationModel model(engine);
     std::vector<std::string> heard;
     model.Listen([&](const CalibrationChange& change) {
-        const char* parts[] = {"identification", "unit",   "fields",    "standards",
-                               "readings",       "points", "new point", "everything"};
+        const char* parts[] = {"identification",
+                               "unit",
+                               "fields",
+                               "standards",
+                               "readings",
+                               "points",
+                               "new point",
+                               "everything",
+                               "repeatability load",
+                               "repeatability readings",
+                               "eccentricity load",
+                               "eccentricity readings",
+                               "components"};
         const char* kinds[] = {"added", "edited", "removed", "replaced"};
         std::string said = parts[int(change.part)];
         if (change.part == Part::Standards || change.part == Part::Readings ||
-            change.part == Part::Points)
+            change.part == Part::Points || change.part == Part::RepeatabilityReadings ||
+            change.part == Part::EccentricityReadings || change.part == Part::Components)
             said += std::string(" ") + kinds[int(change.kind)] + " " + std::to_string(change.index);
         // Told after the engine changed: the count is already the new one.
         said += " (" + std::to_string(engine.resultCount) + ")";
@@ -219,11 +263,47 @@ TEST(CalibrationModel, ListenerHearsEachChangeAfterTheEngineHasIt)
     model.SetUnit("mg");
     model.NewPoint();
     ASSERT_TRUE(model.Replace(UntouchedCalibration()));
+    model.SetRepeatabilityLoad("10");
+    ASSERT_TRUE(model.AddRepeatabilityReading("10"));
+    ASSERT_TRUE(model.AddRepeatabilityReading("10,1"));
+    ASSERT_TRUE(model.EditRepeatabilityReading(0, "9,9"));
+    ASSERT_FALSE(model.EditRepeatabilityReading(0, "9,9 kg"));
+    ASSERT_TRUE(model.EditRepeatabilityReading(2, "9,9"));
+    model.DeleteRepeatabilityReading(1);
+    model.DeleteRepeatabilityReading(1);
+    model.SetEccentricityLoad("5");
+    ASSERT_TRUE(model.SetEccentricityReading(3, "5"));
+    ASSERT_TRUE(model.SetEccentricityReading(3, ""));
+    ASSERT_FALSE(model.SetEccentricityReading(1, "x"));
+    ASSERT_TRUE(model.SetEccentricityReading(kEccentricityPositions, "5"));
+    ASSERT_FALSE(model.AddComponent({"a", ComponentKind::Absolute, "1"}));
+    ASSERT_FALSE(model.EditComponent(0, {"b", ComponentKind::Absolute, "1"}));
+    ASSERT_TRUE(model.EditComponent(0, {"", ComponentKind::Absolute, "1"}));
+    ASSERT_FALSE(model.EditComponent(1, {"b", ComponentKind::Absolute, "1"}));
+    model.DeleteComponent(1);
+    model.DeleteComponent(0);
 
-    EXPECT_EQ(heard, (std::vector<std::string>{
-                         "fields (0)", "readings added 0 (1)", "readings added 1 (2)",
-                         "readings edited 1 (2)", "readings removed 0 (1)", "standards added 0 (1)",
-                         "points added 0 (1)", "unit (1)", "new point (0)", "everything (0)"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"fields (0)",
+                                               "readings added 0 (1)",
+                                               "readings added 1 (2)",
+                                               "readings edited 1 (2)",
+                                               "readings removed 0 (1)",
+                                               "standards added 0 (1)",
+                                               "points added 0 (1)",
+                                               "unit (1)",
+                                               "new point (0)",
+                                               "everything (0)",
+                                               "repeatability load (0)",
+                                               "repeatability readings added 0 (0)",
+                                               "repeatability readings added 1 (0)",
+                                               "repeatability readings edited 0 (0)",
+                                               "repeatability readings removed 1 (0)",
+                                               "eccentricity load (0)",
+                                               "eccentricity readings edited 3 (0)",
+                                               "eccentricity readings edited 3 (0)",
+                                               "components added 0 (0)",
+                                               "components edited 0 (0)",
+                                               "components removed 0 (0)"}));
 }
 
 // A paste's readings are stored all at once, told as one change, or, when one of them is
@@ -272,7 +352,17 @@ TEST(CalibrationModel, ReplaceTakesAWholeCalibrationOrNothing)
     badStandard.standards.push_back({"50", "0", "0", "0"});
     Calibration badReading = before;
     badReading.readings.insert(badReading.readings.begin(), "1e999");
-    for (const Calibration& bad : {badStandard, badReading})
+    Calibration badRepeatability = before;
+    badRepeatability.repeatability.readings = {"150", "150 kg"};
+    Calibration badEccentricity = before;
+    badEccentricity.eccentricity.readings[4] = " ";
+    Calibration badComponent = before;
+    badComponent.components = {{"a", ComponentKind::Relative, "1"},
+                               {"b", ComponentKind::Relative, "1", "0"}};
+    Calibration badDrift = before;
+    badDrift.standards[0].drift = "-0,001";
+    for (const Calibration& bad :
+         {badStandard, badReading, badRepeatability, badEccentricity, badComponent, badDrift})
     {
         EXPECT_FALSE(model.Replace(bad));
         EXPECT_TRUE(model.Entered() == before);
@@ -398,4 +488,93 @@ TEST(CalibrationModel, PointToStoreCarriesWhatTheCheckCompares)
     EXPECT_EQ(point.row.load, "150.000000 mg");
     ASSERT_TRUE(point.lastStored);
     EXPECT_EQ(point.lastStored->load, "150.000000 g");
+}
+
+// A component the lab adds to every point is refused, with the reason, unless it is named, its
+// value a number not below zero and its degrees of freedom empty or a number not below one.
+TEST(CalibrationModel, AComponentIsRefusedWithTheReason)
+{
+    const wxString caption = L"Składnik niepewności";
+    const struct
+    {
+        UncertaintyComponent typed;
+        const wchar_t* refusal; // nullptr: taken
+    } cases[] = {
+        {{L"Wypór", ComponentKind::Relative, "0,5", ""}, nullptr},
+        {{L"Wypór", ComponentKind::Absolute, "0", "1"}, nullptr},
+        {{L"Wypór", ComponentKind::Absolute, "1e-9", "1,5"}, nullptr},
+        {{L"Wypór", ComponentKind::Absolute, "-0", "1e6"}, nullptr},
+        {{"", ComponentKind::Absolute, "1", ""},
+         L"Nazwa składnika niepewności nie może być pusta."},
+        {{" \t", ComponentKind::Absolute, "1", ""},
+         L"Nazwa składnika niepewności nie może być pusta."},
+        {{"a", ComponentKind::Absolute, "", ""}, L"Niepoprawna wartość składnika niepewności."},
+        {{"a", ComponentKind::Absolute, "1 g", ""}, L"Niepoprawna wartość składnika niepewności."},
+        {{"a", ComponentKind::Absolute, "nan", ""}, L"Niepoprawna wartość składnika niepewności."},
+        {{"a", ComponentKind::Absolute, "inf", ""}, L"Niepoprawna wartość składnika niepewności."},
+        {{"a", ComponentKind::Relative, "-0,1", ""},
+         L"Wartość składnika niepewności nie może być ujemna."},
+        {{"a", ComponentKind::Absolute, "1", "x"}, L"Niepoprawna liczba stopni swobody."},
+        {{"a", ComponentKind::Absolute, "1", " "}, L"Niepoprawna liczba stopni swobody."},
+        {{"a", ComponentKind::Absolute, "1", "0,99"},
+         L"Liczba stopni swobody nie może być mniejsza od 1."},
+        {{"a", ComponentKind::Absolute, "1", "-3"},
+         L"Liczba stopni swobody nie może być mniejsza od 1."},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.typed.name + " / " + c.typed.value + " / " + c.typed.degreesOfFreedom);
+        CCalculation engine;
+        CalibrationModel model(engine);
+        const std::optional<Refusal> added = model.AddComponent(c.typed);
+        if (!c.refusal)
+        {
+            EXPECT_FALSE(added);
+            EXPECT_EQ(model.Entered().components, std::vector<UncertaintyComponent>{c.typed});
+            continue;
+        }
+        ASSERT_TRUE(added);
+        EXPECT_EQ(*added, (Refusal{c.refusal, caption, wxICON_INFORMATION}));
+        EXPECT_TRUE(model.Entered().components.empty());
+        ASSERT_FALSE(model.AddComponent({"b", ComponentKind::Absolute, "1"}));
+        EXPECT_EQ(model.EditComponent(0, c.typed), added);
+        EXPECT_EQ(model.Entered().components[0].name, "b");
+    }
+}
+
+// A close warns of what it would lose: anything measured or added, but not the fields or a test's
+// load, which are typed again in a moment.
+TEST(Calibration, HoldsDataWhereACloseWouldLoseIt)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(Calibration&)> change;
+        bool holds;
+    } cases[] = {
+        {"untouched", [](Calibration&) {}, false},
+        {"fields", [](Calibration& c) { c.fields = kScale; }, false},
+        {"a test's load",
+         [](Calibration& c) {
+             c.repeatability.load = "100";
+             c.eccentricity.load = "50";
+         },
+         false},
+        {"a standard", [](Calibration& c) { c.standards = {kHundred}; }, true},
+        {"a reading", [](Calibration& c) { c.readings = {"1"}; }, true},
+        {"a point", [](Calibration& c) { c.points.resize(1); }, true},
+        {"a repeatability reading", [](Calibration& c) { c.repeatability.readings = {"1"}; }, true},
+        {"the last place's eccentricity reading",
+         [](Calibration& c) { c.eccentricity.readings[kEccentricityPositions - 1] = "1"; }, true},
+        {"a component",
+         [](Calibration& c) {
+             c.components = {{"a", ComponentKind::Absolute, "1"}};
+         },
+         true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Expected(c.change).HoldsData(), c.holds);
+    }
 }

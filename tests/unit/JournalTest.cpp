@@ -105,6 +105,14 @@ TEST(Journal, ReadsBackEveryCalibrationAsWritten)
             c.points[0].basis.standards = c.standards;
         }),
         SampleWith([](Calibration& c) { c.points.push_back(c.points.front()); }),
+        // The scale's tests, the lab's components and a standard's drift, as typed.
+        TestedSample(),
+        SampleWith([&](Calibration& c) { c.repeatability.readings = manyReadings; }),
+        SampleWith([](Calibration& c) {
+            c.eccentricity.load = L"zażółć \"gęślą\" \\ jaźń\t\n";
+            c.eccentricity.readings = {"1", "2", "3", "4", "5"};
+            c.components = {{L"\u00bd \"ν\"", ComponentKind::Relative, "7", "1"}};
+        }),
     };
     for (std::size_t i = 0; i < std::size(cases); ++i)
     {

@@ -37,6 +37,34 @@ inline Calibration RecordSample(const wxString& marking = wxString())
     return calibration;
 }
 
+// The record with what the newest versions keep beside it: the standard's drift, the scale's
+// tests and the lab's further components, Polish letters among them.
+inline Calibration TestedSample()
+{
+    Calibration calibration = RecordSample("F1-100g");
+    calibration.standards[0].drift = "0,00003";
+    calibration.points[0].basis.standards = calibration.standards;
+    calibration.repeatability = {"100", {"100,0001", "100.0002", "99,9999"}};
+    calibration.eccentricity = {"50", {"50,0001", "", "49.9999", "50", ""}};
+    calibration.components = {{L"Wypór powietrza", ComponentKind::Relative, "0,5", ""},
+                              {L"Konwekcja „Δt”", ComponentKind::Absolute, "0.00002", "12"}};
+    return calibration;
+}
+
+// `calibration` as a version before the tests held it: no drift, no tests, no components.
+inline Calibration Untested(Calibration calibration)
+{
+    for (WeightFields& standard : calibration.standards)
+        standard.drift.clear();
+    for (StoredPoint& point : calibration.points)
+        for (WeightFields& standard : point.basis.standards)
+            standard.drift.clear();
+    calibration.repeatability = {};
+    calibration.eccentricity = {};
+    calibration.components.clear();
+    return calibration;
+}
+
 // `text`, of the newest version, as `version` (one that kept each point's results as the table's
 // cells) would hold the same: the version named, the results written as cells.
 inline std::string WithCells(const std::string& text, int version)

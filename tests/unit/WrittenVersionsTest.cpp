@@ -48,8 +48,8 @@ std::string CalibrationFileOf(const CalibrationRead& read)
 TEST(WrittenVersions, EveryJournalAndCalibrationFileIsRead)
 {
     // A new version wants its file in the table.
-    EXPECT_EQ(kJournalVersion, 4);
-    EXPECT_EQ(kCalibrationFileVersion, 3);
+    EXPECT_EQ(kJournalVersion, 5);
+    EXPECT_EQ(kCalibrationFileVersion, 4);
     const struct
     {
         const char* name;
@@ -68,13 +68,17 @@ TEST(WrittenVersions, EveryJournalAndCalibrationFileIsRead)
         {"journal-v3.json", ReadJournal, RecordSample("F1-100g"), "2026-12-17T10:42:00Z",
          kRecordFile, nullptr},
         {"journal-v4.json", ReadJournal, RecordSample("F1-100g"), "2026-12-17T10:42:00Z",
-         kRecordFile, JournalOf},
+         kRecordFile, nullptr},
+        {"journal-v5.json", ReadJournal, TestedSample(), "2026-12-17T10:42:00Z", kRecordFile,
+         JournalOf},
         {"calibration-v1.gravik", ReadCalibrationFileText, RecordSample(), "2026-12-17T10:42:00Z",
          "", nullptr},
         {"calibration-v2.gravik", ReadCalibrationFileText, RecordSample("F1-100g"),
          "2026-12-17T10:42:00Z", "", nullptr},
         {"calibration-v3.gravik", ReadCalibrationFileText, RecordSample("F1-100g"),
-         "2026-12-17T10:42:00Z", "", CalibrationFileOf},
+         "2026-12-17T10:42:00Z", "", nullptr},
+        {"calibration-v4.gravik", ReadCalibrationFileText, TestedSample(), "2026-12-17T10:42:00Z",
+         "", CalibrationFileOf},
     };
     for (const auto& c : cases)
     {

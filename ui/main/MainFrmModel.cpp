@@ -44,6 +44,14 @@ void MainFrm::CalibrationChanged(const CalibrationChange& change)
         ShowPoints(change);
         KeepChange();
         return;
+    // No window shows these yet: the journal keeps them.
+    case Part::RepeatabilityLoad:
+    case Part::RepeatabilityReadings:
+    case Part::EccentricityLoad:
+    case Part::EccentricityReadings:
+    case Part::Components:
+        KeepChange();
+        return;
     case Part::NewPoint:
         m_agreedExpired.clear();
         ShowFields();
