@@ -1,6 +1,9 @@
 #ifndef GRAVIK_CORE_SCALETESTS_H
 #define GRAVIK_CORE_SCALETESTS_H
 
+#include "core/procedure/Eccentricity.h"
+#include "core/procedure/PointBudget.h"
+
 #include <wx/string.h>
 
 #include <array>
@@ -20,9 +23,6 @@ struct RepeatabilityTest
 
 bool operator==(const RepeatabilityTest& a, const RepeatabilityTest& b);
 
-// The places on the pan of the eccentricity test, "Położenie 1" to "Położenie 5".
-constexpr std::size_t kEccentricityPositions = 5;
-
 // One load put at each place on the pan in turn, and the reading there; a place not yet read is
 // empty.
 struct EccentricityTest
@@ -32,14 +32,6 @@ struct EccentricityTest
 };
 
 bool operator==(const EccentricityTest& a, const EccentricityTest& b);
-
-// How a component's value is meant: a standard uncertainty in the calibration's unit, or one
-// relative to the load, in mg/kg.
-enum class ComponentKind
-{
-    Absolute,
-    Relative,
-};
 
 // A source of uncertainty the lab adds to every point (air buoyancy, convection, ...): its name,
 // its standard uncertainty and its degrees of freedom, empty for infinitely many.
