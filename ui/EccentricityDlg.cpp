@@ -132,7 +132,7 @@ void EccentricityDlg::CreateGUIControls()
     right->Add(pan, 0, wxALIGN_CENTER_HORIZONTAL | wxBOTTOM, 12);
     right->Add(btFromBalance, 0, wxALIGN_CENTER_HORIZONTAL);
     content->Add(right, 0);
-    Finish(content);
+    Finish(content, tcPositions.back());
 
     tcLoad->Bind(wxEVT_TEXT, &EccentricityDlg::tcLoadUpdated, this);
 }
@@ -179,7 +179,7 @@ void EccentricityDlg::ShowUnit()
 {
     for (wxStaticText* shown : stUnits)
         shown->SetLabel(m_model.Entered().unit);
-    Layout();
+    FitTexts();
 }
 
 void EccentricityDlg::ShowResults()
@@ -192,7 +192,7 @@ void EccentricityDlg::ShowResults()
         result.largest ? wxString::Format(L"Położenie %d (%s)", result.largestPosition,
                                           BudgetText::EccentricityPosition(result.largestPosition))
                        : wxString());
-    Layout();
+    FitTexts();
 }
 
 void EccentricityDlg::StoreReading(std::size_t position)
@@ -207,7 +207,7 @@ void EccentricityDlg::StoreReading(std::size_t position)
     const ReadingCheck reading = m_model.SetEccentricityReading(position, field->GetValue());
     MarkRefused(field, reading.refusal);
     stReadingRefusal->SetLabel(reading.refusal);
-    Layout();
+    FitTexts();
 }
 
 void EccentricityDlg::tcLoadUpdated(wxCommandEvent&)

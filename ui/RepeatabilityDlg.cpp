@@ -136,7 +136,7 @@ void RepeatabilityDlg::CreateGUIControls()
     content->Add(stReadingRefusal, 0, wxEXPAND | wxBOTTOM, 8);
     content->Add(results, 0, wxEXPAND | wxBOTTOM, 4);
     content->Add(stAdvice, 0, wxEXPAND);
-    Finish(content);
+    Finish(content, tcReading);
 
     tcLoad->Bind(wxEVT_TEXT, &RepeatabilityDlg::tcLoadUpdated, this);
     tcReading->Bind(wxEVT_TEXT_ENTER, &RepeatabilityDlg::tcReadingEnter, this);
@@ -194,7 +194,7 @@ void RepeatabilityDlg::ShowUnit()
 {
     for (wxStaticText* shown : stUnits)
         shown->SetLabel(m_model.Entered().unit);
-    Layout();
+    FitTexts();
 }
 
 void RepeatabilityDlg::ShowReadings(const CalibrationChange& change)
@@ -227,7 +227,7 @@ void RepeatabilityDlg::ShowResults()
     stDeviation->SetLabel(Shown(result.deviation));
     stDeviationInDivisions->SetLabel(Shown(result.deviationInDivisions));
     stAdvice->Show(result.fewerThanAdvised);
-    Layout();
+    FitTexts();
 }
 
 void RepeatabilityDlg::Choose(long row)
@@ -260,7 +260,7 @@ void RepeatabilityDlg::tcReadingEnter(wxCommandEvent&)
     }
     MarkRefused(tcReading, reading.refusal);
     stReadingRefusal->SetLabel(reading.refusal);
-    Layout();
+    FitTexts();
 }
 
 void RepeatabilityDlg::tcReadingUpdated(wxCommandEvent&)

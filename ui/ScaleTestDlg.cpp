@@ -33,8 +33,12 @@ ScaleTestDlg::ScaleTestDlg(wxWindow* parent, const wxString& title, CalibrationM
     });
 }
 
-void ScaleTestDlg::Finish(wxSizer* content)
+void ScaleTestDlg::Finish(wxSizer* content, wxWindow* fromBalanceAfter)
 {
+    // Made first, the shared controls would come first in the tab order.
+    btFromBalance->MoveAfterInTabOrder(fromBalanceAfter);
+    btClose->MoveAfterInTabOrder(GetChildren().back());
+
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->Add(stBalanceStatus, 1, wxALIGN_CENTER_VERTICAL);
     buttons->Add(btClose, 0, wxLEFT, 12);
@@ -53,6 +57,14 @@ void ScaleTestDlg::ShowBalanceStatus(const wxString& text, bool warning)
 {
     stBalanceStatus->SetForegroundColour(warning ? kDarkOrange : kInk);
     stBalanceStatus->SetLabel(text);
+    FitTexts();
+}
+
+void ScaleTestDlg::FitTexts()
+{
+    wxSize size = GetSize();
+    size.IncTo(GetSizer()->ComputeFittingWindowSize(this));
+    SetSize(size);
     Layout();
 }
 

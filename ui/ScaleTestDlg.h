@@ -42,8 +42,13 @@ protected:
     ScaleTestDlg(wxWindow* parent, const wxString& title, CalibrationModel& model,
                  std::function<void()> askBalance, std::function<void(ScaleTestDlg*)> activated);
 
-    // Lays the window out: `content` above the balance's status line and the buttons.
-    void Finish(wxSizer* content);
+    // Lays the window out: `content` above the balance's status line and the buttons. The
+    // keyboard reaches "Z wagi" after `fromBalanceAfter`, and "Zamknij" last.
+    void Finish(wxSizer* content, wxWindow* fromBalanceAfter);
+
+    // Lays the window out again after a text changed, widening it when the texts need more room
+    // than it has: a reason or a result is never cut.
+    void FitTexts();
 
     CalibrationModel& m_model;
 

@@ -157,6 +157,28 @@ TEST_F(ScaleTestsWindowsTest, RepeatabilityReadingsTypedWithEnterGiveTheMeanAndD
               (std::vector<wxString>{"5", "100.000200", "0.000158", "1.581139", ""}));
 }
 
+// Tab goes down each window as it reads, "Z wagi" after the readings and "Zamknij" last.
+TEST_F(ScaleTestsWindowsTest, TabGoesThroughEachWindowInReadingOrder)
+{
+    RepeatabilityDlg* repeatability = OpenRepeatability();
+    ASSERT_TRUE(repeatability);
+    ASSERT_TRUE(FocusOn(repeatability->tcLoad));
+    // "Edytuj…", "Usuń" and "Z wagi" are off: nothing chosen, no balance.
+    for (wxWindow* next : std::initializer_list<wxWindow*>{
+             repeatability->lstReadings, repeatability->tcReading, repeatability->btClose})
+        EXPECT_TRUE(PressKey(WXK_TAB, [next] { return wxWindow::FindFocus() == next; }))
+            << next->GetName();
+    repeatability->Hide();
+
+    EccentricityDlg* eccentricity = OpenEccentricity();
+    ASSERT_TRUE(eccentricity);
+    ASSERT_TRUE(FocusOn(eccentricity->tcLoad));
+    for (wxWindow* next : eccentricity->tcPositions)
+        EXPECT_TRUE(PressKey(WXK_TAB, [next] { return wxWindow::FindFocus() == next; }))
+            << next->GetName();
+    EXPECT_TRUE(PressKey(WXK_TAB, [&] { return wxWindow::FindFocus() == eccentricity->btClose; }));
+}
+
 TEST_F(ScaleTestsWindowsTest, RefusedRepeatabilityReadingStaysWithItsReason)
 {
     RepeatabilityDlg* window = OpenRepeatability();
@@ -164,6 +186,9 @@ TEST_F(ScaleTestsWindowsTest, RefusedRepeatabilityReadingStaysWithItsReason)
     const wxString reason = wxString::FromUTF8("Waga podaje wynik w kg, a wybrana jednostka to g.");
     Enter(window->tcReading, "0.1 kg", [&] { return window->stReadingRefusal->GetLabel() != ""; });
     EXPECT_EQ(window->stReadingRefusal->GetLabel(), reason);
+    // The window widens for it rather than cut it.
+    EXPECT_GE(window->stReadingRefusal->GetSize().x, window->stReadingRefusal->GetBestSize().x);
+    EXPECT_LE(window->stReadingRefusal->GetRect().GetRight(), window->GetClientSize().x);
     EXPECT_EQ(window->tcReading->GetValue(), "0.1 kg");
     EXPECT_EQ(window->tcReading->GetBackgroundColour(), kUnreadableField);
     EXPECT_EQ(window->lstReadings->GetItemCount(), 0);
