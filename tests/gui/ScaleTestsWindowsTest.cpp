@@ -112,16 +112,20 @@ TEST_F(ScaleTestsWindowsTest, MenuOffersTheTestsAfterTheBalanceAndOpensEachWindo
     EXPECT_EQ(repeatability->GetTitle(), wxString::FromUTF8("Badanie powtarzalności"));
     EXPECT_TRUE(repeatability->HasFlag(wxRESIZE_BORDER));
     EXPECT_FALSE(repeatability->IsModal());
-    EccentricityDlg* eccentricity = OpenEccentricity();
-    ASSERT_TRUE(eccentricity);
-    EXPECT_EQ(eccentricity->GetTitle(), wxString::FromUTF8("Badanie mimośrodowości"));
-
-    // Escape closes a window; chosen again, the same window comes back.
+    // Escape closes it; chosen again, the same window comes back.
     ASSERT_TRUE(FocusOn(repeatability->tcLoad));
     EXPECT_TRUE(PressKey(WXK_ESCAPE, [&] { return !repeatability->IsShown(); }));
     EXPECT_EQ(OpenRepeatability(), repeatability);
     EXPECT_TRUE(repeatability->IsShown());
+
+    EccentricityDlg* eccentricity = OpenEccentricity();
+    ASSERT_TRUE(eccentricity);
+    EXPECT_EQ(eccentricity->GetTitle(), wxString::FromUTF8("Badanie mimośrodowości"));
+    EXPECT_TRUE(eccentricity->HasFlag(wxRESIZE_BORDER));
+    ASSERT_TRUE(FocusOn(eccentricity->tcPositions[0]));
+    EXPECT_TRUE(PressKey(WXK_ESCAPE, [&] { return !eccentricity->IsShown(); }));
     EXPECT_EQ(OpenEccentricity(), eccentricity);
+    EXPECT_TRUE(repeatability->IsShown());
 }
 
 TEST_F(ScaleTestsWindowsTest, RepeatabilityReadingsTypedWithEnterGiveTheMeanAndDeviation)
