@@ -65,8 +65,10 @@ void LibraryStandardDlg::CreateGUIControls()
         {&tcCertificate, wxID_ANY,    "tcCertificate", {190, 224}, field},
         {&stValidUntil,  wxID_ANY,    "stValidUntil",  {20, 252}, {},       kValidUntilName + wxString(L" (RRRR-MM-DD):")},
         {&tcValidUntil,  wxID_ANY,    "tcValidUntil",  {190, 250}, field},
-        {&btSave,        wxID_OK,     "btSave",        {182, 290}, {75, 25}, kSaveButton},
-        {&btCancel,      wxID_CANCEL, "btCancel",      {265, 290}, {75, 25}, kCancelButton},
+        {&stDrift,       wxID_ANY,    "stDrift",       {20, 278}, {},       LabelOf(kDriftName)},
+        {&tcDrift,       wxID_ANY,    "tcDrift",       {190, 276}, field},
+        {&btSave,        wxID_OK,     "btSave",        {182, 316}, {75, 25}, kSaveButton},
+        {&btCancel,      wxID_CANCEL, "btCancel",      {265, 316}, {75, 25}, kCancelButton},
     });
     // clang-format on
     scale.Apply(this);
@@ -78,7 +80,7 @@ void LibraryStandardDlg::CreateGUIControls()
         chClass->Append(massClass);
     // Tab reads the fields top to bottom, then the buttons; Enter in any field saves.
     SetTabOrder({tcMarking, tcSet, tcNominalMass, chUnit, chClass, tcError, tcUncertainty,
-                 tcCoefficient, tcCertificate, tcValidUntil, btSave, btCancel});
+                 tcCoefficient, tcCertificate, tcValidUntil, tcDrift, btSave, btCancel});
     btSave->SetDefault();
 
     LabelField(tcMarking, stMarking);
@@ -91,10 +93,11 @@ void LibraryStandardDlg::CreateGUIControls()
     LabelField(tcCoefficient, stCoefficient);
     LabelField(tcCertificate, stCertificate);
     LabelField(tcValidUntil, stValidUntil);
+    LabelField(tcDrift, stDrift);
     MarkAsDialog(this);
 
     SetIcon(wxNullIcon);
-    SetClientSize(scale(wxSize(360, 330)));
+    SetClientSize(scale(wxSize(360, 356)));
     CentreOnParent();
 }
 
@@ -113,16 +116,23 @@ void LibraryStandardDlg::ShowStandard(const LibraryStandard& shown)
     tcCoefficient->ChangeValue(shown.coefficient);
     tcCertificate->ChangeValue(shown.certificate);
     tcValidUntil->ChangeValue(shown.validUntil);
+    tcDrift->ChangeValue(shown.drift);
     tcMarking->SetFocus();
 }
 
 LibraryStandard LibraryStandardDlg::Standard() const
 {
-    return {tcMarking->GetValue(),         tcSet->GetValue(),
-            tcNominalMass->GetValue(),     chUnit->GetStringSelection(),
-            chClass->GetStringSelection(), tcError->GetValue(),
-            tcUncertainty->GetValue(),     tcCoefficient->GetValue(),
-            tcCertificate->GetValue(),     tcValidUntil->GetValue()};
+    return {tcMarking->GetValue(),
+            tcSet->GetValue(),
+            tcNominalMass->GetValue(),
+            chUnit->GetStringSelection(),
+            chClass->GetStringSelection(),
+            tcError->GetValue(),
+            tcUncertainty->GetValue(),
+            tcCoefficient->GetValue(),
+            tcCertificate->GetValue(),
+            tcValidUntil->GetValue(),
+            tcDrift->GetValue()};
 }
 
 // A modal dialog only ends its loop: its creator deletes it after ShowModal returns.

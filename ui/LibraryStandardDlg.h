@@ -13,10 +13,11 @@ class wxChoice;
 class wxStaticText;
 class wxTextCtrl;
 
-// The modal dialog in which one standard of the lab's library is entered or changed, all ten of
-// its values. "Zapisz" hands the standard to `accept`, which keeps it or says why not; a refusal
-// is shown and the dialog stays open as typed. ShowModal returns wxID_OK once `accept` has kept
-// it and wxID_CANCEL for "Anuluj", Escape and the close box; the creator destroys the dialog.
+// The modal dialog in which one standard of the lab's library is entered or changed: all ten of
+// its certificate's values and the drift the lab knows of it. "Zapisz" hands the standard to
+// `accept`, which keeps it or says why not; a refusal is shown and the dialog stays open as typed.
+// ShowModal returns wxID_OK once `accept` has kept it and wxID_CANCEL for "Anuluj", Escape and the
+// close box; the creator destroys the dialog.
 class LibraryStandardDlg : public wxDialog
 {
 public:
@@ -48,6 +49,8 @@ public:
     wxTextCtrl* tcCertificate = nullptr;
     wxStaticText* stValidUntil = nullptr;
     wxTextCtrl* tcValidUntil = nullptr;
+    wxStaticText* stDrift = nullptr;
+    wxTextCtrl* tcDrift = nullptr;
     wxButton* btSave = nullptr;
     wxButton* btCancel = nullptr;
 

@@ -144,7 +144,10 @@ WeightFields WeightDlg::Fields() const
     WeightFields typed = {tcNominalMass->GetValue(), tcError->GetValue(),
                           tcUncertainity->GetValue(), tcCoefficient->GetValue()};
     if (m_source && SameValues(typed, *m_source))
+    {
         typed.marking = m_source->marking;
+        typed.drift = m_source->drift;
+    }
     return typed;
 }
 

@@ -46,8 +46,8 @@ public:
         ID_CHLIBRARY = 1010,
     };
 
-    // The four fields as typed, with the marking of the library's standard they came from while
-    // they still hold its values.
+    // The four fields as typed, with the marking and drift of the library's standard they came
+    // from while they still hold its values.
     WeightFields Fields() const;
 
     // Offers the standards of `library` (which must outlive the dialog) in "Z biblioteki:", their

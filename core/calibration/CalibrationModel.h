@@ -18,9 +18,8 @@ class CCalculation;
 
 // What one operation of the model changed: which part of the calibration, and for a list (the
 // standards, the readings, the stored points, the repeatability test's readings, the components)
-// whether its entry at `index` was added, edited or
-// removed, or the whole list replaced. Entries added at once (a paste) are `count` entries from
-// `index` on.
+// whether its entry at `index` was added, edited or removed, or the whole list replaced. Entries
+// added at once (a paste) are `count` entries from `index` on.
 struct CalibrationChange
 {
     enum class Part

@@ -27,8 +27,15 @@ bool SameValues(const WeightFields& a, const WeightFields& b)
 std::optional<WeightFields> Picked(const LibraryStandard& standard, const wxString& unit)
 {
     std::optional<WeightFields> fields = FieldsIn(standard, unit);
-    if (fields)
-        fields->marking = standard.marking;
+    if (!fields)
+        return fields;
+    fields->marking = standard.marking;
+    if (standard.drift.empty())
+        return fields;
+    const std::optional<wxString> drift = ConvertMass(standard.drift, standard.unit, unit);
+    if (!drift)
+        return std::nullopt;
+    fields->drift = *drift;
     return fields;
 }
 

@@ -20,8 +20,9 @@
 // not); a value that is no number is the same only as the same text.
 [[nodiscard]] bool SameValues(const WeightFields& a, const WeightFields& b);
 
-// `standard` as the standard dialog takes it in the calibration's `unit`, its marking with it;
-// nothing when its masses cannot be moved into `unit`.
+// `standard` as the standard dialog takes it in the calibration's `unit`, its marking and its
+// drift, moved exactly into `unit` too, with it; nothing when its masses cannot be moved into
+// `unit`.
 [[nodiscard]] std::optional<WeightFields> Picked(const LibraryStandard& standard,
                                                  const wxString& unit);
 

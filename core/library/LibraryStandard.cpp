@@ -64,12 +64,15 @@ bool HasReadableDate(const LibraryStandard& standard)
     return standard.validUntil.empty() || ReadDate(standard.validUntil).has_value();
 }
 
-// Why `text`, one of a standard's four numbers, cannot be kept, or nothing when it can. A readable
+// Why `text`, one of a standard's numbers, cannot be kept, or nothing when it can. A readable
 // number is judged by CheckStandard among values that pass it, so that its refusal, if any, is
 // about this number alone and in the words the dialog uses.
 std::optional<wxString> NumberFault(const wxString& text, wxString WeightFields::*field,
                                     const wchar_t* name)
 {
+    // The one number a standard may lack.
+    if (field == &WeightFields::drift && text.empty())
+        return std::nullopt;
     if (!ReadBoth(text).ok)
         return wxString(name) + L" nie jest liczbą.";
     WeightFields sound{"1", "0", "0", "2"};
@@ -86,7 +89,7 @@ bool operator==(const LibraryStandard& a, const LibraryStandard& b)
     return a.marking == b.marking && a.set == b.set && a.nominalMass == b.nominalMass &&
            a.unit == b.unit && a.massClass == b.massClass && a.error == b.error &&
            a.uncertainty == b.uncertainty && a.coefficient == b.coefficient &&
-           a.certificate == b.certificate && a.validUntil == b.validUntil;
+           a.certificate == b.certificate && a.validUntil == b.validUntil && a.drift == b.drift;
 }
 
 bool operator!=(const LibraryStandard& a, const LibraryStandard& b)
@@ -100,8 +103,9 @@ std::optional<wxString> CheckLibraryStandard(const LibraryStandard& standard)
         return wxString(kNoMarking);
     if (!UnitIndex(standard.unit))
         return wxString(kUnknownUnit);
-    const WeightFields values{standard.nominalMass, standard.error, standard.uncertainty,
-                              standard.coefficient};
+    WeightFields values{standard.nominalMass, standard.error, standard.uncertainty,
+                        standard.coefficient};
+    values.drift = standard.drift;
     if (const std::optional<Refusal> refusal = CheckStandard(values, ReadBoth).refusal)
         return refusal->message;
     if (!HasKnownClass(standard))
@@ -125,6 +129,7 @@ std::vector<wxString> LibraryStandardFaults(const LibraryStandard& standard)
         HasReadableDate(standard)
             ? std::nullopt
             : std::optional<wxString>(L"Data ważności nie jest poprawną datą."),
+        NumberFault(standard.drift, &WeightFields::drift, kDriftName),
     };
     std::vector<wxString> faults;
     for (const std::optional<wxString>& fault : checks)

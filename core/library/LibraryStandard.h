@@ -10,7 +10,8 @@
 #include <vector>
 
 // One of the lab's own standards, as its certificate gives it: every value is the text typed or
-// imported. The error and the expanded uncertainty are masses in the standard's own unit.
+// imported. The error, the expanded uncertainty and the drift are masses in the standard's own
+// unit.
 struct LibraryStandard
 {
     wxString marking;     // the weight's marking, e.g. "F1-100g" or "2*"
@@ -23,6 +24,9 @@ struct LibraryStandard
     wxString coefficient; // coverage factor k, above 0
     wxString certificate; // the certificate's number; may be empty
     wxString validUntil;  // YYYY-MM-DD, or empty when the certificate names no date
+    // How far the mass may have moved since the certificate, not negative; empty when the lab
+    // knows none. Given as a default so that a standard without one is written as the rest.
+    wxString drift{};
 };
 
 bool operator==(const LibraryStandard& a, const LibraryStandard& b);
@@ -40,21 +44,23 @@ inline constexpr wchar_t kUncertaintyName[] = L"Niepewność rozszerzona";
 inline constexpr wchar_t kCoefficientName[] = L"Współczynnik rozszerzenia";
 inline constexpr wchar_t kCertificateName[] = L"Numer świadectwa";
 inline constexpr wchar_t kValidUntilName[] = L"Ważne do";
+inline constexpr wchar_t kDriftName[] = L"Dryft";
 
 // The accuracy classes a weight may have, in the order a choice lists them.
 inline const wxString kMassClasses[] = {"E1", "E2", "F1", "F2", "M1", "M2", "M3"};
 
 // Why `standard` cannot be kept in the library, as a whole sentence in Polish, or nothing when it
 // can: a marking, a known unit, values that pass CheckStandard (core/calibration/WeightCheck.h)
-// with its texts, each number read exactly as well, a known class, and a date that exists. Only
+// with its texts, the drift among them, each number read exactly as well, a known class, and a
+// date that exists. Only
 // the first failing check is reported.
 [[nodiscard]] std::optional<wxString> CheckLibraryStandard(const LibraryStandard& standard);
 
 // Every fault that keeps `standard` out of the library, each a whole sentence in Polish, in the
 // order of the columns; none exactly when CheckLibraryStandard accepts it. A value that is no
-// number is named as its column is, and a date that names no day says so; a readable number out
-// of range, a missing marking and an unknown unit or class are told as CheckLibraryStandard
-// tells them.
+// number (but an empty drift) is named as its column is, and a date that names no day says so; a
+// readable number out of range, a missing marking and an unknown unit or class are told as
+// CheckLibraryStandard tells them.
 [[nodiscard]] std::vector<wxString> LibraryStandardFaults(const LibraryStandard& standard);
 
 // Whether the certificate of `standard` has passed on `today`: it is valid through the day its

@@ -27,6 +27,7 @@ enum Column
     Coefficient,
     Certificate,
     ValidUntil,
+    Drift,
     ColumnCount
 };
 
@@ -50,6 +51,7 @@ const ColumnName kColumns[ColumnCount] = {
     {kCoefficientName, "k", &LibraryStandard::coefficient, true, true},
     {kCertificateName, "certificate", &LibraryStandard::certificate, false, false},
     {kValidUntilName, "valid until", &LibraryStandard::validUntil, false, false},
+    {kDriftName, "drift", &LibraryStandard::drift, false, true},
 };
 
 const wchar_t kSeparators[] = {L';', L'\t', L','};

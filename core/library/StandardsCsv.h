@@ -15,15 +15,16 @@
 //
 // Reading: the columns are found by the names in the first line that is not blank, in Polish
 // ("Oznaczenie", "Zestaw", "Masa nominalna", "Jednostka", "Klasa", "Błąd", "Niepewność
-// rozszerzona", "Współczynnik rozszerzenia", "Numer świadectwa", "Ważne do") or in English
-// ("marking", "set", "nominal", "unit", "class", "error", "uncertainty", "k", "certificate",
-// "valid until"), whatever their case, blanks or Polish letters; other columns are left alone.
-// The marking, nominal mass, unit, error, uncertainty and k must be there; a missing set, class,
-// certificate or date is empty. Fields are separated by commas, semicolons or tabs, whichever
-// the header line's names are separated by, and may be quoted as RFC 4180 quotes them (so a
-// decimal comma in a comma-separated file is quoted). The text is UTF-8, with or without a byte
-// order mark, or else Windows-1250, which a Polish spreadsheet saves CSV in; lines end with LF or
-// CRLF. A unit or class is read whatever its case, and a date may also be written DD.MM.YYYY.
+// rozszerzona", "Współczynnik rozszerzenia", "Numer świadectwa", "Ważne do", "Dryft") or in
+// English ("marking", "set", "nominal", "unit", "class", "error", "uncertainty", "k",
+// "certificate", "valid until", "drift"), whatever their case, blanks or Polish letters; other
+// columns are left alone. The marking, nominal mass, unit, error, uncertainty and k must be there;
+// a missing set, class, certificate, date or drift is empty. Fields are separated by commas,
+// semicolons or tabs, whichever the header line's names are separated by, and may be quoted as RFC
+// 4180 quotes them (so a decimal comma in a comma-separated file is quoted). The text is UTF-8,
+// with or without a byte order mark, or else Windows-1250, which a Polish spreadsheet saves CSV in;
+// lines end with LF or CRLF. A unit or class is read whatever its case, and a date may also be
+// written DD.MM.YYYY.
 
 // The largest CSV file read, in bytes, and the most rows after its header.
 constexpr std::size_t kMaxStandardsCsvBytes = 4 * 1024 * 1024;

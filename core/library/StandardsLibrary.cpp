@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <utility>
 
@@ -25,7 +26,7 @@ namespace
 using Json = nlohmann::json;
 
 const char kFormat[] = "gravik-standards";
-constexpr int kVersion = 1;
+constexpr int kVersion = 2;
 
 // A standard's fields as the file names them.
 struct FieldKey
@@ -35,11 +36,17 @@ struct FieldKey
 };
 
 const FieldKey kFieldKeys[] = {
-    {"marking", &LibraryStandard::marking},         {"set", &LibraryStandard::set},
-    {"nominalMass", &LibraryStandard::nominalMass}, {"unit", &LibraryStandard::unit},
-    {"class", &LibraryStandard::massClass},         {"error", &LibraryStandard::error},
-    {"uncertainty", &LibraryStandard::uncertainty}, {"coefficient", &LibraryStandard::coefficient},
-    {"certificate", &LibraryStandard::certificate}, {"validUntil", &LibraryStandard::validUntil},
+    {"marking", &LibraryStandard::marking},
+    {"set", &LibraryStandard::set},
+    {"nominalMass", &LibraryStandard::nominalMass},
+    {"unit", &LibraryStandard::unit},
+    {"class", &LibraryStandard::massClass},
+    {"error", &LibraryStandard::error},
+    {"uncertainty", &LibraryStandard::uncertainty},
+    {"coefficient", &LibraryStandard::coefficient},
+    {"certificate", &LibraryStandard::certificate},
+    {"validUntil", &LibraryStandard::validUntil},
+    {"drift", &LibraryStandard::drift},
 };
 
 // Enough values for any library (each standard an object of its fields), and far deeper than a
@@ -49,6 +56,26 @@ constexpr std::size_t kMaxValues =
 constexpr int kMaxDepth = 8;
 const JsonEnvelope kEnvelope = {kMaxStandardsLibraryBytes, kMaxValues, kMaxDepth,
                                 L"biblioteką wzorców",     kFormat,    kVersion};
+
+// The steps that bring an older version up to the next, filling what the next added with what
+// the older meant; what they cannot fill (a list that is no list, an entry that is no object)
+// they leave, for the reader to refuse.
+
+// Before the drift: a standard's drift unknown.
+void AddDrift(Json& root)
+{
+    const auto standards = root.find("standards");
+    if (standards == root.end() || !standards->is_array())
+        return;
+    for (Json& standard : *standards)
+        if (standard.is_object())
+            standard["drift"] = "";
+}
+
+// What each version from 2 up added, oldest first.
+using Step = void (*)(Json& root);
+const Step kSteps[] = {AddDrift};
+static_assert(std::size(kSteps) == kVersion - 1);
 
 wxString Duplicate(const LibraryStandard& standard)
 {
@@ -223,12 +250,14 @@ std::string StandardsLibraryJson(const StandardsLibrary& library)
 StandardsLibraryRead ReadStandardsLibraryJson(std::string_view text)
 {
     StandardsLibraryRead read;
-    const JsonEnvelopeRead<Json> file = ReadJsonEnvelope<Json>(kEnvelope, text);
+    JsonEnvelopeRead<Json> file = ReadJsonEnvelope<Json>(kEnvelope, text);
     if (!file.fault.empty())
     {
         read.fault = file.fault;
         return read;
     }
+    for (int version = file.version; version < kVersion; ++version)
+        kSteps[version - 1](file.root);
     const Json& root = file.root;
     const auto standards = root.find("standards");
     if (standards == root.end() || !standards->is_array())

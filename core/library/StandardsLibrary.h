@@ -63,7 +63,8 @@ private:
 // The largest library file read back, in bytes.
 constexpr std::size_t kMaxStandardsLibraryBytes = 8 * 1024 * 1024;
 
-// The library file's text (UTF-8 JSON, format "gravik-standards", version 1).
+// The library file's text (UTF-8 JSON, format "gravik-standards", version 2: version 1 knew no
+// drift, and is read as standards of no known drift).
 [[nodiscard]] std::string StandardsLibraryJson(const StandardsLibrary& library);
 
 // A library read back, or why it cannot be.

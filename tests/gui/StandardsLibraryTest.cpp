@@ -79,6 +79,7 @@ void Fill(LibraryStandardDlg* dialog, const LibraryStandard& standard)
     dialog->tcCoefficient->SetValue(standard.coefficient);
     dialog->tcCertificate->SetValue(standard.certificate);
     dialog->tcValidUntil->SetValue(standard.validUntil);
+    dialog->tcDrift->SetValue(standard.drift);
 }
 
 void ChooseRow(wxListCtrl* list, long row)
@@ -499,6 +500,49 @@ TEST_F(LibraryWindowTest, PickFillsTheDialogInTheCalibrationsUnitAndKeepsTheMark
     EXPECT_FALSE(frame->stStandardMarkings->IsShown());
 }
 
+// The drift typed with a standard is kept in the library, checked as a number that is not
+// negative, and goes with the weight onto the pan and into the point's basis in the
+// calibration's unit.
+TEST_F(LibraryWindowTest, DriftIsKeptInTheLibraryAndGoesOntoThePanWithItsWeight)
+{
+    LibraryStandard drifting = Weight("F1-100g", "100");
+    drifting.drift = "0,00004";
+    wxTEST_DIALOG(
+        Menu(MainFrm::ID_MNU_STANDARDSLIBRARY),
+        InLibrary([](StandardsLibraryDlg* dialog) { Click(dialog->btAdd); }),
+        ExpectDialog<LibraryStandardDlg>([drifting](LibraryStandardDlg* dialog) {
+            EXPECT_EQ(dialog->stDrift->GetLabel(), "Dryft:");
+            EXPECT_EQ(dialog->tcDrift->GetValue(), "");
+            for (const char* refused : {"-0,00004", "0,00004 g"})
+            {
+                LibraryStandard bad = drifting;
+                bad.drift = refused;
+                Fill(dialog, bad);
+                Click(dialog->btSave);
+                EXPECT_EQ(dialog->GetReturnCode(), 0) << "refused, still open";
+            }
+            Fill(dialog, drifting);
+            Click(dialog->btSave);
+            return dialog->GetReturnCode();
+        }),
+        ExpectMessage(L"Dryft wzorca nie może być ujemny.", L"Nowy wzorzec", wxICON_INFORMATION),
+        ExpectMessage(L"Niepoprawna wartość dryftu wzorca.", L"Nowy wzorzec", wxICON_INFORMATION));
+    ASSERT_EQ(Saved().Standards(), std::vector<LibraryStandard>{drifting});
+
+    SelectUnit(frame, 2); // kg
+    FillScale(frame, "0", "10", "0.0001");
+    frame->tcVerCurrentLoad->SetValue("0.1");
+    wxTEST_DIALOG(Click(frame->btNewWeight),
+                  NewStandard([](WeightDlg* dialog) { Pick(dialog, "F1-100g"); }));
+    const WeightFields picked = {"0.1", "0.00000002", "0.00000003", "2", "F1-100g", "0.00000004"};
+    ASSERT_EQ(frame->Entered().standards, std::vector<WeightFields>{picked});
+    for (const char* reading : {"0.1", "0.1001"})
+        wxTEST_DIALOG(Click(frame->btAddMeas), AnswerReading(reading, wxID_OK, "", "kg"));
+    Click(frame->btVerAddPoint);
+    ASSERT_EQ(frame->Entered().points.size(), 1u);
+    EXPECT_EQ(frame->Entered().points[0].basis.standards, std::vector<WeightFields>{picked});
+}
+
 // A standard whose certificate has passed is used only after the user agrees, asked when it is
 // picked and when a point is stored with it, but not twice for one point.
 TEST_F(LibraryWindowTest, ExpiredCertificateAsksOnPickAndOnStore)
@@ -649,6 +693,7 @@ TEST_F(LibraryWindowTest, StandardDialogTabGoesDownTheFields)
                                                   dialog->tcCoefficient,
                                                   dialog->tcCertificate,
                                                   dialog->tcValidUntil,
+                                                  dialog->tcDrift,
                                                   dialog->btSave};
             for (wxWindow* next : order)
                 EXPECT_TRUE(PressKey(WXK_TAB, [next] { return wxWindow::FindFocus() == next; }))

@@ -542,8 +542,8 @@ TEST(CalibrationModel, AComponentIsRefusedWithTheReason)
     }
 }
 
-// A close warns of what it would lose: anything measured or added, but not the fields or a test's
-// load, which are typed again in a moment.
+// A close warns of what it would lose: anything measured or added. The fields and a test's load
+// alone do not count, as the fields never have.
 TEST(Calibration, HoldsDataWhereACloseWouldLoseIt)
 {
     const struct

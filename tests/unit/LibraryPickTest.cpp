@@ -55,6 +55,20 @@ TEST(LibraryPick, PickedIsTheStandardInTheCalibrationsUnitWithItsMarking)
     EXPECT_FALSE(Picked(Weight("F1-100g", "A", "100"), "lb"));
 }
 
+// The drift the library knows goes on the pan with the weight, moved into the calibration's unit
+// exactly as the error is.
+TEST(LibraryPick, PickedCarriesTheDriftInTheCalibrationsUnit)
+{
+    LibraryStandard drifting = Weight("F1-100g", "A", "100");
+    drifting.drift = "0,00003";
+    EXPECT_EQ(Picked(drifting, "kg"),
+              (WeightFields{"0.1", "0.00000002", "0.00000006", "2", "F1-100g", "0.00000003"}));
+    EXPECT_EQ(Picked(drifting, "mg"),
+              (WeightFields{"100000", "0.02", "0.06", "2", "F1-100g", "0.03"}));
+    drifting.drift = "?";
+    EXPECT_FALSE(Picked(drifting, "g"));
+}
+
 // A standard on the pan is found in the library by its marking while its values are those of the
 // library's weight; two sets may use one marking.
 TEST(LibraryPick, SourceIsTheWeightWithTheMarkingAndTheValues)

@@ -23,7 +23,7 @@ inline void PrintTo(const LibraryStandard& standard, std::ostream* out)
     for (const wxString* value :
          {&standard.marking, &standard.set, &standard.nominalMass, &standard.unit,
           &standard.massClass, &standard.error, &standard.uncertainty, &standard.coefficient,
-          &standard.certificate, &standard.validUntil})
+          &standard.certificate, &standard.validUntil, &standard.drift})
         *out << (value == &standard.marking ? "{" : ", ") << '"' << value->utf8_string() << '"';
     *out << "}";
 }

@@ -25,6 +25,8 @@ TEST(LibraryStandard, EachValueIsCheckedAndTheFirstFaultSaid)
     const wxString badClass = L"Klasa wzorca powinna być jedną z: E1, E2, F1, F2, M1, M2, M3.";
     const wxString badDate =
         L"Data ważności świadectwa powinna być istniejącym dniem zapisanym jako RRRR-MM-DD.";
+    const wxString badDrift = L"Niepoprawna wartość dryftu wzorca.";
+    const wxString negativeDrift = L"Dryft wzorca nie może być ujemny.";
     const struct
     {
         const char* what;
@@ -66,6 +68,12 @@ TEST(LibraryStandard, EachValueIsCheckedAndTheFirstFaultSaid)
         {"month 13", [](LibraryStandard& s) { s.validUntil = "2026-13-01"; }, badDate},
         {"a short date", [](LibraryStandard& s) { s.validUntil = "2026-2-3"; }, badDate},
         {"a Polish date", [](LibraryStandard& s) { s.validUntil = "01.10.2026"; }, badDate},
+        {"a drift", [](LibraryStandard& s) { s.drift = "0,00001"; }, std::nullopt},
+        {"a zero drift", [](LibraryStandard& s) { s.drift = "-0"; }, std::nullopt},
+        {"a negative drift", [](LibraryStandard& s) { s.drift = "-1e-6"; }, negativeDrift},
+        {"a drift with its unit", [](LibraryStandard& s) { s.drift = "1 mg"; }, badDrift},
+        {"a blank drift", [](LibraryStandard& s) { s.drift = " "; }, badDrift},
+        {"a drift in hexadecimal", [](LibraryStandard& s) { s.drift = "0x1"; }, badDrift},
         {"the mass before the rest",
          [](LibraryStandard& s) {
              s.nominalMass = "-1";

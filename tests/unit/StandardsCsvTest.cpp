@@ -51,6 +51,7 @@ void ExpectRead(const StandardsCsvRead& read, const std::vector<LibraryStandard>
         EXPECT_EQ(read.read[i].coefficient, standards[i].coefficient);
         EXPECT_EQ(read.read[i].certificate, standards[i].certificate);
         EXPECT_EQ(read.read[i].validUntil, standards[i].validUntil);
+        EXPECT_EQ(read.read[i].drift, standards[i].drift);
     }
     ASSERT_EQ(read.refused.size(), refused.size());
     for (std::size_t i = 0; i < refused.size(); ++i)
@@ -262,6 +263,41 @@ TEST(StandardsCsv, ARefusedRowNamesEveryFault)
     }
 }
 
+// The drift is a column of its own, "Dryft" or "drift", that a file may lack; a drift given is a
+// number that is not negative, and an empty one is no drift known.
+TEST(StandardsCsv, ADriftIsReadWhereItsColumnIsAndCheckedAsANumber)
+{
+    const struct
+    {
+        const char* header;
+        const wchar_t* drift;
+        const wchar_t* reason; // nullptr: read
+    } cases[] = {
+        {"Dryft", L"0,00001", nullptr},
+        {"DRYFT ", L"1e-6", nullptr},
+        {"drift", L"0", nullptr},
+        {"Drift", L"", nullptr},
+        {"Dryft", L"x", L"Dryft nie jest liczbą."},
+        {"drift", L"0,00001 g", L"Dryft nie jest liczbą."},
+        {"Dryft", L"-0,00001", L"Dryft wzorca nie może być ujemny."},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.header) + " " + Utf8(c.drift));
+        const std::string csv = Utf8(L"Oznaczenie;Masa nominalna;Jednostka;Błąd;Niepewność "
+                                     L"rozszerzona;Współczynnik rozszerzenia;") +
+                                c.header + "\n1;1;g;0;0,00002;2;" + Utf8(c.drift) + "\n";
+        if (c.reason)
+        {
+            ExpectRead(ReadStandardsCsv(csv), {}, {{2, c.reason}});
+            continue;
+        }
+        LibraryStandard standard = Standard("1", "", "1", "g", "", "0", "0,00002", "2");
+        standard.drift = c.drift;
+        ExpectRead(ReadStandardsCsv(csv), {standard});
+    }
+}
+
 TEST(StandardsCsv, AWindows1250SpreadsheetIsReadAsWell)
 {
     // "Błąd" and "Łódź" as a Polish spreadsheet saves them in its own code page.
@@ -280,6 +316,7 @@ TEST(StandardsCsv, TheExportReadsBackAsTheLibraryWas)
     LibraryStandard quoted = Weight(L"F1-1kg \"A\"; nowy", L" Łódź ", "1", "kg");
     quoted.certificate = "nr 5\r\nz aneksem";
     quoted.error = "-0,0002";
+    quoted.drift = "0,00003";
     for (const LibraryStandard& standard :
          {quoted, Weight("2*", "E2", "2"), Weight("2", "E2", "0.002", "kg"),
           Standard("5", "", "5", "mg", "", "0", "0", "2")})
@@ -289,8 +326,9 @@ TEST(StandardsCsv, TheExportReadsBackAsTheLibraryWas)
     EXPECT_EQ(csv.substr(0, 3), "\xEF\xBB\xBF");
     EXPECT_EQ(csv.substr(3, csv.find("\r\n") - 3),
               Utf8(L"Oznaczenie;Zestaw;Masa nominalna;Jednostka;Klasa;Błąd;Niepewność "
-                   L"rozszerzona;Współczynnik rozszerzenia;Numer świadectwa;Ważne do"));
-    EXPECT_NE(csv.find("\r\n5;;5;mg;;0;0;2;;\r\n"), std::string::npos) << csv;
+                   L"rozszerzona;Współczynnik rozszerzenia;Numer świadectwa;Ważne do;Dryft"));
+    EXPECT_NE(csv.find("\r\n5;;5;mg;;0;0;2;;;\r\n"), std::string::npos) << csv;
+    EXPECT_NE(csv.find(";2027-06-30;0,00003\r\n"), std::string::npos) << csv;
 
     const StandardsCsvRead read = ReadStandardsCsv(csv);
     EXPECT_EQ(read.fault, "");
@@ -314,7 +352,7 @@ TEST(StandardsCsv, TextThatLooksLikeAFormulaIsExportedAsText)
         ASSERT_EQ(library.Add(standard), std::nullopt);
 
     const std::string csv = StandardsCsv(library);
-    EXPECT_NE(csv.find("\r\n'=1+1;'+E2;1;g;F1;-0,0002;0.00006;2;'@SUM(A1);2027-06-30\r\n"),
+    EXPECT_NE(csv.find("\r\n'=1+1;'+E2;1;g;F1;-0,0002;0.00006;2;'@SUM(A1);2027-06-30;\r\n"),
               std::string::npos)
         << csv;
     EXPECT_NE(csv.find("\r\n'ok;'-E2;2;g;"), std::string::npos) << csv;

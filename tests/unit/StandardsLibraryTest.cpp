@@ -146,9 +146,10 @@ TEST(StandardsLibraryJson, IsTheFormatsNameVersionAndEveryValueAsTyped)
 {
     LibraryStandard standard = Weight(L"F1-100g „A”", "F1 nr 7", "100");
     standard.error = "-0,00002";
+    standard.drift = "0,00001";
     EXPECT_EQ(StandardsLibraryJson(Library({standard})), "{\n"
                                                          "\t\"format\": \"gravik-standards\",\n"
-                                                         "\t\"version\": 1,\n"
+                                                         "\t\"version\": 2,\n"
                                                          "\t\"standards\": [\n"
                                                          "\t\t{\n"
                                                          "\t\t\t\"marking\": \"F1-100g \xE2\x80\x9E"
@@ -161,7 +162,8 @@ TEST(StandardsLibraryJson, IsTheFormatsNameVersionAndEveryValueAsTyped)
                                                          "\t\t\t\"uncertainty\": \"0.00006\",\n"
                                                          "\t\t\t\"coefficient\": \"2\",\n"
                                                          "\t\t\t\"certificate\": \"PL-0042/26\",\n"
-                                                         "\t\t\t\"validUntil\": \"2027-06-30\"\n"
+                                                         "\t\t\t\"validUntil\": \"2027-06-30\",\n"
+                                                         "\t\t\t\"drift\": \"0,00001\"\n"
                                                          "\t\t}\n"
                                                          "\t]\n"
                                                          "}\n");
@@ -169,7 +171,10 @@ TEST(StandardsLibraryJson, IsTheFormatsNameVersionAndEveryValueAsTyped)
 
 TEST(StandardsLibraryJson, ReadsBackWhatItWrote)
 {
-    for (const StandardsLibrary& library : {StandardsLibrary(), SampleLibrary()})
+    LibraryStandard drifting = Weight(L"E2-1kg „Δ”", "E2", "1", "kg");
+    drifting.drift = "1e-7";
+    for (const StandardsLibrary& library :
+         {StandardsLibrary(), SampleLibrary(), Library({drifting, Weight("1", "E2", "1")})})
     {
         const StandardsLibraryRead read = ReadStandardsLibraryJson(StandardsLibraryJson(library));
         EXPECT_EQ(read.fault, "");
@@ -207,6 +212,9 @@ TEST(StandardsLibraryJson, AFileThatCannotBeReadWholeIsNotReadAtAll)
         const std::size_t from = standard.find(':', at) + 2;
         return standard.replace(from, standard.find_first_of(",}", from) - from, value);
     };
+    const auto drifting = [&](const std::string& drift) {
+        return good.substr(0, good.size() - 1) + ", \"drift\": " + drift + "}";
+    };
     const auto repeated = [](const std::string& text, std::size_t times) {
         std::string all;
         for (std::size_t i = 0; i < times; ++i)
@@ -223,7 +231,12 @@ TEST(StandardsLibraryJson, AFileThatCannotBeReadWholeIsNotReadAtAll)
         {"[]", L"plik nie jest biblioteką wzorców programu Gravik"},
         {R"({"format": "gravik-calibration", "version": 1, "standards": []})",
          L"plik nie jest biblioteką wzorców programu Gravik"},
-        {file(good, "2"), L"nieobsługiwana wersja zapisu"},
+        {file(good, "3"), L"nieobsługiwana wersja zapisu"},
+        // The version that keeps the drift has it in every standard.
+        {file(good, "2"), L"wzorzec nr 1: pole „drift” ma niewłaściwy typ lub go brak"},
+        {file(drifting("7"), "2"), L"wzorzec nr 1: pole „drift” ma niewłaściwy typ lub go brak"},
+        {file(drifting("\"-0,0001\""), "2"), L"wzorzec nr 1: dryft wzorca nie może być ujemny"},
+        {file(drifting("\"0,0001 g\""), "2"), L"wzorzec nr 1: niepoprawna wartość dryftu wzorca"},
         {file(good, "0"), L"nieobsługiwana wersja zapisu"},
         {file(good, "1.5"), L"nieobsługiwana wersja zapisu"},
         {file(good, "\"1\""), L"nieobsługiwana wersja zapisu"},

@@ -47,6 +47,10 @@ const WeightCheck kCoefficientNotPositive =
             wxICON_INFORMATION);
 const WeightCheck kNegativeUncertainty = Refused(
     L"Niepewność rozszerzona wzorca nie może być ujemna.", L"Edycja wzorca", wxICON_INFORMATION);
+const WeightCheck kBadDrift =
+    Refused(L"Niepoprawna wartość dryftu wzorca.", L"Edycja wzorca", wxICON_INFORMATION);
+const WeightCheck kNegativeDrift =
+    Refused(L"Dryft wzorca nie może być ujemny.", L"Edycja wzorca", wxICON_INFORMATION);
 const WeightCheck kNoMinLoad =
     Refused(L"Nie określono minimalnego obciążenia wagi.", L"Brak wartości", wxOK | wxCENTRE);
 const WeightCheck kNoMaxLoad =
@@ -127,6 +131,15 @@ const Case kCases[] = {
     {{"5", "0", "0", "2"}, 1, kNaN, kNoMaxLoad},
     {{"5", "0", "0", "2"}, -kInf, 10, kNoMinLoad},
     {{"5", "0", "0", "2"}, 1, kInf, kNoMaxLoad},
+
+    // A drift is optional, a number not below zero, and no value of the engine's.
+    {{"5", "0", "0", "2", "F1-5g", "0,0001"}, 1, 10, Accepted(5, 0, 0, 2)},
+    {{"5", "0", "0", "2", "", "-0"}, 1, 10, Accepted(5, 0, 0, 2)},
+    {{"5", "0", "0", "2", "", "-0,0001"}, 1, 10, kNegativeDrift},
+    {{"5", "0", "0", "2", "", "x"}, 1, 10, kBadDrift},
+    {{"5", "0", "0", "2", "", " "}, 1, 10, kBadDrift},
+    {{"5", "0", "0", "2", "", "inf"}, 1, 10, kBadDrift},
+    {{"5", "0", "0", "0", "", "x"}, 1, 10, kCoefficientNotPositive},
 
     // Only the first failure is reported.
     {{"20", "x", "x", "x"}, 1, 10, kAboveMax},

@@ -129,9 +129,27 @@ TEST(WrittenVersions, EveryStandardsLibraryIsRead)
 {
     LibraryStandard certified = Weight("2*", "F1 nr 7", "2");
     certified.error = "-0,00002";
+    LibraryStandard drifting = certified;
+    drifting.drift = "0,00001";
     const LibraryStandard bare = {"1kg", "M1", "1e3", "g", "", "0", "0", "2", "", ""};
-    const StandardsLibraryRead read = ReadStandardsLibraryJson(Written("standards-v1.json"));
-    ASSERT_TRUE(read.library) << read.fault;
-    EXPECT_EQ(read.library->Standards(), (std::vector<LibraryStandard>{certified, bare}));
-    EXPECT_EQ(StandardsLibraryJson(*read.library), Written("standards-v1.json"));
+    const struct
+    {
+        const char* name;
+        std::vector<LibraryStandard> standards;
+        bool newest; // written back as it stands
+    } cases[] = {
+        {"standards-v1.json", {certified, bare}, false},
+        {"standards-v2.json", {drifting, bare}, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const StandardsLibraryRead read = ReadStandardsLibraryJson(Written(c.name));
+        ASSERT_TRUE(read.library) << read.fault;
+        EXPECT_EQ(read.library->Standards(), c.standards);
+        if (c.newest)
+        {
+            EXPECT_EQ(StandardsLibraryJson(*read.library), Written(c.name));
+        }
+    }
 }
