@@ -8,7 +8,6 @@
 #include "ui/look/Look.h"
 
 #include <wx/button.h>
-#include <wx/menu.h>
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
