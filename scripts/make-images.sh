@@ -2,18 +2,20 @@
 # The program draws its pictures from the SVG files of ui/images/ as they are (the build
 # embeds them). Two things are made from them here:
 #
-#   scripts/make-images.sh               rewrites the logo, ui/images/MainFrm_WxStaticBitmap1.svg,
-#                                        from its editable drawing in ui/images/editable/
+#   scripts/make-images.sh               rewrites the drawings with text, the logo
+#                                        (ui/images/MainFrm_WxStaticBitmap1.svg) and the
+#                                        eccentricity test's pan (ui/images/EccentricityPan.svg),
+#                                        from their editable drawings in ui/images/editable/
 #   scripts/make-images.sh --icons DIR   the desktop's icon: the window icon's drawing as
 #                                        DIR/16.png ... DIR/256.png, the hicolor theme's sizes
 #
-# The toolkit's SVG renderer draws no text, so the logo's word is turned into outlines: the
+# The toolkit's SVG renderer draws no text, so their words are turned into outlines: the
 # editable drawing goes through rsvg-convert's SVG output (cairo's, which writes every text as
 # paths), and its colours, which cairo writes as rgb() percentages that the renderer reads as
-# grey, are written back as #RRGGBB. Change the logo in the editable drawing, then run this.
+# grey, are written back as #RRGGBB. Change the editable drawing, then run this.
 #
 # Needs rsvg-convert (Debian package librsvg2-bin), python3 (standard library only) and, for
-# the logo's word, the DejaVu Sans font (fonts-dejavu-core).
+# the words, the DejaVu Sans font (fonts-dejavu-core).
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -32,8 +34,9 @@ fi
 
 command -v python3 >/dev/null || { echo "make-images: python3 missing" >&2; exit 1; }
 
-logo=MainFrm_WxStaticBitmap1.svg
-rsvg-convert --format svg "$img/editable/$logo" | python3 -c '
+# One drawing of ui/images/editable/ written to ui/images/ with its text as outlines.
+outline() {
+    rsvg-convert --format svg "$img/editable/$1" | python3 -c '
 import re
 import sys
 
@@ -46,5 +49,9 @@ svg = re.sub(r"\d+\.\d{3,}", lambda m: f"{float(m.group()):.2f}".rstrip("0").rst
 declaration, rest = svg.split("\n", 1)
 sys.stdout.write(declaration + "\n<!-- Written by scripts/make-images.sh from editable/" + sys.argv[1] +
                  ",\n     with its text as outlines: change that one. -->\n" + rest)
-' "$logo" >"$img/$logo"
-echo "$img/$logo"
+' "$1" >"$img/$1"
+    echo "$img/$1"
+}
+
+outline MainFrm_WxStaticBitmap1.svg
+outline EccentricityPan.svg

@@ -1,7 +1,8 @@
 // The balance connected through "Połączenie z wagą", on a pseudo-terminal: what the balance sends
-// becomes a reading on "Pomiary" or is told of there, "Z wagi" asks for one, a balance unplugged
-// is found again, one in continuous output or taking no command is told of, the link comes back at
-// the next start, and the window closes while a request waits.
+// becomes a reading on "Pomiary" or is told of there, or goes to the open window of a scale's
+// test, "Z wagi" asks for one, a balance unplugged is found again, one in continuous output or
+// taking no command is told of, the link comes back at the next start, and the window closes while
+// a request waits.
 
 #include "gui/MainFrmDrivers.h"
 #include "gui/gtk/Bells.h"
@@ -11,6 +12,8 @@
 #include "support/FileBytes.h"
 #include "support/SimulatedBalance.h"
 #include "ui/BalanceLinkDlg.h"
+#include "ui/EccentricityDlg.h"
+#include "ui/RepeatabilityDlg.h"
 #include "ui/look/Look.h"
 #include "ui/main/MainFrm.h"
 
@@ -22,6 +25,7 @@
 #include <wx/listctrl.h>
 #include <wx/menu.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 #include <chrono>
 #include <thread>
@@ -280,6 +284,69 @@ TEST_F(BalanceLinkTest, EachRefusedLineShowsItsReasonAndStoresNothing)
         EXPECT_EQ(frame->stBalanceStatus->GetForegroundColour(), kInk);
         frame->Model().DeleteReading(0);
     }
+}
+
+// With a test's window open, the balance's readings are the test's: the printed line and the
+// answer to its own "Z wagi" go to its list, a refused one is told of on its status line, and the
+// point's readings stay as they were.
+TEST_F(BalanceLinkTest, OpenRepeatabilityWindowTakesTheBalancesReadings)
+{
+    ChooseMenu(frame, MainFrm::ID_MNU_REPEATABILITY);
+    RepeatabilityDlg* window = frame->RepeatabilityWindow();
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(window->btFromBalance->IsEnabled());
+    EXPECT_EQ(window->stBalanceStatus->GetLabel(), kNotConnected);
+    Connect(frame, balance, BalanceProtocol::MtSics);
+    EXPECT_TRUE(window->btFromBalance->IsEnabled());
+    EXPECT_EQ(window->stBalanceStatus->GetLabel(), Connected(balance));
+
+    balance.Send("S S     100.0021 g");
+    ASSERT_TRUE(WaitFor("the reading in the test's list",
+                        [&] { return window->lstReadings->GetItemCount() == 1; }));
+    Click(window->btFromBalance);
+    EXPECT_TRUE(balance.WaitForReceived(1, std::chrono::seconds(5)));
+    ASSERT_TRUE(WaitFor("the answer in the test's list",
+                        [&] { return window->lstReadings->GetItemCount() == 2; }));
+    EXPECT_EQ(Column(window->lstReadings, 1), (std::vector<wxString>{"100.0021", "100.0023"}));
+    EXPECT_EQ(window->stMean->GetLabel(), "100.002200");
+
+    balance.Send("S S       0.1000 kg");
+    const wxString refusal = L"Waga podaje wynik w kg, a wybrana jednostka to g.";
+    EXPECT_TRUE(WaitFor("the reason on the test's status line",
+                        [&] { return window->stBalanceStatus->GetLabel() == refusal; }));
+    EXPECT_EQ(window->stBalanceStatus->GetForegroundColour(), kDarkOrange);
+    EXPECT_EQ(window->lstReadings->GetItemCount(), 2);
+    EXPECT_EQ(Readings(frame), std::vector<wxString>{});
+    EXPECT_EQ(frame->stBalanceStatus->GetLabel(), Connected(balance));
+
+    // Closed, the window gives the readings back to the point.
+    window->Close();
+    balance.Send("S S     100.0025 g");
+    EXPECT_TRUE(
+        WaitFor("the reading in the point's list", [&] { return Readings(frame).size() == 1; }));
+    EXPECT_EQ(window->lstReadings->GetItemCount(), 2);
+    frame->DisconnectBalance();
+    EXPECT_FALSE(window->btFromBalance->IsEnabled());
+}
+
+// The eccentricity test's "Z wagi" fills the position focused last; with both tests open, the one
+// opened last takes the line.
+TEST_F(BalanceLinkTest, EccentricityWindowFillsTheFocusedPositionFromTheBalance)
+{
+    ChooseMenu(frame, MainFrm::ID_MNU_REPEATABILITY);
+    ChooseMenu(frame, MainFrm::ID_MNU_ECCENTRICITY);
+    EccentricityDlg* window = frame->EccentricityWindow();
+    ASSERT_TRUE(window);
+    Connect(frame, balance, BalanceProtocol::MtSics);
+    ActivateWindow(window);
+    ASSERT_TRUE(FocusOn(window->tcPositions[2]));
+    Click(window->btFromBalance);
+    EXPECT_TRUE(WaitFor("the answer at position 3",
+                        [&] { return window->tcPositions[2]->GetValue() == "100.0023"; }));
+    EXPECT_EQ(frame->Entered().eccentricity.readings[2], "100.0023");
+    EXPECT_EQ(frame->RepeatabilityWindow()->lstReadings->GetItemCount(), 0);
+    EXPECT_EQ(Readings(frame), std::vector<wxString>{});
+    frame->DisconnectBalance();
 }
 
 TEST_F(BalanceLinkTest, BalanceThatDoesNotAnswerInTimeIsToldOf)

@@ -2,6 +2,8 @@
 
 #include "app/GravikApp.h"
 #include "core/record/JournalFile.h"
+#include "ui/EccentricityDlg.h"
+#include "ui/RepeatabilityDlg.h"
 
 #include <wx/filehistory.h>
 #include <wx/listctrl.h>
@@ -24,6 +26,8 @@ wxBEGIN_EVENT_TABLE(MainFrm, wxFrame)
     EVT_MENU(           ID_MNU_BALANCELINK,                 MainFrm::MenuBalanceLink)
     EVT_MENU(           ID_MNU_FROMBALANCE,                 MainFrm::MenuFromBalance)
     EVT_BUTTON(         ID_BTFROMBALANCE,                   MainFrm::MenuFromBalance)
+    EVT_MENU(           ID_MNU_REPEATABILITY,               MainFrm::MenuRepeatability)
+    EVT_MENU(           ID_MNU_ECCENTRICITY,                MainFrm::MenuEccentricity)
     EVT_TIMER(          ID_BALANCEREQUESTTIMER,             MainFrm::balanceRequestTimeout)
     EVT_TIMER(          ID_BALANCEHELDTIMER,                MainFrm::balanceHeldTimeout)
     EVT_BUTTON(         ID_BTVERCOPYTOCLIPBOARD,            MainFrm::btVerCopyToClipboardClick)
@@ -96,7 +100,12 @@ MainFrm::MainFrm(wxWindow* parent, wxWindowID id, const wxString& title, const w
     tcVerExtCoefficient->SetValue(FirstCoefficient());
 }
 
-MainFrm::~MainFrm() = default;
+MainFrm::~MainFrm()
+{
+    // The tests' windows change the calibration through the model: they go before it does.
+    delete m_repeatability;
+    delete m_eccentricity;
+}
 
 void MainFrm::OnClose(wxCloseEvent& event)
 {

@@ -11,12 +11,16 @@
 #include <wx/frame.h>
 #include <wx/timer.h>
 
+#include <array>
 #include <chrono>
 #include <memory>
 #include <set>
 #include <vector>
 
 class DesignScale;
+class EccentricityDlg;
+class RepeatabilityDlg;
+class ScaleTestDlg;
 class wxFileHistory;
 class JournalFile;
 class wxBitmapButton;
@@ -80,6 +84,10 @@ public:
     const Calibration& Entered() const { return m_model.Entered(); }
     // The calibration file the window's calibration was opened from or saved to; empty when none.
     const wxString& CalibrationFile() const { return m_file; }
+
+    // The windows of the scale's tests, once the menu "Badania" has opened them; none before.
+    RepeatabilityDlg* RepeatabilityWindow() const { return m_repeatability; }
+    EccentricityDlg* EccentricityWindow() const { return m_eccentricity; }
 
     enum
     {
@@ -180,6 +188,8 @@ public:
         ID_BALANCEREQUESTTIMER = 1122,
         ID_BALANCEHELDTIMER = 1123,
         ID_WXSTATICTEXT28 = 1140,
+        ID_MNU_REPEATABILITY = 1141,
+        ID_MNU_ECCENTRICITY = 1142,
     };
 
     wxBitmapButton* btVerCopyToClipboard = nullptr;
@@ -313,6 +323,11 @@ private:
     // The lines the balance sends unasked, and the time when what it holds of them is next due.
     ContinuousOutput m_unaskedLines;
     wxTimer m_balanceHeld;
+    // The windows of the scale's tests, made when first chosen and kept, hidden, once closed;
+    // and the one of them the technician worked in last, which takes the balance's readings.
+    RepeatabilityDlg* m_repeatability = nullptr;
+    EccentricityDlg* m_eccentricity = nullptr;
+    ScaleTestDlg* m_lastTest = nullptr;
 
     void CreateGUIControls();
     void BuildMenuBar();
@@ -376,6 +391,16 @@ private:
     // or refused at once, a line sent unasked once it is known to be no continuous output.
     void BalanceLineArrived(unsigned link, const std::string& line);
     void BalanceStateChanged(unsigned link, LinkState state);
+    // "Z wagi" of the main window and of the tests' windows, offered or not.
+    void OfferBalance(bool offered);
+    // The window of a test that takes the balance's readings in place of the point: the one
+    // worked in last of those open; none while none is open.
+    ScaleTestDlg* ShownTest() const;
+    // The tests' windows made so far; a null in place of one not made.
+    std::array<ScaleTestDlg*, 2> TestWindows() const;
+    // Shows `window`, made by `make` when there is none yet, or brings it to the front.
+    template <class Window, class Make>
+    void OpenTest(Window*& window, Make make);
     // What became due of the lines sent unasked, shown with one bell at most; and when to look
     // again.
     void ShowUnaskedLines(const ContinuousOutput::Due& due);
@@ -399,6 +424,8 @@ private:
     void btMakeUpLoadClick(wxCommandEvent& event);
     void MenuBalanceLink(wxCommandEvent& event);
     void MenuFromBalance(wxCommandEvent& event);
+    void MenuRepeatability(wxCommandEvent& event);
+    void MenuEccentricity(wxCommandEvent& event);
     void balanceRequestTimeout(wxTimerEvent& event);
     void balanceHeldTimeout(wxTimerEvent& event);
     void journalTimerTick(wxTimerEvent& event);

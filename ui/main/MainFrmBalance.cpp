@@ -3,11 +3,11 @@
 #include "core/balance/SerialPorts.h"
 #include "core/record/SettingsFile.h"
 #include "ui/BalanceLinkDlg.h"
+#include "ui/ScaleTestDlg.h"
 #include "ui/look/CompactTheme.h"
 #include "ui/look/Look.h"
 
 #include <wx/button.h>
-#include <wx/menu.h>
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
@@ -100,8 +100,7 @@ void MainFrm::DisconnectBalance()
     m_balance.reset();
     m_balanceHeld.Stop();
     m_unaskedLines = ContinuousOutput();
-    btFromBalance->Disable();
-    GetMenuBar()->Enable(ID_MNU_FROMBALANCE, false);
+    OfferBalance(false);
     ShowBalanceStatus(kBalanceNotConnected, false);
 }
 
@@ -119,8 +118,7 @@ void MainFrm::BalanceStateChanged(unsigned link, LinkState state)
     const bool connected = state == LinkState::Connected;
     // The generic protocol has no request: its balance only prints.
     const bool asks = connected && m_settings.BalanceLink().protocol != BalanceProtocol::Generic;
-    btFromBalance->Enable(asks);
-    GetMenuBar()->Enable(ID_MNU_FROMBALANCE, asks);
+    OfferBalance(asks);
     if (connected)
         ShowBalanceStatus(ConnectedStatus(m_settings.BalanceLink()), false);
     else
@@ -177,20 +175,24 @@ void MainFrm::ShowUnaskedLines(const ContinuousOutput::Due& due)
 
 bool MainFrm::StoreBalanceLine(const std::string& line)
 {
+    // A test's window that is open takes the balance's readings, and tells of them itself.
+    ScaleTestDlg* const test = ShownTest();
+    const auto refuse = [this, test](const wxString& reason) {
+        if (test)
+            test->ShowBalanceStatus(reason, true);
+        else
+            ShowBalanceStatus(reason, true);
+        return false;
+    };
     const BalanceLine read = ReadBalanceLine(m_settings.BalanceLink().protocol, line);
     if (read.kind != BalanceLine::Kind::Stable)
-    {
-        ShowBalanceStatus(NotStoredReason(read, line), true);
-        return false;
-    }
+        return refuse(NotStoredReason(read, line));
     // The number and its unit pass the one rule that typed readings pass, unit check included.
-    const ReadingCheck added =
-        m_model.AddReading(wxString::FromUTF8(read.number + " " + read.unit));
-    if (!added)
-    {
-        ShowBalanceStatus(added.refusal, true);
-        return false;
-    }
+    const wxString typed = wxString::FromUTF8(read.number + " " + read.unit);
+    const wxString refusal =
+        test ? test->TakeBalanceReading(typed) : m_model.AddReading(typed).refusal;
+    if (!refusal.empty())
+        return refuse(refusal);
     ShowBalanceStatus(ConnectedStatus(m_settings.BalanceLink()), false);
     return true;
 }
@@ -212,6 +214,9 @@ void MainFrm::ShowBalanceStatus(const wxString& text, bool warning)
 {
     stBalanceStatus->SetForegroundColour(warning ? kDarkOrange : kInk);
     ShowStatusLine(stBalanceStatus, text);
+    for (ScaleTestDlg* test : TestWindows())
+        if (test)
+            test->ShowBalanceStatus(text, warning);
 }
 
 void MainFrm::WarnOfBalance(const wxString& text)

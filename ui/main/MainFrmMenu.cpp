@@ -38,10 +38,15 @@ void MainFrm::BuildMenuBar()
     balance->Append(ID_MNU_FROMBALANCE, L"&Wynik z wagi\tCtrl+R");
     balance->Enable(ID_MNU_FROMBALANCE, false);
 
+    auto* tests = new wxMenu;
+    tests->Append(ID_MNU_REPEATABILITY, L"&Powtarzalność...");
+    tests->Append(ID_MNU_ECCENTRICITY, L"&Mimośrodowość...");
+
     auto* bar = new wxMenuBar;
     bar->Append(file, L"&Plik");
     bar->Append(standards, L"&Wzorce");
     bar->Append(balance, L"Wa&ga");
+    bar->Append(tests, L"&Badania");
     SetMenuBar(bar);
 }
 

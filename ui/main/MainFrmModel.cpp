@@ -1,11 +1,16 @@
 #include "ui/main/MainFrm.h"
 
+#include "ui/ScaleTestDlg.h"
+
 #include <wx/choice.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 void MainFrm::CalibrationChanged(const CalibrationChange& change)
 {
+    for (ScaleTestDlg* test : TestWindows())
+        if (test)
+            test->Follow(change);
     using Part = CalibrationChange::Part;
     switch (change.part)
     {
@@ -44,7 +49,7 @@ void MainFrm::CalibrationChanged(const CalibrationChange& change)
         ShowPoints(change);
         KeepChange();
         return;
-    // No window shows these yet: the journal keeps them.
+    // The tests' windows have shown these above.
     case Part::RepeatabilityLoad:
     case Part::RepeatabilityReadings:
     case Part::EccentricityLoad:
