@@ -102,14 +102,12 @@ keys Tab && type_text 2
 keys Return
 await "a standard in the journal" journal_has standards 1
 
+# The readings page: Tab reaches "Pomiar:", where Enter adds what was typed.
 xdotool windowfocus --sync "$window"
 keys ctrl+Next Tab
 for reading in 100.002 100.003; do
-    keys Return
-    dialog "Edycja pomiaru"
     type_text "$reading"
     keys Return
-    xdotool windowfocus --sync "$window"
 done
 await "two readings in the journal" journal_has readings 2
 
