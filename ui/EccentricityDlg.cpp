@@ -31,12 +31,6 @@ EccentricityReadings Numbers(const EccentricityTest& test)
     return numbers;
 }
 
-// A result, or nothing while there is none.
-wxString Shown(const std::optional<double>& value)
-{
-    return value ? ResultText(*value) : wxString();
-}
-
 } // namespace
 
 EccentricityDlg::EccentricityDlg(wxWindow* parent, CalibrationModel& model,
@@ -186,8 +180,8 @@ void EccentricityDlg::ShowResults()
 {
     const EccentricityResult result = Eccentricity(Numbers(m_model.Entered().eccentricity));
     for (std::size_t i = 1; i < kEccentricityPositions; ++i)
-        stDifferences[i]->SetLabel(Shown(result.differences[i]));
-    stLargest->SetLabel(Shown(result.largest));
+        stDifferences[i]->SetLabel(ResultText(result.differences[i]));
+    stLargest->SetLabel(ResultText(result.largest));
     stLargestPosition->SetLabel(
         result.largest ? wxString::Format(L"Położenie %d (%s)", result.largestPosition,
                                           BudgetText::EccentricityPosition(result.largestPosition))

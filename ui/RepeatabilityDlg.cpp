@@ -32,12 +32,6 @@ std::vector<double> Numbers(const std::vector<wxString>& readings)
     return numbers;
 }
 
-// A result, or nothing while there is none.
-wxString Shown(const std::optional<double>& value)
-{
-    return value ? ResultText(*value) : wxString();
-}
-
 } // namespace
 
 RepeatabilityDlg::RepeatabilityDlg(wxWindow* parent, CalibrationModel& model,
@@ -223,9 +217,9 @@ void RepeatabilityDlg::ShowResults()
     const RepeatabilityResult result =
         Repeatability(Numbers(entered.repeatability.readings), division.ok ? division.value : 0.0);
     stCount->SetLabel(FormatInt(long(result.count)));
-    stMean->SetLabel(Shown(result.mean));
-    stDeviation->SetLabel(Shown(result.deviation));
-    stDeviationInDivisions->SetLabel(Shown(result.deviationInDivisions));
+    stMean->SetLabel(ResultText(result.mean));
+    stDeviation->SetLabel(ResultText(result.deviation));
+    stDeviationInDivisions->SetLabel(ResultText(result.deviationInDivisions));
     stAdvice->Show(result.fewerThanAdvised);
     FitTexts();
 }

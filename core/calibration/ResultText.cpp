@@ -9,6 +9,11 @@ wxString ResultText(double value)
     return std::isfinite(value) ? FormatFixed(value) : wxString();
 }
 
+wxString ResultText(const std::optional<double>& value)
+{
+    return value ? ResultText(*value) : wxString();
+}
+
 NominalSumMark MarkNominalSum(double nominalSum, double currentLoad)
 {
     // Exact comparison on purpose: the technician must see any difference between the

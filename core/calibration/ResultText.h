@@ -3,8 +3,13 @@
 
 #include <wx/string.h>
 
+#include <optional>
+
 // A result as shown: "%f", or empty rather than "nan" or "inf" when its inputs allow no number.
 [[nodiscard]] wxString ResultText(double value);
+
+// A result that may not exist yet (a test with too few readings): empty while there is none.
+[[nodiscard]] wxString ResultText(const std::optional<double>& value);
 
 // The sum of the standards' nominal masses as the standards page shows it beside the load of
 // the point: the sum, followed by " (za dużo)" or " (za mało)" while it differs from the load.
