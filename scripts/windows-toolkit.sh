@@ -44,7 +44,9 @@ fi
 
 # The program needs none of the bundled image and XML libraries (its pictures are SVG, drawn
 # by the toolkit's own nanosvg; the report has no images), and Debian's source ships without
-# them. --disable-svg leaves out the SVG file device context only, which needs libpng.
+# them. --disable-svg leaves out the SVG file device context only, which needs libpng. The
+# controls, dialogs and handlers it never shows are left out too: a fresh machine builds the
+# toolkit before anything else of the Windows run, and each part left out is time saved there.
 options=(
     --host=x86_64-w64-mingw32 --with-msw --disable-shared
     --without-libpng --without-libjpeg --without-libtiff --without-expat --without-zlib
@@ -52,6 +54,17 @@ options=(
     --disable-propgrid --disable-stc --disable-richtext --disable-mediactrl --disable-webview
     --disable-sockets --disable-protocols --disable-url --disable-fs_inet --disable-zipstream
     --disable-svg
+    --disable-grid --disable-dataviewctrl --disable-calendar --disable-datepick --disable-timepick
+    --disable-treelist --disable-mdi --disable-mdidoc --disable-docview --disable-help
+    --disable-htmlhelp --disable-mshtmlhelp --disable-wizarddlg --disable-debugreport
+    --disable-fswatcher --disable-joystick --disable-sound --disable-animatectrl
+    --disable-richtooltip --disable-treebook --disable-toolbook --disable-odcombobox
+    --disable-bmpcombobox --disable-rearrangectrl --disable-commandlinkbutton
+    --disable-editablebox --disable-actindicator --disable-addremovectrl
+    --disable-bannerwindow --disable-splash --disable-tipdlg --disable-tipwindow
+    --disable-notifmsg --disable-taskbaricon --disable-gif --disable-pcx --disable-iff
+    --disable-pnm --disable-tga --disable-fontpicker --disable-colourpicker --disable-dirpicker
+    --disable-filepicker --disable-searchctrl
 )
 key=$(printf '%s\n' "$version" "${options[@]}" | sha256sum | cut -c1-12)
 
