@@ -221,7 +221,9 @@ TEST(PointBudget, PointWithoutReadingsMarksWhatNeedsThem)
     BudgetInput input;
     input.division = 0.001;
     input.repeatability = RepeatabilityResult{5, 100.0, 0.002, 2, false};
-    input.eccentricity = TestedEccentricity{{{none, 0.004, 0.0, 0.0, 0.0}, 0.004, 2, {}}, 100};
+    const std::optional<TestedEccentricity> tested =
+        TestedEccentricity{{{none, 0.004, 0.0, 0.0, 0.0}, 0.004, 2, {}}, 100};
+    input.eccentricity = tested;
     input.further = {{L"Wyporność powietrza", ComponentKind::Relative, 3, inf}};
     ExpectBudget(BudgetOfPoint(input),
                  {{{kZero, kDivision, 0.0002886751345948129, inf, 2},
