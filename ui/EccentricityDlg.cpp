@@ -16,6 +16,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -41,6 +42,14 @@ EccentricityDlg::EccentricityDlg(wxWindow* parent, CalibrationModel& model,
 {
     CreateGUIControls();
     Follow({CalibrationChange::Part::Everything});
+}
+
+// The fields outlive the dialog's own part while the window is destroyed, and the focus leaves
+// them then: nothing may be stored by a dialog that is no longer there.
+EccentricityDlg::~EccentricityDlg()
+{
+    for (wxTextCtrl* field : tcPositions)
+        field->Unbind(wxEVT_KILL_FOCUS, &EccentricityDlg::PositionLeft, this);
 }
 
 void EccentricityDlg::CreateGUIControls()
@@ -81,10 +90,7 @@ void EccentricityDlg::CreateGUIControls()
             event.Skip();
             m_position = i;
         });
-        field->Bind(wxEVT_KILL_FOCUS, [this, i](wxFocusEvent& event) {
-            event.Skip();
-            StoreReading(i);
-        });
+        field->Bind(wxEVT_KILL_FOCUS, &EccentricityDlg::PositionLeft, this);
         tcPositions[i] = field;
     }
     stReadingRefusal = label("");
@@ -202,6 +208,14 @@ void EccentricityDlg::StoreReading(std::size_t position)
     MarkRefused(field, reading.refusal);
     stReadingRefusal->SetLabel(reading.refusal);
     FitTexts();
+}
+
+void EccentricityDlg::PositionLeft(wxFocusEvent& event)
+{
+    event.Skip();
+    const auto left = std::find(tcPositions.begin(), tcPositions.end(), event.GetEventObject());
+    if (left != tcPositions.end())
+        StoreReading(std::size_t(left - tcPositions.begin()));
 }
 
 void EccentricityDlg::tcLoadUpdated(wxCommandEvent&)

@@ -19,6 +19,7 @@ class EccentricityDlg : public ScaleTestDlg
 public:
     EccentricityDlg(wxWindow* parent, CalibrationModel& model, std::function<void()> askBalance,
                     std::function<void(ScaleTestDlg*)> activated);
+    ~EccentricityDlg() override;
 
     wxString TakeBalanceReading(const wxString& typed) override;
     void Follow(const CalibrationChange& change) override;
@@ -42,6 +43,7 @@ private:
     // is refused.
     void StoreReading(std::size_t position);
 
+    void PositionLeft(wxFocusEvent& event);
     void tcLoadUpdated(wxCommandEvent& event);
 
     // The position that "Z wagi" fills: the one focused last.
