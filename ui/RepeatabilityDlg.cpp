@@ -6,11 +6,10 @@
 #include "core/procedure/BudgetTexts.h"
 #include "core/procedure/Repeatability.h"
 #include "ui/ListRows.h"
+#include "ui/ReadingPrompt.h"
 #include "ui/look/Accessibility.h"
-#include "ui/look/CompactTheme.h"
 #include "ui/look/Look.h"
 #include "ui/look/UnreadableMark.h"
-#include "ui/look/WindowFrame.h"
 
 #include <wx/button.h>
 #include <wx/listctrl.h>
@@ -18,7 +17,6 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/textdlg.h>
 
 namespace
 {
@@ -269,26 +267,10 @@ void RepeatabilityDlg::btEditClick(wxCommandEvent&)
     const std::vector<wxString>& readings = m_model.Entered().repeatability.readings;
     if (row < 0 || std::size_t(row) >= readings.size())
         return;
-    const wxString caption = "Edycja pomiaru";
-    const wxString prompt = "Podaj wynik pomiaru w [" + m_model.Entered().unit + "]";
-    // Asked again, with the text as typed, until it is a number or the user gives up.
-    wxString typed = readings[std::size_t(row)];
-    for (;;)
-    {
-        wxTextEntryDialog dialog(this, prompt, caption, typed, wxOK | wxCANCEL | wxCENTRE);
-        MarkAsDialog(&dialog);
-        FitWhenShown(&dialog);
-        IgnoreFrameReportsWhileHidden(&dialog);
-        if (dialog.ShowModal() != wxID_OK)
-            return;
-        typed = dialog.GetValue();
-        if (typed == readings[std::size_t(row)])
-            return;
-        const ReadingCheck reading = m_model.EditRepeatabilityReading(std::size_t(row), typed);
-        if (reading)
-            return;
-        wxMessageBox(reading.refusal, caption, wxICON_INFORMATION, this);
-    }
+    AskForReading(this, m_model.Entered().unit, readings[std::size_t(row)], true,
+                  [this, row](const wxString& typed) {
+                      return m_model.EditRepeatabilityReading(std::size_t(row), typed);
+                  });
 }
 
 void RepeatabilityDlg::btDeleteClick(wxCommandEvent&)

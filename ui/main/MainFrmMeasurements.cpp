@@ -2,51 +2,29 @@
 
 #include "calc/Numbers.h"
 #include "ui/ListRows.h"
+#include "ui/ReadingPrompt.h"
 #include "ui/look/Accessibility.h"
-#include "ui/look/CompactTheme.h"
-#include "ui/look/WindowFrame.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/choice.h>
 #include <wx/listctrl.h>
 #include <wx/msgdlg.h>
-#include <wx/textdlg.h>
 
 void MainFrm::btAddMeasClick(wxCommandEvent& event)
 {
-    const wxString caption = "Edycja pomiaru";
-    const wxString prompt = "Podaj wynik pomiaru w [" + chUnit->GetStringSelection() + "]";
     const bool editing = event.GetEventObject() == btEditMeas;
     const std::vector<wxString>& readings = m_model.Entered().readings;
     if (editing && (selectedMeas < 0 || std::size_t(selectedMeas) >= readings.size()))
     {
-        wxMessageBox("Nie wybrano pomiaru do edycji", caption, wxICON_INFORMATION);
+        wxMessageBox("Nie wybrano pomiaru do edycji", "Edycja pomiaru", wxICON_INFORMATION);
         return;
     }
 
-    // Asked again, with the text as typed, until it is a number or the user gives up: a reading
-    // that is no number must never enter the engine as its prefix or as 0.
     const int row = selectedMeas;
-    wxString typed = editing ? readings[row] : wxString();
-    for (;;)
-    {
-        wxTextEntryDialog dialog(this, prompt, caption, typed, wxOK | wxCANCEL | wxCENTRE,
-                                 wxDefaultPosition);
-        MarkAsDialog(&dialog);
-        FitWhenShown(&dialog);
-        IgnoreFrameReportsWhileHidden(&dialog);
-        if (dialog.ShowModal() != wxID_OK)
-            return;
-        typed = dialog.GetValue();
-        // Kept as it came, the reading is no change: nothing to journal, nothing left unsaved.
-        if (editing && typed == readings[row])
-            return;
-        const ReadingCheck reading =
-            editing ? m_model.EditReading(row, typed) : m_model.AddReading(typed);
-        if (reading)
-            return;
-        wxMessageBox(reading.refusal, caption, wxICON_INFORMATION);
-    }
+    AskForReading(this, chUnit->GetStringSelection(), editing ? readings[row] : wxString(), editing,
+                  [this, editing, row](const wxString& typed) {
+                      return editing ? m_model.EditReading(row, typed) : m_model.AddReading(typed);
+                  });
 }
 
 void MainFrm::ShowReadings(const CalibrationChange& change)
