@@ -55,7 +55,9 @@ void ScaleTestDlg::Finish(wxSizer* content, wxWindow* fromBalanceAfter)
 
 void ScaleTestDlg::ShowBalanceStatus(const wxString& text, bool warning)
 {
-    stBalanceStatus->SetForegroundColour(warning ? kDarkOrange : kInk);
+    // The dialog is drawn in the desktop's colours, not on the pages' white paper: plain news
+    // takes the desktop's text colour, or it vanishes on a dark theme.
+    stBalanceStatus->SetForegroundColour(warning ? kDarkOrange : wxNullColour);
     stBalanceStatus->SetLabel(text);
     FitTexts();
 }
