@@ -1,7 +1,7 @@
 #include "ui/EccentricityDlg.h"
 
-#include "calc/Numbers.h"
 #include "core/calibration/CalibrationModel.h"
+#include "core/calibration/PointBudgets.h"
 #include "core/calibration/ResultText.h"
 #include "core/procedure/BudgetTexts.h"
 #include "ui/images/Drawings.h"
@@ -18,21 +18,6 @@
 
 #include <algorithm>
 #include <cmath>
-
-namespace
-{
-
-// The readings' numbers; a place not read is none.
-EccentricityReadings Numbers(const EccentricityTest& test)
-{
-    EccentricityReadings numbers;
-    for (std::size_t i = 0; i < kEccentricityPositions; ++i)
-        if (!test.readings[i].empty())
-            numbers[i] = ReadNumber(test.readings[i]).value;
-    return numbers;
-}
-
-} // namespace
 
 EccentricityDlg::EccentricityDlg(wxWindow* parent, CalibrationModel& model,
                                  std::function<void()> askBalance,
@@ -184,7 +169,7 @@ void EccentricityDlg::ShowUnit()
 
 void EccentricityDlg::ShowResults()
 {
-    const EccentricityResult result = Eccentricity(Numbers(m_model.Entered().eccentricity));
+    const EccentricityResult result = EccentricityOf(m_model.Entered());
     for (std::size_t i = 1; i < kEccentricityPositions; ++i)
         stDifferences[i]->SetLabel(ResultText(result.differences[i]));
     stLargest->SetLabel(ResultText(result.largest));

@@ -2,9 +2,9 @@
 
 #include "calc/Numbers.h"
 #include "core/calibration/CalibrationModel.h"
+#include "core/calibration/PointBudgets.h"
 #include "core/calibration/ResultText.h"
 #include "core/procedure/BudgetTexts.h"
-#include "core/procedure/Repeatability.h"
 #include "ui/ListRows.h"
 #include "ui/ReadingPrompt.h"
 #include "ui/look/Accessibility.h"
@@ -17,20 +17,6 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-
-namespace
-{
-
-// The readings' numbers; a reading is stored only once it is one.
-std::vector<double> Numbers(const std::vector<wxString>& readings)
-{
-    std::vector<double> numbers;
-    for (const wxString& reading : readings)
-        numbers.push_back(ReadNumber(reading).value);
-    return numbers;
-}
-
-} // namespace
 
 RepeatabilityDlg::RepeatabilityDlg(wxWindow* parent, CalibrationModel& model,
                                    std::function<void()> askBalance,
@@ -210,10 +196,7 @@ void RepeatabilityDlg::ShowReadings(const CalibrationChange& change)
 
 void RepeatabilityDlg::ShowResults()
 {
-    const Calibration& entered = m_model.Entered();
-    const ParsedNumber division = ReadNumber(entered.fields.readingUnit);
-    const RepeatabilityResult result =
-        Repeatability(Numbers(entered.repeatability.readings), division.ok ? division.value : 0.0);
+    const RepeatabilityResult result = RepeatabilityOf(m_model.Entered());
     stCount->SetLabel(FormatInt(long(result.count)));
     stMean->SetLabel(ResultText(result.mean));
     stDeviation->SetLabel(ResultText(result.deviation));

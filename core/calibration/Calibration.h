@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 // The five fields of the main window that a calibration point is computed from, as typed.
@@ -55,14 +56,18 @@ struct PointBasis
 
 bool operator==(const PointBasis& a, const PointBasis& b);
 
-// A point of the calibration points table, its results at full precision, and what it was
-// computed from.
+// A point of the calibration points table, its results at full precision, what it was computed
+// from, and its uncertainty budget with the calibration's tests and further components as they
+// are now (none for a point without its basis).
 struct StoredPoint
 {
     PointResults results;
     PointBasis basis;
+    std::optional<PointBudget> budget{};
 };
 
+// Whether the results and bases are the same: the budget follows from the basis with the
+// calibration's tests and components, which the calibration compares itself.
 bool operator==(const StoredPoint& a, const StoredPoint& b);
 
 // The rows of the stored points, as the table, the report and the clipboard show them.

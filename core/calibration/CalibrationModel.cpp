@@ -4,6 +4,7 @@
 #include "calc/Numbers.h"
 #include "core/calibration/ComponentCheck.h"
 #include "core/calibration/LiveField.h"
+#include "core/calibration/PointBudgets.h"
 #include "core/calibration/WeightCheck.h"
 
 #include <iterator>
@@ -38,6 +39,23 @@ bool HoldAsTyped(Readings& readings, const wxString& unit, bool emptyClears)
     return true;
 }
 
+// Whether a change touches what every stored point's budget is worked out from besides its own
+// basis: the tests of the scale and the lab's components.
+bool ChangesBudgets(Part part)
+{
+    switch (part)
+    {
+    case Part::RepeatabilityReadings:
+    case Part::EccentricityLoad:
+    case Part::EccentricityReadings:
+    case Part::Components:
+    case Part::Everything:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 CalibrationModel::CalibrationModel(CCalculation& engine)
@@ -47,8 +65,10 @@ CalibrationModel::CalibrationModel(CCalculation& engine)
     FeedFields();
 }
 
-void CalibrationModel::Tell(CalibrationChange change) const
+void CalibrationModel::Tell(CalibrationChange change)
 {
+    if (ChangesBudgets(change.part))
+        BudgetStoredPoints(m_entered);
     if (m_listener)
         m_listener(change);
 }
@@ -220,9 +240,9 @@ PointToStore CalibrationModel::ToStore() const
 
 void CalibrationModel::StorePoint()
 {
-    const PointBasis basis = {m_entered.standards, m_entered.readings, m_entered.fields.coefficient,
-                              m_entered.fields.readingUnit};
-    m_entered.points.push_back({PointResultsOf(m_engine, m_entered.unit), basis});
+    const PointBasis basis = CurrentBasis(m_entered);
+    m_entered.points.push_back(
+        {PointResultsOf(m_engine, m_entered.unit), basis, BudgetOf(m_entered, basis)});
     Tell({Part::Points, Kind::Added, m_entered.points.size() - 1});
 }
 

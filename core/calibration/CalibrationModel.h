@@ -125,7 +125,7 @@ public:
     [[nodiscard]] bool Replace(const Calibration& calibration);
 
 private:
-    void Tell(CalibrationChange change) const;
+    void Tell(CalibrationChange change);
     void FeedFields();
 
     CCalculation& m_engine;

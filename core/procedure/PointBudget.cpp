@@ -109,6 +109,19 @@ double EffectiveDegrees(const std::vector<BudgetRow>& rows, double combined)
 
 } // namespace
 
+bool operator==(const BudgetRow& a, const BudgetRow& b)
+{
+    return a.name == b.name && a.source == b.source && a.uncertainty == b.uncertainty &&
+           a.degrees == b.degrees && a.share == b.share && a.gap == b.gap;
+}
+
+bool operator==(const PointBudget& a, const PointBudget& b)
+{
+    return a.rows == b.rows && a.combined == b.combined &&
+           a.effectiveDegrees == b.effectiveDegrees && a.coverage == b.coverage &&
+           a.expanded == b.expanded && a.advice == b.advice;
+}
+
 PointBudget BudgetOfPoint(const BudgetInput& input)
 {
     const ReadingSpread point = SpreadOf(input.readings);

@@ -79,6 +79,8 @@ struct BudgetRow
     BudgetGap gap = BudgetGap::None;
 };
 
+bool operator==(const BudgetRow& a, const BudgetRow& b);
+
 // `coverage` and `expanded` are none when ⌊ν_eff⌋ < 1, and `advice` then says so
 // (BudgetText::TooFewDegrees); it is empty otherwise. ν_eff is infinite when no component with
 // u > 0 has finite degrees of freedom, so a budget with u(E) = 0 has k = 2 and U(E) = 0.
@@ -91,6 +93,8 @@ struct PointBudget
     std::optional<double> expanded;
     wxString advice;
 };
+
+bool operator==(const PointBudget& a, const PointBudget& b);
 
 // The rows, in this order: rounding at zero and at the load, d/(2√3) each; repeatability, s/√n
 // with s from the repeatability test when it has 2 readings or more (ν = its n − 1), else from

@@ -2,6 +2,7 @@
 
 #include "calc/Numbers.h"
 #include "core/calibration/ComponentCheck.h"
+#include "core/calibration/PointBudgets.h"
 #include "core/calibration/ReadingCheck.h"
 #include "core/calibration/WeightCheck.h"
 #include "core/files/FileFaults.h"
@@ -604,6 +605,7 @@ CalibrationRead ReadCalibrationJson(const CalibrationDocument& document, std::st
         return read;
     }
     read.changed.MakeFromUTC();
+    BudgetStoredPoints(calibration);
     read.calibration = std::move(calibration);
     return read;
 }
