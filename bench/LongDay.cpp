@@ -1,6 +1,7 @@
 #include "bench/LongDay.h"
 
 #include "calc/Numbers.h"
+#include "core/calibration/PointBudgets.h"
 
 Calibration LongDay()
 {
@@ -24,5 +25,7 @@ Calibration LongDay()
     }
     for (int i = 0; i < 10000; ++i)
         calibration.readings.push_back(FormatFixed(5020.0 + 0.01 * (i % 5)));
+    // As the model holds them, each point with its budget, which the files write out.
+    BudgetStoredPoints(calibration);
     return calibration;
 }

@@ -75,28 +75,50 @@ PointBasis CurrentBasis(const Calibration& calibration)
             calibration.fields.readingUnit};
 }
 
-std::optional<PointBudget> BudgetOf(const Calibration& calibration, const PointBasis& basis)
+namespace
 {
-    if (basis == PointBasis{})
-        return std::nullopt;
+
+// What every point's budget takes from the calibration: its tests and the lab's components.
+BudgetInput SharedInput(const Calibration& calibration)
+{
     BudgetInput input;
-    input.division = DivisionOf(basis.readingUnit);
-    input.readings = Numbers(basis.readings);
     if (!calibration.repeatability.readings.empty())
         input.repeatability = RepeatabilityOf(calibration);
     if (EccentricityTested(calibration))
         input.eccentricity = TestedEccentricity{EccentricityOf(calibration),
                                                 ReadNumber(calibration.eccentricity.load).value};
-    for (const WeightFields& standard : basis.standards)
-        input.standards.push_back(StandardOf(standard));
     for (const UncertaintyComponent& component : calibration.components)
         input.further.push_back({component.name, component.kind, ReadNumber(component.value).value,
                                  DegreesOf(component.degreesOfFreedom)});
+    return input;
+}
+
+// `input`, holding what the calibration gives, completed by the point's own basis.
+std::optional<PointBudget> BudgetWith(BudgetInput& input, const PointBasis& basis)
+{
+    if (basis == PointBasis{})
+        return std::nullopt;
+    input.division = DivisionOf(basis.readingUnit);
+    input.readings = Numbers(basis.readings);
+    input.standards.clear();
+    for (const WeightFields& standard : basis.standards)
+        input.standards.push_back(StandardOf(standard));
     return BudgetOfPoint(input);
 }
 
+} // namespace
+
+std::optional<PointBudget> BudgetOf(const Calibration& calibration, const PointBasis& basis)
+{
+    BudgetInput input = SharedInput(calibration);
+    return BudgetWith(input, basis);
+}
+
+// The calibration's part is read once for all the points: a change of a component redoes them
+// all while the technician waits.
 void BudgetStoredPoints(Calibration& calibration)
 {
+    BudgetInput input = SharedInput(calibration);
     for (StoredPoint& point : calibration.points)
-        point.budget = BudgetOf(calibration, point.basis);
+        point.budget = BudgetWith(input, point.basis);
 }

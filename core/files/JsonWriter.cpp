@@ -107,15 +107,21 @@ void JsonWriter::Value(int number)
 
 void JsonWriter::Value(double number)
 {
-    Separate();
     if (!std::isfinite(number))
     {
-        m_text += "null";
+        Null();
         return;
     }
+    Separate();
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
     m_text.append(buffer, result.ptr);
+}
+
+void JsonWriter::Null()
+{
+    Separate();
+    m_text += "null";
 }
 
 void JsonWriter::Quoted(const std::string& utf8)

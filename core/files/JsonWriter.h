@@ -26,6 +26,7 @@ public:
     void Value(int number);
     // The shortest text that reads back as `number` exactly; null for one JSON cannot hold.
     void Value(double number);
+    void Null();
     // A key and its value, in an object.
     template <class T>
     void Member(const char* key, const T& value)

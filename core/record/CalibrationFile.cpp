@@ -10,7 +10,8 @@ namespace
 
 // Its first version was a record already.
 const CalibrationStep kCalibrationFileSteps[] = {CalibrationStep::Markings,
-                                                 CalibrationStep::Results, CalibrationStep::Tests};
+                                                 CalibrationStep::Results, CalibrationStep::Tests,
+                                                 CalibrationStep::Budgets};
 static_assert(std::size(kCalibrationFileSteps) == kCalibrationFileVersion - 1);
 
 const CalibrationDocument kCalibrationFile = {"gravik-calibration", kCalibrationFileVersion,

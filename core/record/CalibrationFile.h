@@ -16,7 +16,7 @@
 // scale's tests, the lab's further uncertainty components and the drift of each standard.
 
 // The version this program writes, and the newest it reads.
-constexpr int kCalibrationFileVersion = 4;
+constexpr int kCalibrationFileVersion = 5;
 
 // The file name's extension, without its point.
 inline constexpr char kCalibrationFileExtension[] = "gravik";

@@ -71,6 +71,51 @@ void WriteReadings(JsonWriter& json, const std::vector<wxString>& readings)
     json.EndArray();
 }
 
+// How a budget row's gap is written.
+const char* const kBudgetGaps[] = {"", "notTested", "noData"};
+
+void WriteOptional(JsonWriter& json, const char* key, const std::optional<double>& value)
+{
+    json.Key(key);
+    if (value)
+        json.Value(*value);
+    else
+        json.Null();
+}
+
+// The budget as it was worked out, for whoever reads the file without the program: a reader of
+// this program works it out again from the basis, the tests and the components. Degrees of
+// freedom without end are written as null, as JSON has no infinity.
+void WriteBudget(JsonWriter& json, const std::optional<PointBudget>& budget)
+{
+    json.Key("budget");
+    if (!budget)
+    {
+        json.Null();
+        return;
+    }
+    json.BeginObject();
+    json.Key("components");
+    json.BeginArray();
+    for (const BudgetRow& row : budget->rows)
+    {
+        json.BeginObject();
+        json.Member("name", row.name);
+        json.Member("source", row.source);
+        json.Member("uncertainty", row.uncertainty);
+        json.Member("degrees", row.degrees);
+        json.Member("share", row.share);
+        json.Member("gap", kBudgetGaps[int(row.gap)]);
+        json.EndObject();
+    }
+    json.EndArray();
+    json.Member("combined", budget->combined);
+    json.Member("effectiveDegrees", budget->effectiveDegrees);
+    WriteOptional(json, "coverage", budget->coverage);
+    WriteOptional(json, "expanded", budget->expanded);
+    json.EndObject();
+}
+
 void WritePoints(JsonWriter& json, const std::vector<StoredPoint>& points)
 {
     json.BeginArray();
@@ -90,6 +135,7 @@ void WritePoints(JsonWriter& json, const std::vector<StoredPoint>& points)
         json.Member("coefficient", point.basis.coefficient);
         json.Member("readingUnit", point.basis.readingUnit);
         json.EndObject();
+        WriteBudget(json, point.budget);
         json.EndObject();
     }
     json.EndArray();
@@ -265,6 +311,8 @@ void Upgrade(const CalibrationDocument& document, int version, Json& root)
             break;
         case CalibrationStep::Tests:
             AddTests(root);
+            break;
+        case CalibrationStep::Budgets:
             break;
         }
 }

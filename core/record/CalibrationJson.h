@@ -20,7 +20,8 @@
 // of a format from 1 up to its own: an older one is brought up a version at a time, each step
 // filling what the next version added with what the older one meant (no identification, points
 // without their basis, standards without a marking or drift, results as the numbers the table's
-// cells showed, no tests of the scale and no further components), and then read as the newest. A
+// cells showed, no tests of the scale and no further components; the points' budgets are worked
+// out anew in every version), and then read as the newest. A
 // newer version, whose fields it cannot know, or a version that is no whole number, is refused as
 // "nieobsługiwana wersja zapisu" and never read in part.
 
@@ -39,6 +40,9 @@ enum class CalibrationStep
     // The scale's repeatability and eccentricity tests, the lab's further uncertainty components,
     // and the drift of each standard.
     Tests,
+    // Each point's uncertainty budget, written for other readers; this program works it out
+    // from what the point was computed from, as for every older version.
+    Budgets,
 };
 
 // One of the documents a calibration is written as.

@@ -6,7 +6,8 @@ namespace
 {
 
 const CalibrationStep kJournalSteps[] = {CalibrationStep::Record, CalibrationStep::Markings,
-                                         CalibrationStep::Results, CalibrationStep::Tests};
+                                         CalibrationStep::Results, CalibrationStep::Tests,
+                                         CalibrationStep::Budgets};
 static_assert(std::size(kJournalSteps) == kJournalVersion - 1);
 
 const CalibrationDocument kJournal = {"gravik-journal", kJournalVersion, kJournalSteps, true};

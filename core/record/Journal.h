@@ -19,7 +19,7 @@
 constexpr std::size_t kMaxJournalBytes = kMaxCalibrationBytes;
 
 // The version this program writes, and the newest it reads.
-constexpr int kJournalVersion = 5;
+constexpr int kJournalVersion = 6;
 
 // The journal's text (UTF-8) of `calibration`, changed last at `changed`, held in `file` (empty
 // for none).

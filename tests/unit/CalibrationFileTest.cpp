@@ -2,6 +2,7 @@
 
 #include "RecordSamples.h"
 #include "calc/Numbers.h"
+#include "core/calibration/PointBudgets.h"
 #include "core/record/Journal.h"
 #include "support/FileBytes.h"
 #include "support/Printers.h"
@@ -93,7 +94,7 @@ std::string TestedWith(const std::string& from, const std::string& to)
 }
 
 // `text` as `version`, one before the tests were kept, would hold the same: the version named,
-// and, unless `leftBeside`, no drift, tests or components.
+// and, unless `leftBeside`, no drift, tests, components or budgets.
 std::string AsUntested(const std::string& text, int version, bool leftBeside)
 {
     nlohmann::ordered_json json = nlohmann::ordered_json::parse(text);
@@ -105,8 +106,11 @@ std::string AsUntested(const std::string& text, int version, bool leftBeside)
     for (nlohmann::ordered_json& standard : json["standards"])
         standard.erase("drift");
     for (nlohmann::ordered_json& point : json["points"])
+    {
+        point.erase("budget");
         for (nlohmann::ordered_json& standard : point["basis"]["standards"])
             standard.erase("drift");
+    }
     return json.dump(1, '\t') + "\n";
 }
 
@@ -119,9 +123,10 @@ TEST(CalibrationFile, KeepsEveryEntryAsTypedWithEachPointsBasis)
         many.points.push_back(many.points.front());
     Calibration bare = UntouchedCalibration();
     bare.points = {{{1, 0, 0.000001, "kg"}, {}}};
-    for (const Calibration& calibration :
-         {Morning(), TestedMorning(), many, UntouchedCalibration(), bare})
+    for (Calibration calibration : {Morning(), TestedMorning(), many, UntouchedCalibration(), bare})
     {
+        // As the model holds it: each point with its budget, which the file keeps.
+        BudgetStoredPoints(calibration);
         const std::string text = CalibrationFileText(calibration, kChanged);
         const CalibrationRead read = ReadCalibrationFileText(text);
         ASSERT_TRUE(read.calibration) << read.fault;
@@ -163,8 +168,8 @@ TEST(CalibrationFile, OlderVersionsAreReadWithoutTheTests)
     {
         SCOPED_TRACE(leftBeside ? "left beside" : "absent");
         const CalibrationRead reads[] = {
-            ReadCalibrationFileText(AsUntested(file, kCalibrationFileVersion - 1, leftBeside)),
-            ReadJournal(AsUntested(journal, kJournalVersion - 1, leftBeside))};
+            ReadCalibrationFileText(AsUntested(file, kCalibrationFileVersion - 2, leftBeside)),
+            ReadJournal(AsUntested(journal, kJournalVersion - 2, leftBeside))};
         for (const CalibrationRead& read : reads)
         {
             ASSERT_TRUE(read.calibration) << read.fault;
@@ -225,7 +230,7 @@ TEST(CalibrationFile, WrittenAsTheJsonLibraryWritesIt)
 TEST(CalibrationFile, NamesItsOwnFormatAndIsNoJournal)
 {
     const std::string text = CalibrationFileText(Morning(), kChanged);
-    EXPECT_EQ(text.rfind("{\n\t\"format\": \"gravik-calibration\",\n\t\"version\": 4,\n", 0), 0u)
+    EXPECT_EQ(text.rfind("{\n\t\"format\": \"gravik-calibration\",\n\t\"version\": 5,\n", 0), 0u)
         << text.substr(0, 80);
     EXPECT_NE(text.find(u8"\"customer\": \"Zakład Mięsny „Żubr” sp. z o.o.\\nul. Łąkowa 7"),
               std::string::npos);
@@ -249,9 +254,9 @@ TEST(CalibrationFile, RefusesWhatItCannotTrustAndSaysWhy)
         {whole.substr(0, whole.size() / 2), L"plik jest niekompletny lub nie jest w formacie JSON"},
         {std::string(kMaxCalibrationBytes + 1, ' '), L"plik jest zbyt duży"},
         {"[]", L"plik nie jest zapisem wzorcowania programu Gravik"},
-        {MorningWith("\"version\": 4", "\"version\": 5"), L"nieobsługiwana wersja zapisu"},
-        {MorningWith("\"version\": 4", "\"version\": 0"), L"nieobsługiwana wersja zapisu"},
-        {MorningWith("\"version\": 4", "\"version\": \"4\""), L"nieobsługiwana wersja zapisu"},
+        {MorningWith("\"version\": 5", "\"version\": 6"), L"nieobsługiwana wersja zapisu"},
+        {MorningWith("\"version\": 5", "\"version\": 0"), L"nieobsługiwana wersja zapisu"},
+        {MorningWith("\"version\": 5", "\"version\": \"5\""), L"nieobsługiwana wersja zapisu"},
         {MorningWith("\"marking\": \"F1-100g\"", "\"marking\": null"),
          L"pole „points[0].basis.standards[0].marking” ma niewłaściwy typ lub go brak"},
         {MorningWith("\"model\": \"AS 220.X2\"", "\"model\": 220"),

@@ -2,6 +2,7 @@
 
 #include "calc/Calculation.h"
 #include "calc/Numbers.h"
+#include "core/calibration/PointBudgets.h"
 #include "core/record/Journal.h"
 #include "support/Printers.h"
 
@@ -62,11 +63,13 @@ std::string Journal(const Calibration& calibration)
     return JournalText(calibration, wxDateTime(17, wxDateTime::Dec, 2026, 10, 42));
 }
 
-// A calibration as the model should hold it: the untouched one, changed by `change`.
+// A calibration as the model should hold it: the untouched one, changed by `change`, each stored
+// point with its budget.
 Calibration Expected(const std::function<void(Calibration&)>& change)
 {
     Calibration calibration = UntouchedCalibration();
     change(calibration);
+    BudgetStoredPoints(calibration);
     return calibration;
 }
 

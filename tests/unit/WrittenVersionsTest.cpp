@@ -48,8 +48,8 @@ std::string CalibrationFileOf(const CalibrationRead& read)
 TEST(WrittenVersions, EveryJournalAndCalibrationFileIsRead)
 {
     // A new version wants its file in the table.
-    EXPECT_EQ(kJournalVersion, 5);
-    EXPECT_EQ(kCalibrationFileVersion, 4);
+    EXPECT_EQ(kJournalVersion, 6);
+    EXPECT_EQ(kCalibrationFileVersion, 5);
     const struct
     {
         const char* name;
@@ -70,6 +70,8 @@ TEST(WrittenVersions, EveryJournalAndCalibrationFileIsRead)
         {"journal-v4.json", ReadJournal, RecordSample("F1-100g"), "2026-12-17T10:42:00Z",
          kRecordFile, nullptr},
         {"journal-v5.json", ReadJournal, TestedSample(), "2026-12-17T10:42:00Z", kRecordFile,
+         nullptr},
+        {"journal-v6.json", ReadJournal, TestedSample(), "2026-12-17T10:42:00Z", kRecordFile,
          JournalOf},
         {"calibration-v1.gravik", ReadCalibrationFileText, RecordSample(), "2026-12-17T10:42:00Z",
          "", nullptr},
@@ -78,6 +80,8 @@ TEST(WrittenVersions, EveryJournalAndCalibrationFileIsRead)
         {"calibration-v3.gravik", ReadCalibrationFileText, RecordSample("F1-100g"),
          "2026-12-17T10:42:00Z", "", nullptr},
         {"calibration-v4.gravik", ReadCalibrationFileText, TestedSample(), "2026-12-17T10:42:00Z",
+         "", nullptr},
+        {"calibration-v5.gravik", ReadCalibrationFileText, TestedSample(), "2026-12-17T10:42:00Z",
          "", CalibrationFileOf},
     };
     for (const auto& c : cases)
