@@ -2,6 +2,7 @@
 
 #include "calc/Calculation.h"
 #include "core/calibration/CalibrationModel.h"
+#include "core/calibration/RangeInputs.h"
 #include "core/record/CalibrationFile.h"
 
 #include <gtest/gtest.h>
@@ -124,4 +125,32 @@ TEST(PointBudgets, StoredPointsFollowTheTestsAndComponents)
     const CalibrationRead read = ReadCalibrationFileText(text);
     ASSERT_TRUE(read.calibration) << read.fault;
     EXPECT_TRUE(read.calibration->points[0].budget == model.Entered().points[0].budget);
+}
+
+// The range takes each stored point's mean indication, error and budget, and the calibration's
+// d, s (the repeatability test's, else the largest of the points') and relative eccentricity,
+// 0.03/(2·50·√3) = 0.00017320508075688773.
+TEST(RangeInputs, TakeThePointsBudgetsAndTheCalibrationsTests)
+{
+    Calibration calibration = Everything();
+    calibration.points.push_back({{100, 0.05, 0.2, "g"}, CurrentBasis(calibration)});
+    calibration.points.push_back({{1, 0, 0.1, "g"}, PointBasis{}});
+    BudgetStoredPoints(calibration);
+    const std::vector<FitPoint> points = FitPointsOf(calibration);
+    ASSERT_EQ(points.size(), 1u); // the point without its basis has no budget
+    EXPECT_NEAR(points[0].reading, 100.1, 1e-12);
+    EXPECT_EQ(points[0].error, 0.05);
+    EXPECT_NEAR(points[0].uncertainty, 0.11731553875907996, 1e-14);
+    EXPECT_NEAR(points[0].expanded, 4.5265366874301645 * 0.11731553875907996, 1e-9);
+
+    const WeighingInput input = WeighingInputOf(calibration);
+    EXPECT_EQ(input.division, 0.1);
+    EXPECT_NEAR(input.deviation, 0.15275252316519375, 1e-14);
+    EXPECT_NEAR(input.eccentricity, 0.00017320508075688773, 1e-16);
+
+    calibration.repeatability = {};
+    calibration.eccentricity = {};
+    const WeighingInput untested = WeighingInputOf(calibration);
+    EXPECT_NEAR(untested.deviation, 0.14142135623731153, 1e-14);
+    EXPECT_EQ(untested.eccentricity, 0);
 }
