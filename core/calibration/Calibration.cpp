@@ -73,7 +73,7 @@ bool operator==(const Calibration& a, const Calibration& b)
     return a.identification == b.identification && a.unit == b.unit && a.fields == b.fields &&
            a.standards == b.standards && a.readings == b.readings && a.points == b.points &&
            a.repeatability == b.repeatability && a.eccentricity == b.eccentricity &&
-           a.components == b.components;
+           a.components == b.components && a.range == b.range;
 }
 
 wxString FirstCoefficient()

@@ -107,8 +107,9 @@ using Identification = std::array<wxString, kIdentificationEntries>;
 
 // A calibration as the user entered it: who and what was calibrated, the chosen unit, the five
 // fields as typed, the standards on the pan and the readings of the current point as typed, the
-// stored points, their results as computed, with what each was computed from, and the scale's
-// tests and the lab's further uncertainty components as typed. The engine holds the numbers read
+// stored points, their results as computed, with what each was computed from, the scale's tests
+// and the lab's further uncertainty components as typed, and how the results over the range are
+// worked out. The engine holds the numbers read
 // from it; this is what the window shows again when a calibration is restored or opened.
 struct Calibration
 {
@@ -121,6 +122,7 @@ struct Calibration
     RepeatabilityTest repeatability;
     EccentricityTest eccentricity;
     std::vector<UncertaintyComponent> components;
+    RangeChoice range;
 
     // Whether it holds what a close would lose: stored points, standards, readings of a point or
     // of a test, or components.

@@ -348,6 +348,12 @@ void CalibrationModel::DeleteComponent(std::size_t index)
     Tell({Part::Components, Kind::Removed, index});
 }
 
+void CalibrationModel::SetRangeChoice(const RangeChoice& choice)
+{
+    m_entered.range = choice;
+    Tell({Part::Range});
+}
+
 bool CalibrationModel::Replace(const Calibration& calibration)
 {
     ArrayOfWeights standards;

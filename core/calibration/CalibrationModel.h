@@ -37,6 +37,7 @@ struct CalibrationChange
         EccentricityLoad,
         EccentricityReadings, // the reading at the position `index` set or cleared
         Components,
+        Range, // how the results over the range are worked out
     };
     enum class Kind
     {
@@ -117,6 +118,9 @@ public:
     [[nodiscard]] std::optional<Refusal> EditComponent(std::size_t index,
                                                        const UncertaintyComponent& typed);
     void DeleteComponent(std::size_t index);
+
+    // How the results over the range are worked out, as chosen in their window.
+    void SetRangeChoice(const RangeChoice& choice);
 
     // Puts `calibration` in place of the one held, the engine computing once; its readings are
     // taken as AddReading takes them, in its own unit, and held as their numbers, the tests'

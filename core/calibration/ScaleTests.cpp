@@ -15,3 +15,8 @@ bool operator==(const UncertaintyComponent& a, const UncertaintyComponent& b)
     return a.name == b.name && a.kind == b.kind && a.value == b.value &&
            a.degreesOfFreedom == b.degreesOfFreedom;
 }
+
+bool operator==(const RangeChoice& a, const RangeChoice& b)
+{
+    return a.form == b.form && a.tolerance == b.tolerance && a.safetyFactor == b.safetyFactor;
+}

@@ -3,6 +3,7 @@
 
 #include "core/procedure/Eccentricity.h"
 #include "core/procedure/PointBudget.h"
+#include "core/range/ErrorFit.h"
 
 #include <wx/string.h>
 
@@ -46,5 +47,16 @@ struct UncertaintyComponent
 };
 
 bool operator==(const UncertaintyComponent& a, const UncertaintyComponent& b);
+
+// How the results over the whole range are worked out: the form the errors are fitted in, and the
+// required relative tolerance (in percent) and safety factor of the minimum weight, as typed.
+struct RangeChoice
+{
+    FitForm form = FitForm::Linear;
+    wxString tolerance = "0,1";
+    wxString safetyFactor = "1";
+};
+
+bool operator==(const RangeChoice& a, const RangeChoice& b);
 
 #endif // GRAVIK_CORE_CALIBRATION_SCALETESTS_H

@@ -175,6 +175,19 @@ void WriteTests(JsonWriter& json, const Calibration& calibration)
     json.EndArray();
 }
 
+// How a fit's form is written.
+const char* const kFitForms[] = {"linear", "quadratic"};
+
+void WriteRange(JsonWriter& json, const RangeChoice& range)
+{
+    json.Key("range");
+    json.BeginObject();
+    json.Member("form", kFitForms[int(range.form)]);
+    json.Member("tolerance", range.tolerance);
+    json.Member("safetyFactor", range.safetyFactor);
+    json.EndObject();
+}
+
 void WriteIdentification(JsonWriter& json, const Identification& identification)
 {
     json.BeginObject();
@@ -253,6 +266,15 @@ void AddTests(Json& root)
     EmptyInEveryStandard(root, "drift");
 }
 
+// Before the budgets: the range worked out as a new calibration's is.
+void AddRange(Json& root)
+{
+    const RangeChoice range;
+    root["range"] = {{"form", kFitForms[int(range.form)]},
+                     {"tolerance", range.tolerance.utf8_string()},
+                     {"safetyFactor", range.safetyFactor.utf8_string()}};
+}
+
 // The results of a point, in the order the reader takes them.
 const char* const kResultKeys[] = {"load", "error", "uncertainty"};
 
@@ -313,6 +335,7 @@ void Upgrade(const CalibrationDocument& document, int version, Json& root)
             AddTests(root);
             break;
         case CalibrationStep::Budgets:
+            AddRange(root);
             break;
         }
 }
@@ -579,6 +602,25 @@ bool ReadComponents(Reader& reader, const Json& root, std::vector<UncertaintyCom
     return true;
 }
 
+// The form is one the program knows; the tolerance and safety factor are kept as typed, as the
+// window checks them where they are used.
+bool ReadRange(Reader& reader, const Json& root, RangeChoice& range)
+{
+    const Json* object = reader.Object(root, "range", L"range");
+    if (!object)
+        return false;
+    wxString form;
+    if (!reader.Text(*object, "form", L"range.form", form) ||
+        !reader.Text(*object, "tolerance", L"range.tolerance", range.tolerance) ||
+        !reader.Text(*object, "safetyFactor", L"range.safetyFactor", range.safetyFactor))
+        return false;
+    if (form == kFitForms[int(FitForm::Quadratic)])
+        range.form = FitForm::Quadratic;
+    else if (form != kFitForms[int(FitForm::Linear)])
+        return reader.Fail(L"postać dopasowania błędów jest niepoprawna");
+    return true;
+}
+
 } // namespace
 
 std::string CalibrationJson(const CalibrationDocument& document, const Calibration& calibration,
@@ -605,6 +647,7 @@ std::string CalibrationJson(const CalibrationDocument& document, const Calibrati
     json.Key("points");
     WritePoints(json, calibration.points);
     WriteTests(json, calibration);
+    WriteRange(json, calibration.range);
     json.EndObject();
     return json.Finish();
 }
@@ -644,7 +687,8 @@ CalibrationRead ReadCalibrationJson(const CalibrationDocument& document, std::st
         ReadPoints(reader, root, calibration.unit, calibration.points) &&
         ReadRepeatability(reader, root, calibration.unit, calibration.repeatability) &&
         ReadEccentricity(reader, root, calibration.unit, calibration.eccentricity))
-        ReadComponents(reader, root, calibration.components);
+        ReadComponents(reader, root, calibration.components) &&
+            ReadRange(reader, root, calibration.range);
 
     if (!reader.fault.empty())
     {

@@ -20,10 +20,10 @@
 // of a format from 1 up to its own: an older one is brought up a version at a time, each step
 // filling what the next version added with what the older one meant (no identification, points
 // without their basis, standards without a marking or drift, results as the numbers the table's
-// cells showed, no tests of the scale and no further components; the points' budgets are worked
-// out anew in every version), and then read as the newest. A
-// newer version, whose fields it cannot know, or a version that is no whole number, is refused as
-// "nieobsługiwana wersja zapisu" and never read in part.
+// cells showed, no tests of the scale and no further components, the range worked out as a new
+// calibration's is; the points' budgets are worked out anew in every version), and then read as
+// the newest. A newer version, whose fields it cannot know, or a version that is no whole number,
+// is refused as "nieobsługiwana wersja zapisu" and never read in part.
 
 // The largest text read back, in bytes: far beyond any day's calibration.
 constexpr std::size_t kMaxCalibrationBytes = 16 * 1024 * 1024;
@@ -40,8 +40,9 @@ enum class CalibrationStep
     // The scale's repeatability and eccentricity tests, the lab's further uncertainty components,
     // and the drift of each standard.
     Tests,
-    // Each point's uncertainty budget, written for other readers; this program works it out
-    // from what the point was computed from, as for every older version.
+    // Each point's uncertainty budget, written for other readers (this program works it out
+    // from what the point was computed from, as for every older version), and how the results
+    // over the range are worked out.
     Budgets,
 };
 

@@ -68,6 +68,7 @@ Calibration TestedMorning()
         {L"Wypór powietrza ρ", ComponentKind::Relative, "0,25", ""},
         {wxString::FromUTF8("\"cudzysłów\" \\ <b>\t\x01 € 𝄞"), ComponentKind::Absolute, "0", "1"},
         {L"Dryft\nwagi", ComponentKind::Absolute, "1e-6", "4,5"}};
+    calibration.range = {FitForm::Quadratic, L"„0,1”\t<", ""};
     return calibration;
 }
 
@@ -94,14 +95,14 @@ std::string TestedWith(const std::string& from, const std::string& to)
 }
 
 // `text` as `version`, one before the tests were kept, would hold the same: the version named,
-// and, unless `leftBeside`, no drift, tests, components or budgets.
+// and, unless `leftBeside`, no drift, tests, components, budgets or range.
 std::string AsUntested(const std::string& text, int version, bool leftBeside)
 {
     nlohmann::ordered_json json = nlohmann::ordered_json::parse(text);
     json["version"] = version;
     if (leftBeside)
         return json.dump(1, '\t') + "\n";
-    for (const char* key : {"repeatability", "eccentricity", "components"})
+    for (const char* key : {"repeatability", "eccentricity", "components", "range"})
         json.erase(key);
     for (nlohmann::ordered_json& standard : json["standards"])
         standard.erase("drift");
@@ -304,6 +305,12 @@ TEST(CalibrationFile, RefusesWhatItCannotTrustAndSaysWhy)
          L"pole „eccentricity” ma niewłaściwy typ lub go brak"},
         {TestedWith("\"components\": [", "\"components\": {}, \"x\": ["),
          L"pole „components” ma niewłaściwy typ lub go brak"},
+        {TestedWith("\"form\": \"quadratic\"", "\"form\": \"cubic\""),
+         L"postać dopasowania błędów jest niepoprawna"},
+        {TestedWith("\"safetyFactor\": \"\"", "\"safetyFactor\": 1"),
+         L"pole „range.safetyFactor” ma niewłaściwy typ lub go brak"},
+        {TestedWith("\"range\": {", "\"range\": [], \"x\": {"),
+         L"pole „range” ma niewłaściwy typ lub go brak"},
         {TestedWith("\"kind\": \"relative\"", "\"kind\": \"Relative\""),
          L"składnik niepewności nr 1 jest niepoprawny"},
         {TestedWith("\"kind\": \"relative\"", "\"kind\": 1"),

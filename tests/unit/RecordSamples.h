@@ -48,10 +48,19 @@ inline Calibration TestedSample()
     calibration.eccentricity = {"50", {"50,0001", "", "49.9999", "50", ""}};
     calibration.components = {{L"Wypór powietrza", ComponentKind::Relative, "0,5", ""},
                               {L"Konwekcja „Δt”", ComponentKind::Absolute, "0.00002", "12"}};
+    calibration.range = {FitForm::Quadratic, "0,05", "2"};
     return calibration;
 }
 
-// `calibration` as a version before the tests held it: no drift, no tests, no components.
+// `calibration` as a version before the range was kept: worked out as a new calibration's is.
+inline Calibration Unranged(Calibration calibration)
+{
+    calibration.range = {};
+    return calibration;
+}
+
+// `calibration` as a version before the tests held it: no drift, no tests, no components, the
+// range worked out as a new calibration's is.
 inline Calibration Untested(Calibration calibration)
 {
     for (WeightFields& standard : calibration.standards)
@@ -62,7 +71,7 @@ inline Calibration Untested(Calibration calibration)
     calibration.repeatability = {};
     calibration.eccentricity = {};
     calibration.components.clear();
-    return calibration;
+    return Unranged(calibration);
 }
 
 // `text`, of the newest version, as `version` (one that kept each point's results as the table's

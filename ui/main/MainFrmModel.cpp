@@ -49,12 +49,13 @@ void MainFrm::CalibrationChanged(const CalibrationChange& change)
         ShowPoints(change);
         KeepChange();
         return;
-    // The tests' windows have shown these above.
+    // The windows of the tests and the results have shown these above.
     case Part::RepeatabilityLoad:
     case Part::RepeatabilityReadings:
     case Part::EccentricityLoad:
     case Part::EccentricityReadings:
     case Part::Components:
+    case Part::Range:
         KeepChange();
         return;
     case Part::NewPoint:
