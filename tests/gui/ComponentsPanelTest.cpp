@@ -3,6 +3,7 @@
 // open, and the list following every change of the model, wherever it was made.
 
 #include "gui/GuiTest.h"
+#include "gui/LayoutChecks.h"
 
 #include "calc/Calculation.h"
 #include "core/calibration/CalibrationModel.h"
@@ -14,6 +15,8 @@
 #include <wx/frame.h>
 #include <wx/listctrl.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
 
 #include <string>
 #include <vector>
@@ -36,6 +39,7 @@ class ComponentsPanelTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        pointer = wxGetMousePosition();
         model.Listen([this](const CalibrationChange& change) {
             ++changes;
             panel->Follow(change);
@@ -50,6 +54,10 @@ protected:
 
     void TearDown() override
     {
+        // Without a window manager the keyboard follows the pointer: left over this frame's rows,
+        // it would keep the keys from the windows of the tests that follow.
+        wxUIActionSimulator().MouseMove(pointer);
+        wxYield();
         model.Listen(nullptr);
         DestroyTopLevel(frame);
     }
@@ -85,6 +93,7 @@ protected:
     wxFrame* frame = nullptr;
     ComponentsPanel* panel = nullptr;
     int changes = 0;
+    wxPoint pointer;
 };
 
 const UncertaintyComponent kAir{wxString::FromUTF8("Wypór powietrza"), ComponentKind::Absolute,
@@ -142,6 +151,19 @@ TEST_F(ComponentsPanelTest, DialogOffersBothKindsInTheCalibrationUnit)
     EXPECT_EQ(dialog.Component(), kAir);
     EXPECT_EQ(dialog.tcDegrees->GetToolTipText(),
               wxString::FromUTF8("Puste pole oznacza nieskończenie wiele stopni swobody."));
+}
+
+TEST_F(ComponentsPanelTest, PanelAndDialogShowAllTheyHold)
+{
+    Put(kAir);
+    Put(kConvection);
+    ExpectTidy(panel);
+    auto* dialog = new ComponentDlg(frame, model.Entered().unit, kAir,
+                                    [](const UncertaintyComponent&) { return std::nullopt; });
+    dialog->Show();
+    WaitFor("the dialog on screen", [dialog] { return dialog->IsShownOnScreen(); });
+    ExpectTidy(dialog);
+    DestroyTopLevel(dialog);
 }
 
 TEST_F(ComponentsPanelTest, AddedComponentIsListedAndHeldAsTyped)
