@@ -85,6 +85,8 @@ void Components(const PictureFolder& folder)
     wxFrame* frame = new wxFrame(nullptr, wxID_ANY, L"Składniki");
     auto* panel = new ComponentsPanel(frame, model);
     frame->SetClientSize(panel->GetBestSize());
+    // The dialog is centred on the frame: at the screen's corner it would reach past the edge.
+    frame->Centre();
     frame->Show();
     WaitFor("the panel shown on screen", [panel] { return panel->IsShownOnScreen(); });
     folder.Save(frame, "components-panel");
