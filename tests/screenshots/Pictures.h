@@ -9,8 +9,9 @@ class PictureFolder;
 // page-*, reading-dialog, message-box and standards-library.
 void TakeMainWindowPictures(const PictureFolder& folder);
 
-// The calibration data dialog, the standard dialog and the report window, each on its own:
-// calibration-data-dialog, weight-dialog and report-window.
+// The calibration data dialog, the standard dialog, the report window and the lab's components
+// with their dialog, each on its own: calibration-data-dialog, weight-dialog, report-window,
+// components-panel and component-dialog.
 void TakeWindowPictures(const PictureFolder& folder);
 
 #endif

@@ -8,12 +8,17 @@
 #include "app/GravikApp.h"
 #include "calc/Calculation.h"
 #include "calc/Weight.h"
+#include "core/calibration/CalibrationModel.h"
 #include "core/files/DurableFile.h"
 #include "core/report/ReportDocument.h"
 #include "core/report/ReportPath.h"
 #include "ui/CalibrationDataDlg.h"
+#include "ui/ComponentDlg.h"
+#include "ui/ComponentsPanel.h"
 #include "ui/ReportFrm.h"
 #include "ui/WeightDlg.h"
+
+#include <wx/frame.h>
 
 namespace
 {
@@ -67,6 +72,34 @@ void ReportWindow(const PictureFolder& folder)
     DestroyTopLevel(frame);
 }
 
+// The lab's components of a calibration in kilograms, one of each kind, in a frame of their own as
+// the budget window holds them, and the dialog that edits the relative one.
+void Components(const PictureFolder& folder)
+{
+    CCalculation engine;
+    CalibrationModel model(engine);
+    model.SetUnit("kg");
+    const UncertaintyComponent relative{L"Konwekcja", ComponentKind::Relative, "0.5", ""};
+    (void)model.AddComponent({L"Wypór powietrza", ComponentKind::Absolute, "0.00002", "10"});
+    (void)model.AddComponent(relative);
+    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, L"Składniki");
+    auto* panel = new ComponentsPanel(frame, model);
+    frame->SetClientSize(panel->GetBestSize());
+    // The dialog is centred on the frame: at the screen's corner it would reach past the edge.
+    frame->Centre();
+    frame->Show();
+    WaitFor("the panel shown on screen", [panel] { return panel->IsShownOnScreen(); });
+    folder.Save(frame, "components-panel");
+
+    auto* dlg = new ComponentDlg(frame, "kg", relative,
+                                 [](const UncertaintyComponent&) { return std::nullopt; });
+    dlg->Show();
+    WaitFor("the dialog shown on screen", [dlg] { return dlg->IsShownOnScreen(); });
+    folder.Save(dlg, "component-dialog");
+    DestroyTopLevel(dlg);
+    DestroyTopLevel(frame);
+}
+
 } // namespace
 
 void TakeWindowPictures(const PictureFolder& folder)
@@ -74,4 +107,5 @@ void TakeWindowPictures(const PictureFolder& folder)
     CalibrationDataDialog(folder);
     StandardDialog(folder);
     ReportWindow(folder);
+    Components(folder);
 }
