@@ -258,6 +258,7 @@ wxString ProcedureSectionHtml(const Calibration& calibration)
     wxString html = kHeading;
     if (!calibration.repeatability.readings.empty())
         html += RepeatabilityHtml(calibration);
+    // Some place read: a load typed alone is no test made.
     if (EccentricityOf(calibration).missing.size() < kEccentricityPositions)
         html += EccentricityHtml(calibration);
     if (!calibration.points.empty())
