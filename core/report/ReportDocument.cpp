@@ -1,7 +1,9 @@
 #include "core/report/ReportDocument.h"
 
 #include "calc/Numbers.h"
+#include "core/calibration/PointBudgets.h"
 #include "core/report/HtmlText.h"
+#include "core/report/ProcedureSection.h"
 #include "core/text/Windows1250.h"
 
 #include <wx/datetime.h>
@@ -157,6 +159,8 @@ std::string BuildReportDocument(const Calibration& calibration)
         for (const wxString& factor : CoverageFactors(calibration.points))
             Append(bytes, kCoverageStart + factor + kCoverageEnd);
     }
+    if (UsesTestsOrComponents(calibration))
+        Append(bytes, ProcedureSectionHtml(calibration));
     Append(bytes, kDocumentEnd);
     return bytes;
 }

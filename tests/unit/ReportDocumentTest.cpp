@@ -1,3 +1,4 @@
+#include "core/calibration/PointBudgets.h"
 #include "unit/ReportFiles.h"
 
 #include <gtest/gtest.h>
@@ -30,8 +31,8 @@ TEST(ReportDocument, BytesMatchTheHandWrittenReports)
     }
 }
 
-// Until an identification entry is filled, nothing else that is kept changes the report: it is
-// the one written before identification was kept, byte for byte.
+// Until an identification entry is filled, nothing else that is kept changes the report, the
+// points' budgets included: it is the one written before identification was kept, byte for byte.
 TEST(ReportDocument, WithNoEntryFilledOnlyThePointsShow)
 {
     Calibration calibration = CalibrationOf(kKilograms);
@@ -41,6 +42,8 @@ TEST(ReportDocument, WithNoEntryFilledOnlyThePointsShow)
         {{"1", "0", "0.00001", "2"}}, {"1.0000", "0.9998"}, "2", "0,0001"};
     calibration.points[1].basis.coefficient = "1,96";
     calibration.identification[kRemarks] = "";
+    BudgetStoredPoints(calibration);
+    ASSERT_TRUE(calibration.points[0].budget);
 
     EXPECT_EQ(BuildReportDocument(calibration), Expected("report-three-rows.htm"));
 }
@@ -57,6 +60,7 @@ TEST(ReportDocument, IdentificationMatchesTheHandWrittenReport)
         point.basis.coefficient = "2";
     calibration.fields = {"1", "1000", "0,01", "150", "2"};
     calibration.identification = SampleIdentification();
+    BudgetStoredPoints(calibration);
 
     const std::string expected = Expected("report-with-identification.htm");
     ASSERT_FALSE(expected.empty());
