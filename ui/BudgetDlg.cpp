@@ -253,7 +253,7 @@ void BudgetDlg::ShowBudget()
         ShowResults(budget, point.results.uncertainty, point.results.unit);
     }
     stNoBudget->Show(!stNoBudget->GetLabel().empty());
-    FitTexts();
+    WidenToFit(this);
 }
 
 void BudgetDlg::ShowRows(const PointBudget* budget)
@@ -304,14 +304,6 @@ void BudgetDlg::ShowResults(const PointBudget* budget, double programExpanded, c
     stProgramExpanded->SetLabel(Figure(programExpanded));
     stAdvice->SetLabel(budget ? budget->advice : wxString());
     stAdvice->Show(budget && !budget->advice.empty());
-}
-
-void BudgetDlg::FitTexts()
-{
-    wxSize size = GetSize();
-    size.IncTo(GetSizer()->ComputeFittingWindowSize(this));
-    SetSize(size);
-    Layout();
 }
 
 void BudgetDlg::chPointSelected(wxCommandEvent&)

@@ -51,9 +51,6 @@ private:
     void ShowBudget();
     void ShowRows(const PointBudget* budget);
     void ShowResults(const PointBudget* budget, double programExpanded, const wxString& unit);
-    // Lays the window out again after a text changed, widening it when the texts need more room
-    // than it has.
-    void FitTexts();
 
     void chPointSelected(wxCommandEvent& event);
     void lstComponentsItemFocused(wxListEvent& event);
