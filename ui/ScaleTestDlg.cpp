@@ -64,10 +64,7 @@ void ScaleTestDlg::ShowBalanceStatus(const wxString& text, bool warning)
 
 void ScaleTestDlg::FitTexts()
 {
-    wxSize size = GetSize();
-    size.IncTo(GetSizer()->ComputeFittingWindowSize(this));
-    SetSize(size);
-    Layout();
+    WidenToFit(this);
 }
 
 void ScaleTestDlg::OfferBalance(bool offered)

@@ -31,3 +31,11 @@ void FitWhenShown(wxWindow* window)
         window->Move(centre - window->GetSize() / 2);
     });
 }
+
+void WidenToFit(wxWindow* window)
+{
+    wxSize size = window->GetSize();
+    size.IncTo(window->GetSizer()->ComputeFittingWindowSize(window));
+    window->SetSize(size);
+    window->Layout();
+}

@@ -22,4 +22,9 @@ void ShowStatusLine(wxStaticText* line, const wxString& text);
 // and a text field would cut its text.
 void FitWhenShown(wxWindow* window);
 
+// Lays a window laid out by its sizer out again after a text changed, widening it when the texts
+// need more room than it has: a reason or a result is never cut, and a window the user made
+// larger keeps its size.
+void WidenToFit(wxWindow* window);
+
 #endif

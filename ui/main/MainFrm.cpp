@@ -2,6 +2,7 @@
 
 #include "app/GravikApp.h"
 #include "core/record/JournalFile.h"
+#include "ui/BudgetDlg.h"
 #include "ui/EccentricityDlg.h"
 #include "ui/RepeatabilityDlg.h"
 
@@ -28,6 +29,7 @@ wxBEGIN_EVENT_TABLE(MainFrm, wxFrame)
     EVT_BUTTON(         ID_BTFROMBALANCE,                   MainFrm::MenuFromBalance)
     EVT_MENU(           ID_MNU_REPEATABILITY,               MainFrm::MenuRepeatability)
     EVT_MENU(           ID_MNU_ECCENTRICITY,                MainFrm::MenuEccentricity)
+    EVT_MENU(           ID_MNU_BUDGET,                      MainFrm::MenuBudget)
     EVT_TIMER(          ID_BALANCEREQUESTTIMER,             MainFrm::balanceRequestTimeout)
     EVT_TIMER(          ID_BALANCEHELDTIMER,                MainFrm::balanceHeldTimeout)
     EVT_BUTTON(         ID_BTVERCOPYTOCLIPBOARD,            MainFrm::btVerCopyToClipboardClick)
@@ -102,9 +104,10 @@ MainFrm::MainFrm(wxWindow* parent, wxWindowID id, const wxString& title, const w
 
 MainFrm::~MainFrm()
 {
-    // The tests' windows change the calibration through the model: they go before it does.
+    // The windows beside this one use the calibration through the model: they go before it does.
     delete m_repeatability;
     delete m_eccentricity;
+    delete m_budget;
 }
 
 void MainFrm::OnClose(wxCloseEvent& event)

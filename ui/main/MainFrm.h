@@ -17,6 +17,7 @@
 #include <set>
 #include <vector>
 
+class BudgetDlg;
 class DesignScale;
 class EccentricityDlg;
 class RepeatabilityDlg;
@@ -88,6 +89,8 @@ public:
     // The windows of the scale's tests, once the menu "Badania" has opened them; none before.
     RepeatabilityDlg* RepeatabilityWindow() const { return m_repeatability; }
     EccentricityDlg* EccentricityWindow() const { return m_eccentricity; }
+    // The budget window, once the menu "Badania" has opened it; none before.
+    BudgetDlg* BudgetWindow() const { return m_budget; }
 
     enum
     {
@@ -190,6 +193,7 @@ public:
         ID_WXSTATICTEXT28 = 1140,
         ID_MNU_REPEATABILITY = 1141,
         ID_MNU_ECCENTRICITY = 1142,
+        ID_MNU_BUDGET = 1143,
     };
 
     wxBitmapButton* btVerCopyToClipboard = nullptr;
@@ -328,6 +332,8 @@ private:
     RepeatabilityDlg* m_repeatability = nullptr;
     EccentricityDlg* m_eccentricity = nullptr;
     ScaleTestDlg* m_lastTest = nullptr;
+    // The budget window, made when first chosen and kept, hidden, once closed.
+    BudgetDlg* m_budget = nullptr;
 
     void CreateGUIControls();
     void BuildMenuBar();
@@ -426,6 +432,7 @@ private:
     void MenuFromBalance(wxCommandEvent& event);
     void MenuRepeatability(wxCommandEvent& event);
     void MenuEccentricity(wxCommandEvent& event);
+    void MenuBudget(wxCommandEvent& event);
     void balanceRequestTimeout(wxTimerEvent& event);
     void balanceHeldTimeout(wxTimerEvent& event);
     void journalTimerTick(wxTimerEvent& event);

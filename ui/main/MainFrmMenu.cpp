@@ -41,6 +41,7 @@ void MainFrm::BuildMenuBar()
     auto* tests = new wxMenu;
     tests->Append(ID_MNU_REPEATABILITY, L"&Powtarzalność...");
     tests->Append(ID_MNU_ECCENTRICITY, L"&Mimośrodowość...");
+    tests->Append(ID_MNU_BUDGET, L"&Budżet niepewności...");
 
     auto* bar = new wxMenuBar;
     bar->Append(file, L"&Plik");

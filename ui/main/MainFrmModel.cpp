@@ -1,5 +1,6 @@
 #include "ui/main/MainFrm.h"
 
+#include "ui/BudgetDlg.h"
 #include "ui/ScaleTestDlg.h"
 
 #include <wx/choice.h>
@@ -11,6 +12,8 @@ void MainFrm::CalibrationChanged(const CalibrationChange& change)
     for (ScaleTestDlg* test : TestWindows())
         if (test)
             test->Follow(change);
+    if (m_budget)
+        m_budget->Follow(change);
     using Part = CalibrationChange::Part;
     switch (change.part)
     {

@@ -1,5 +1,6 @@
 #include "ui/main/MainFrm.h"
 
+#include "ui/BudgetDlg.h"
 #include "ui/EccentricityDlg.h"
 #include "ui/RepeatabilityDlg.h"
 #include "ui/look/Look.h"
@@ -38,6 +39,13 @@ void MainFrm::MenuEccentricity(wxCommandEvent&)
     OpenTest(m_eccentricity, [this](auto ask, auto activated) {
         return new EccentricityDlg(this, m_model, std::move(ask), std::move(activated));
     });
+}
+
+void MainFrm::MenuBudget(wxCommandEvent&)
+{
+    if (!m_budget)
+        m_budget = new BudgetDlg(this, m_model);
+    m_budget->Open();
 }
 
 std::array<ScaleTestDlg*, 2> MainFrm::TestWindows() const
