@@ -5,6 +5,7 @@
 #include "core/calibration/CalibrationModel.h"
 #include "core/calibration/PointBudgets.h"
 #include "core/procedure/BudgetTexts.h"
+#include "ui/ComponentsPanel.h"
 #include "ui/look/Accessibility.h"
 #include "ui/look/ButtonTexts.h"
 #include "ui/look/CompactTheme.h"
@@ -158,8 +159,7 @@ void BudgetDlg::CreateGUIControls()
     stAdvice->SetName("stAdvice");
     stAdvice->SetForegroundColour(kDarkOrange);
 
-    // The lab's further components are edited here, below the budget they enter.
-    szComponents = new wxBoxSizer(wxVERTICAL);
+    pnComponents = new ComponentsPanel(this, m_model);
 
     btClose = new wxButton(this, wxID_CANCEL, kCloseButton);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
@@ -173,7 +173,7 @@ void BudgetDlg::CreateGUIControls()
     content->Add(stNoBudget, 0, wxEXPAND | wxBOTTOM, 8);
     content->Add(results, 0, wxEXPAND | wxBOTTOM, 4);
     content->Add(stAdvice, 0, wxEXPAND | wxBOTTOM, 8);
-    content->Add(szComponents, 0, wxEXPAND);
+    content->Add(pnComponents, 1, wxEXPAND);
 
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(content, 1, wxEXPAND | wxALL, 12);
@@ -192,6 +192,7 @@ void BudgetDlg::CreateGUIControls()
 void BudgetDlg::Follow(const CalibrationChange& change)
 {
     using Part = CalibrationChange::Part;
+    pnComponents->Follow(change);
     if (change.part == Part::Identification)
         return;
     if (change.part == Part::Points || change.part == Part::Everything)
@@ -283,8 +284,13 @@ void BudgetDlg::ShowRows(const PointBudget* budget)
         lstComponents->SetColumnWidth(column, columnWidth);
         width += columnWidth;
     }
-    // Room for the columns, the list's border and a vertical scroll bar.
-    lstComponents->SetMinSize(wxSize(width + 32, lstComponents->GetMinSize().y));
+    // Room for the columns, the list's border and a vertical scroll bar, and for every row under
+    // the headings: a component the lab added must not hide below the list's end.
+    wxRect row;
+    const long rows = lstComponents->GetItemCount();
+    const int rowHeight =
+        rows > 0 && lstComponents->GetItemRect(0, row) ? row.height : GetCharHeight() + 8;
+    lstComponents->SetMinSize(wxSize(width + 32, std::max(180, rowHeight * int(rows + 1) + 12)));
 }
 
 void BudgetDlg::ShowResults(const PointBudget* budget, double programExpanded, const wxString& unit)

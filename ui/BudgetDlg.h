@@ -4,9 +4,9 @@
 #include <wx/dialog.h>
 
 class CalibrationModel;
+class ComponentsPanel;
 struct CalibrationChange;
 struct PointBudget;
-class wxBoxSizer;
 class wxButton;
 class wxChoice;
 class wxListCtrl;
@@ -41,8 +41,8 @@ public:
     wxStaticText* stAdvice = nullptr;
     // The units beside u(E), U(E) and the program's U.
     wxStaticText* stUnits[3] = {};
-    // The place below the budget for the lab's further components.
-    wxBoxSizer* szComponents = nullptr;
+    // The lab's further components, edited below the budget they enter.
+    ComponentsPanel* pnComponents = nullptr;
     wxButton* btClose = nullptr;
 
 private:

@@ -1,5 +1,6 @@
 #include "ui/ComponentsPanel.h"
 
+#include "calc/Numbers.h"
 #include "core/calibration/CalibrationModel.h"
 #include "core/calibration/ComponentCheck.h"
 #include "ui/ComponentDlg.h"
@@ -17,14 +18,18 @@
 namespace
 {
 
-// What the list shows of `component`, column by column: its name, its kind, its value with the
-// calibration's `unit` or mg/kg, and its degrees of freedom, "∞" when none are given.
+// What the list shows of `component`, column by column: its name, its kind, its value (with a
+// point, as every number on screen, however it was typed) with the calibration's `unit` or mg/kg,
+// and its degrees of freedom, "∞" when none are given.
 std::vector<wxString> ComponentCells(const UncertaintyComponent& component, const wxString& unit)
 {
     const bool relative = component.kind == ComponentKind::Relative;
     return {component.name, relative ? L"względny" : L"bezwzględny",
-            component.value + " " + (relative ? wxString("mg/kg") : unit),
-            component.degreesOfFreedom.empty() ? wxString(L"∞") : component.degreesOfFreedom};
+            FormatShortest(ReadNumber(component.value).value) + " " +
+                (relative ? wxString("mg/kg") : unit),
+            component.degreesOfFreedom.empty()
+                ? wxString(L"∞")
+                : FormatShortest(ReadNumber(component.degreesOfFreedom).value)};
 }
 
 } // namespace

@@ -2,10 +2,12 @@
 // readings typed into the main window, a stored point's budget chosen under "Punkt:", and the
 // components without data named as such, never shown as 0.
 
+#include "gui/ComponentDrivers.h"
 #include "gui/LayoutChecks.h"
 #include "gui/MainFrmDrivers.h"
 
 #include "ui/BudgetDlg.h"
+#include "ui/ComponentsPanel.h"
 #include "ui/main/MainFrm.h"
 
 #include <wx/bmpbuttn.h>
@@ -143,9 +145,12 @@ TEST_F(BudgetWindowTest, MenuOffersTheBudgetAfterTheTestsAndOpensOneWindow)
     EXPECT_EQ(window->btClose->GetLabel(), "Zamknij");
     ExpectTidy(window);
 
-    // Tab goes down the window: the point, the components, "Zamknij".
+    // Tab goes down the window: the point, the budget's components, the lab's components and
+    // "Dodaj..." (editing and removing wait for a chosen one), "Zamknij".
     ASSERT_TRUE(FocusOn(window->chPoint));
-    for (wxWindow* next : std::initializer_list<wxWindow*>{window->lstComponents, window->btClose})
+    for (wxWindow* next : std::initializer_list<wxWindow*>{
+             window->lstComponents, window->pnComponents->lstComponents,
+             window->pnComponents->btAdd, window->btClose})
         EXPECT_TRUE(PressKey(WXK_TAB, [next] { return wxWindow::FindFocus() == next; }))
             << next->GetName();
 
@@ -278,4 +283,28 @@ TEST_F(BudgetWindowTest, PointKeptWithoutItsBasisSaysSo)
     // The program's own U of the point is still there to see.
     EXPECT_EQ(window->stProgramExpanded->GetLabel(), "0.208167");
     EXPECT_EQ(window->stCombined->GetLabel(), "");
+}
+
+// A component the lab adds in the window's own list enters the budget shown at once: 0.05 g with
+// infinitely many degrees of freedom beside the two readings above gives u(E) = √(0.0116667 +
+// 0.0025) = 0.119024 g, a share of 0.0025/0.0141667 = 17.6 %, ν_eff = 0.0141667²/0.1⁴ = 2.0,
+// k = t(2) at Φ(2) = q·√(2/(1 − q²)) with q = 2Φ(2) − 1, 4.52654, and U(E) = 0.538766 g.
+TEST_F(BudgetWindowTest, ComponentAddedInTheWindowEntersTheBudget)
+{
+    EnterReading("100.0");
+    EnterReading("100.2");
+    BudgetDlg* window = OpenBudget();
+    ASSERT_TRUE(window);
+    const UncertaintyComponent convection{"Konwekcja", ComponentKind::Absolute, "0.05", ""};
+    {
+        const AnswerInRealLoops answers{EnterComponent(UncertaintyComponent{}, convection)};
+        Click(window->pnComponents->btAdd);
+    }
+    EXPECT_EQ(frame->Entered().components, std::vector<UncertaintyComponent>{convection});
+    const long last = window->lstComponents->GetItemCount() - 1;
+    EXPECT_EQ(window->lstComponents->GetItemText(last, kName), "Konwekcja");
+    EXPECT_EQ(window->lstComponents->GetItemText(last, kUncertainty), "0.05");
+    EXPECT_EQ(window->lstComponents->GetItemText(last, kShare), "17.6");
+    EXPECT_EQ(Results(window),
+              (std::vector<wxString>{"0.119024", "2.0", "4.52654", "0.538766", "0.208167", ""}));
 }

@@ -2,6 +2,7 @@
 // removed through the panel's buttons, keys and dialog, refused as typed with the dialog kept
 // open, and the list following every change of the model, wherever it was made.
 
+#include "gui/ComponentDrivers.h"
 #include "gui/GuiTest.h"
 #include "gui/LayoutChecks.h"
 
@@ -100,44 +101,7 @@ const UncertaintyComponent kAir{wxString::FromUTF8("Wypór powietrza"), Componen
                                 "0.00002", "10"};
 const UncertaintyComponent kConvection{"Konwekcja", ComponentKind::Relative, "0.5", ""};
 
-// Fills the component dialog's fields as a user would leave them.
-void Fill(ComponentDlg* dialog, const UncertaintyComponent& component)
-{
-    dialog->tcName->ChangeValue(component.name);
-    dialog->chKind->SetSelection(component.kind == ComponentKind::Relative ? 1 : 0);
-    dialog->tcValue->ChangeValue(component.value);
-    dialog->tcDegrees->ChangeValue(component.degreesOfFreedom);
-}
-
-// The answer to the component dialog that checks what it shows, fills in `typed` and gives it
-// with a real Enter in the field of the degrees of freedom.
-AnswerInRealLoops::Answer EnterComponent(const UncertaintyComponent& shown,
-                                         const UncertaintyComponent& typed, CallSite site = Here())
-{
-    return [=](wxDialog* opened) {
-        auto* dialog = dynamic_cast<ComponentDlg*>(opened);
-        if (!dialog)
-        {
-            ADD_FAILURE_AT(site.file, site.line) << "no component dialog";
-            return;
-        }
-        ExpectEqualAt(site, "the component shown", dialog->Component(), shown);
-        Fill(dialog, typed);
-        ActivateWindow(dialog);
-        if (FocusOn(dialog->tcDegrees, site))
-            PressKey(
-                WXK_RETURN, [dialog] { return !dialog->IsModal(); }, wxMOD_NONE, site);
-    };
-}
-
 } // namespace
-
-void PrintTo(const UncertaintyComponent& component, std::ostream* os)
-{
-    *os << '{' << component.name.utf8_string() << ", "
-        << (component.kind == ComponentKind::Relative ? "relative" : "absolute") << ", "
-        << component.value.utf8_string() << ", " << component.degreesOfFreedom.utf8_string() << '}';
-}
 
 TEST_F(ComponentsPanelTest, DialogOffersBothKindsInTheCalibrationUnit)
 {
