@@ -189,6 +189,14 @@ void BudgetDlg::CreateGUIControls()
     lstComponents->Bind(wxEVT_LIST_ITEM_SELECTED, &BudgetDlg::lstComponentsItemFocused, this);
 }
 
+// The list, destroyed after this window has ceased to be one, tells of its rows losing the focus:
+// nobody may hear it then.
+BudgetDlg::~BudgetDlg()
+{
+    lstComponents->Unbind(wxEVT_LIST_ITEM_FOCUSED, &BudgetDlg::lstComponentsItemFocused, this);
+    lstComponents->Unbind(wxEVT_LIST_ITEM_SELECTED, &BudgetDlg::lstComponentsItemFocused, this);
+}
+
 void BudgetDlg::Follow(const CalibrationChange& change)
 {
     using Part = CalibrationChange::Part;

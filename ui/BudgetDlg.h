@@ -23,6 +23,7 @@ class BudgetDlg : public wxDialog
 {
 public:
     BudgetDlg(wxWindow* parent, CalibrationModel& model);
+    ~BudgetDlg() override;
 
     // Shows the budget again after `change` of the model.
     void Follow(const CalibrationChange& change);

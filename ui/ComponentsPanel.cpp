@@ -87,6 +87,19 @@ void ComponentsPanel::CreateGUIControls()
     lstComponents->Bind(wxEVT_LIST_KEY_DOWN, &ComponentsPanel::lstComponentsKeyDown, this);
 }
 
+// The list, destroyed after this panel has ceased to be one, tells of its rows losing the focus:
+// nobody may hear it then.
+ComponentsPanel::~ComponentsPanel()
+{
+    lstComponents->Unbind(wxEVT_LIST_ITEM_FOCUSED, &ComponentsPanel::lstComponentsItemFocused,
+                          this);
+    lstComponents->Unbind(wxEVT_LIST_ITEM_SELECTED, &ComponentsPanel::lstComponentsItemFocused,
+                          this);
+    lstComponents->Unbind(wxEVT_LIST_ITEM_DESELECTED, &ComponentsPanel::lstComponentsItemFocused,
+                          this);
+    lstComponents->Unbind(wxEVT_LIST_KEY_DOWN, &ComponentsPanel::lstComponentsKeyDown, this);
+}
+
 void ComponentsPanel::Follow(const CalibrationChange& change)
 {
     using Part = CalibrationChange::Part;

@@ -19,6 +19,7 @@ class ComponentsPanel : public wxPanel
 {
 public:
     ComponentsPanel(wxWindow* parent, CalibrationModel& model);
+    ~ComponentsPanel() override;
 
     // Shows the model's components again as far as `change` touched them.
     void Follow(const CalibrationChange& change);
