@@ -95,16 +95,24 @@ BudgetRow FurtherRow(const FurtherComponent& component, const ReadingSpread& poi
                component.degrees);
 }
 
+// x⁴ by two correctly rounded products, where std::pow's last bit differs between C libraries: a
+// budget must be written the same on every system.
+double Fourth(double x)
+{
+    const double square = x * x;
+    return square * square;
+}
+
 // Welch–Satterthwaite over the components that count: a u of 0 adds nothing whatever its ν.
 double EffectiveDegrees(const std::vector<BudgetRow>& rows, double combined)
 {
     double sum = 0.0;
     for (const BudgetRow& row : rows)
         if (row.uncertainty != 0 && std::isfinite(row.degrees))
-            sum += std::pow(row.uncertainty, 4) / row.degrees;
+            sum += Fourth(row.uncertainty) / row.degrees;
     if (sum == 0)
         return kInfiniteDegrees;
-    return std::pow(combined, 4) / sum;
+    return Fourth(combined) / sum;
 }
 
 } // namespace
