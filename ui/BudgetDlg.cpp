@@ -10,7 +10,7 @@
 #include "ui/look/ButtonTexts.h"
 #include "ui/look/CompactTheme.h"
 #include "ui/look/Look.h"
-#include "ui/look/WindowFrame.h"
+#include "ui/look/SizedDialog.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -141,14 +141,7 @@ void BudgetDlg::CreateGUIControls()
     const auto result = [&](const wxString& text, const char* name, wxStaticText* value,
                             wxStaticText* unitLabel) {
         value->SetName(name);
-        wxStaticText* resultLabel = label(text);
-        LabelField(value, resultLabel);
-        results->Add(resultLabel, 0, wxALIGN_CENTER_VERTICAL);
-        results->Add(value, 0, wxALIGN_CENTER_VERTICAL);
-        if (unitLabel)
-            results->Add(unitLabel, 0, wxALIGN_CENTER_VERTICAL);
-        else
-            results->AddSpacer(0);
+        AddResult(results, label(text), value, unitLabel);
     };
     result("u(E):", "stCombined", stCombined, stUnits[0]);
     result(L"ν_eff:", "stEffectiveDegrees", stEffectiveDegrees, nullptr);
@@ -175,14 +168,7 @@ void BudgetDlg::CreateGUIControls()
     content->Add(stAdvice, 0, wxEXPAND | wxBOTTOM, 8);
     content->Add(pnComponents, 1, wxEXPAND);
 
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(content, 1, wxEXPAND | wxALL, 12);
-    top->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 12);
-    SetSizerAndFit(top);
-    MarkAsDialog(this);
-    FitWhenShown(this);
-    IgnoreFrameReportsWhileHidden(this);
-    CentreOnParent();
+    LayOutDialog(this, content, buttons);
 
     chPoint->Bind(wxEVT_CHOICE, &BudgetDlg::chPointSelected, this);
     lstComponents->Bind(wxEVT_LIST_ITEM_FOCUSED, &BudgetDlg::lstComponentsItemFocused, this);

@@ -4,8 +4,7 @@
 #include "ui/ShowRefusal.h"
 #include "ui/look/Accessibility.h"
 #include "ui/look/ButtonTexts.h"
-#include "ui/look/CompactTheme.h"
-#include "ui/look/WindowFrame.h"
+#include "ui/look/SizedDialog.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -65,14 +64,7 @@ void ComponentDlg::CreateGUIControls(const wxString& unit)
     buttons->Add(btOk, 0, wxRIGHT, 8);
     buttons->Add(btCancel, 0);
 
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(fields, 1, wxEXPAND | wxALL, 12);
-    top->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 12);
-    SetSizerAndFit(top);
-    MarkAsDialog(this);
-    FitWhenShown(this);
-    IgnoreFrameReportsWhileHidden(this);
-    CentreOnParent();
+    LayOutDialog(this, fields, buttons);
 }
 
 void ComponentDlg::ShowComponent(const UncertaintyComponent& shown)

@@ -7,6 +7,7 @@
 #include "ui/images/Drawings.h"
 #include "ui/look/Accessibility.h"
 #include "ui/look/Look.h"
+#include "ui/look/SizedDialog.h"
 #include "ui/look/UnreadableMark.h"
 
 #include <wx/bmpbndl.h>
@@ -86,14 +87,7 @@ void EccentricityDlg::CreateGUIControls()
     const auto result = [&](const wxString& text, const wxString& name, wxStaticText* unitLabel) {
         wxStaticText* value = label("");
         value->SetName(name);
-        wxStaticText* resultLabel = label(text);
-        LabelField(value, resultLabel);
-        results->Add(resultLabel, 0, wxALIGN_CENTER_VERTICAL);
-        results->Add(value, 0, wxALIGN_CENTER_VERTICAL);
-        if (unitLabel)
-            results->Add(unitLabel, 0, wxALIGN_CENTER_VERTICAL);
-        else
-            results->AddSpacer(0);
+        AddResult(results, label(text), value, unitLabel);
         return value;
     };
     for (std::size_t i = 1; i < kEccentricityPositions; ++i)

@@ -9,6 +9,7 @@
 #include "ui/ReadingPrompt.h"
 #include "ui/look/Accessibility.h"
 #include "ui/look/Look.h"
+#include "ui/look/SizedDialog.h"
 #include "ui/look/UnreadableMark.h"
 
 #include <wx/button.h>
@@ -89,14 +90,7 @@ void RepeatabilityDlg::CreateGUIControls()
     const auto result = [&](const wxString& text, const char* name, wxStaticText* value,
                             wxStaticText* unitLabel) {
         value->SetName(name);
-        wxStaticText* resultLabel = label(text);
-        LabelField(value, resultLabel);
-        results->Add(resultLabel, 0, wxALIGN_CENTER_VERTICAL);
-        results->Add(value, 0, wxALIGN_CENTER_VERTICAL);
-        if (unitLabel)
-            results->Add(unitLabel, 0, wxALIGN_CENTER_VERTICAL);
-        else
-            results->AddSpacer(0);
+        AddResult(results, label(text), value, unitLabel);
     };
     result(L"Liczba pomiarów n:", "stCount", stCount, nullptr);
     result(L"Średnia:", "stMean", stMean, stUnits[2]);

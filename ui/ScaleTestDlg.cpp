@@ -1,10 +1,9 @@
 #include "ui/ScaleTestDlg.h"
 
-#include "ui/look/Accessibility.h"
 #include "ui/look/ButtonTexts.h"
 #include "ui/look/CompactTheme.h"
 #include "ui/look/Look.h"
-#include "ui/look/WindowFrame.h"
+#include "ui/look/SizedDialog.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>
@@ -43,14 +42,7 @@ void ScaleTestDlg::Finish(wxSizer* content, wxWindow* fromBalanceAfter)
     buttons->Add(stBalanceStatus, 1, wxALIGN_CENTER_VERTICAL);
     buttons->Add(btClose, 0, wxLEFT, 12);
 
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(content, 1, wxEXPAND | wxALL, 12);
-    top->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 12);
-    SetSizerAndFit(top);
-    MarkAsDialog(this);
-    FitWhenShown(this);
-    IgnoreFrameReportsWhileHidden(this);
-    CentreOnParent();
+    LayOutDialog(this, content, buttons);
 }
 
 void ScaleTestDlg::ShowBalanceStatus(const wxString& text, bool warning)
