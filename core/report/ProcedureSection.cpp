@@ -108,7 +108,9 @@ wxString EccentricityHtml(const Calibration& calibration)
     for (std::size_t i = 0; i < kEccentricityPositions; ++i)
     {
         positions.push_back(FormatInt(long(i + 1)));
-        readings.push_back(Typed(calibration.eccentricity.readings[i]));
+        // A reading typed with a comma is still written with a point, as every number here.
+        const wxString& reading = calibration.eccentricity.readings[i];
+        readings.push_back(reading.empty() ? kDash : Mass(ReadNumber(reading).value));
         differences.push_back(Mass(result.differences[i]));
     }
     const wxString largest =

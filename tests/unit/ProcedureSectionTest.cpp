@@ -262,7 +262,7 @@ TEST(ProcedureSection, RepeatabilityWithoutDeviationSaysSo)
 TEST(ProcedureSection, EccentricityTestReadsAsWorkedByHand)
 {
     Calibration calibration = OnePoint({"100.0"});
-    calibration.eccentricity = {"100", {"100.0", "100.1", "", "99.8", "100.0"}};
+    calibration.eccentricity = {"100", {"100.0", "100,1", "", "99.8", "100.0"}};
     BudgetStoredPoints(calibration);
     const wxString section = Section(calibration);
 
@@ -276,10 +276,10 @@ TEST(ProcedureSection, EccentricityTestReadsAsWorkedByHand)
               "<table border=1 cellpadding=3 cellspacing=0>\n" +
                   row + L"Obciążenie [g]</td><td align=\"center\" colspan=5>100" + end + row +
                   L"Położenie" + cell + "1" + cell + "2" + cell + "3" + cell + "4" + cell + "5" +
-                  end + row + "I [g]" + cell + "100.0" + cell + "100.1" + cell + L"–" + cell +
-                  "99.8" + cell + "100.0" + end + row + L"&#916;I = I &#8722; I1 [g]" + cell +
-                  L"–" + cell + "0.100000" + cell + L"–" + cell + "-0.200000" + cell + "0.000000" +
-                  end + row +
+                  end + row + "I [g]" + cell + "100.000000" + cell + "100.100000" + cell + L"–" +
+                  cell + "99.800000" + cell + "100.000000" + end + row +
+                  L"&#916;I = I &#8722; I1 [g]" + cell + L"–" + cell + "0.100000" + cell + L"–" +
+                  cell + "-0.200000" + cell + "0.000000" + end + row +
                   L"|&#916;I|max [g]</td><td align=\"center\" colspan=5>0.200000, położenie 4 "
                   L"(tył, prawa strona)" +
                   end + "</table>\n");
